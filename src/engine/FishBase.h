@@ -1,0 +1,166 @@
+#pragma once
+
+#include "engine/FishTraits.h"
+#include "engine/WaveOsc.h"
+
+// The state and the behaviour kit every fish model class shares: position,
+// heading, pitch, speed, size, swim box, wall handling, wandering, turning,
+// the hull box, the wave oscillators, the body bend, the bend matrix and the
+// vertex funnel. A model class adds its constructor values, its wave fills,
+// its meshes and its Draw; what differs between classes lives in its
+// FishTraits record. Angles are in degrees; positions in tank units
+// (x across, y up, z depth, the camera looks toward -z).
+//
+// Every field starts at 0 (the in-class initialisers) before the model's
+// constructor gives it its value, so a new fish is in the same state as one
+// built on zero-filled storage.
+class CFishBase {
+public:
+    static constexpr int kMaxWaveSlots = 12;
+    static constexpr int kMaxSegments = 32;
+
+    explicit CFishBase(const FishTraits& traits) : m_pTraits(&traits) {}
+    virtual ~CFishBase() = default;
+
+    const FishTraits& Traits() const { return *m_pTraits; }
+
+    // --- movement kit -----------------------------------------------------
+    void MoveStep();
+    void UpdateDirFlags();
+    void KeepInBox();
+    void TurnYaw(float amount, bool flag, int kind);
+    void TurnPitch(float amount, bool up, int kind);
+    void Wander();
+    void SetBounds(float xmin, float xmax, float top, float bottom, float front, float z2);
+    void EaseSpeed(float step, float target);
+    void ChangeSize(float amount, bool grow);
+    void SetFeeding(bool on) { m_bFeeding = on; }
+    void InitHullPoints();
+    void UpdateHullBox();
+    bool InDepthBand() const;
+    void Wobble();
+
+    // The factor that scales meshes, wave amplitudes and the hull.
+    float SizeFactor() const;
+
+    // --- waves and bending ------------------------------------------------
+    // The wave reset of a wander event. Most classes use the table of their
+    // traits; a class whose reset draws its rhythms at random overrides it.
+    virtual void SetWaveParams(float speedTarget, float, float, bool finFlag);
+    void BendBody(float* out, int n, float target);
+
+    // The phase clock of a fill with the given period: the phase steps on
+    // the period-th call, and a phase above 2 pi restarts at 0.
+    void AdvanceWave(int slot, int period);
+    // out[i] = sin(i freq + phase) x size x amp.
+    void FillWave(float* out, int n, int slot, int period = 7);
+    // out[i] = sin(i freq + phase) x amp.
+    void FillWaveUnscaled(float* out, int n, int slot, int period = 7);
+    // out[i] = 0 below start, else r x sin(i freq + phase) (x size when
+    // scaled) with r = (i - start) x factor, each r stored as the slot's amp.
+    void FillWaveRamp(float* out, int n, int slot, int period, int start, float factor, bool scaled);
+    // The unscaled wave, then mirrored about index 5 (n must be at least 13).
+    void FillWaveMirror(float* out, int n, int slot, int period = 7);
+    // out[i] = i x amp x sin(i freq + phase), then mirrored (n >= 13).
+    void FillWaveRampMirror(float* out, int n, int slot, int period = 7);
+
+    struct FinRamp {
+        bool rising;    // out[i] = i x amp; else falling: amp x (n - i)
+        bool scaled;    // times size
+        int omit;       // values left unwritten at the end (0, 1 or 2)
+        bool zeroLast;  // out[n - 1] = 0 afterwards
+    };
+    static constexpr int kRandomFlapLimit = -1;  // limit drawn as rand() % 10 + 15
+    // A fin ramp from the slot's amp, all 0 while the fin flag is set.
+    void FillFinRamp(float* out, int n, int slot, const FinRamp& ramp);
+    // The fin ramp, then the slot's tick counts and the fin flag flips when
+    // the tick before counting exceeded limit (or a limit drawn anew).
+    void FlapFin(float* out, int n, int slot, const FinRamp& ramp, int limit);
+
+    // --- bend matrix and vertex funnel ------------------------------------
+    void SetBendMatrix(float angleDeg, float x, float y, float z);
+    // Transforms (x, y, z) by the bend matrix and emits it with the normal
+    // (not rotated) and the texture coordinate. Every mesh vertex leaves
+    // through here.
+    void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t);
+    static void BeginPrimitive(unsigned mode);
+    static void EndPrimitive();
+
+    // The common frame of a model's Draw around its mesh parts: push the
+    // matrix, turn model z up, ease the pitch and tilt by it, then wander
+    // (for classes that wander) ...
+    void OpenDrawFrame();
+    // ... and after the parts: move one step, refresh the hull, pop.
+    void CloseDrawFrame();
+
+    // --- fields -----------------------------------------------------------
+    unsigned char m_bActive = 0;
+    float m_matBend[16] = {};
+    int m_nSize = 0;
+    float m_fSize = 0.0f;  // the size of the classes that keep it as a real number
+    unsigned char m_bFinFlag = 0;
+    float m_fSpeed = 0.0f;
+    float m_fPitchTarget = 0.0f;
+    float m_fYawTarget = 0.0f;
+    float m_fPitch = 0.0f;
+    unsigned char m_bFeeding = 0;
+    float m_fYaw = 0.0f;
+    int m_nBendTick = 0;
+    unsigned char m_bHeadTurned = 0;  // the head has reached the bend target
+    unsigned char m_bBodyTurned = 0;  // every segment has reached it too
+    int m_nSegYaw[kMaxSegments] = {};
+    float m_fBendTarget = 0.0f;
+    WaveOsc m_wave[kMaxWaveSlots] = {};
+    float m_fWobbleLimit = 0.0f;
+    float m_fWobble = 0.0f;
+    float m_fWobbleStep = 0.0f;
+    float m_fX = 0.0f;  // 0 marks a fish not yet placed
+    float m_fY = 0.0f;
+    float m_fZ = 0.0f;
+    unsigned char m_bHeadNegX = 0;
+    unsigned char m_bHeadPosX = 0;
+    unsigned char m_bPitchUp = 0;
+    unsigned char m_bPitchDown = 0;
+    unsigned char m_bHeadNegZ = 0;
+    unsigned char m_bHeadPosZ = 0;
+    unsigned char m_bTargetNegX = 0;
+    unsigned char m_bTargetPosX = 0;
+    unsigned char m_bTargetUp = 0;
+    unsigned char m_bTargetDown = 0;
+    unsigned char m_bTargetNegZ = 0;
+    unsigned char m_bTargetPosZ = 0;
+    float m_fMinX = 0.0f;
+    float m_fMaxX = 0.0f;
+    float m_fMaxY = 0.0f;
+    float m_fMinY = 0.0f;
+    float m_fFrontZ = 0.0f;
+    float m_fZ2 = 0.0f;
+    int m_nWall = 0;  // 0 none, 1 x min, 2 x max, 3 back, 4 front, 5 top, 6 bottom
+    int m_nState = 0;  // 8: swimming freely
+    int m_nWanderTick = 0;
+    float m_fHullLength = 0.0f;
+    float m_fHullWidth = 0.0f;
+    float m_fHullHeight = 0.0f;
+    float m_boxTight[6] = {};   // max x, min x, max y, min y, max z, min z
+    float m_boxPadded[6] = {};
+    float m_ptHead[3] = {};
+    float m_ptTail[3] = {};
+    float m_ptTop[3] = {};
+    float m_ptBottom[3] = {};
+    unsigned char m_bSelected = 0;
+    int m_nVariant = 0;
+
+protected:
+    // The construction most classes share: active, the size and speed
+    // given, fin flag set, state 8, then five draws in this order: target
+    // pitch rand() % 45, target heading rand() % 180, the ticks of wave
+    // slots 1 and 2 rand() % 15 each, the wander tick rand() % 200.
+    void InitSwimming(int size, float speed);
+
+private:
+    const FishTraits* m_pTraits;
+};
+
+// One GL_QUADS square, 2 x 2 one unit behind the current origin: what the
+// picking passes draw in place of a fish.
+void DrawPickQuad();

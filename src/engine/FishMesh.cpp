@@ -1,0 +1,75 @@
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "engine/FishBase.h"
+#include "engine/FishMath.h"
+#include "engine/VertexSink.h"
+
+namespace {
+
+VertexSink* g_pVertexSink = nullptr;
+
+constexpr double kPiOver180 = 3.14159265358979323846 / 180.0;
+
+}  // namespace
+
+VertexSink* SetVertexSink(VertexSink* sink) {
+    VertexSink* previous = g_pVertexSink;
+    g_pVertexSink = sink;
+    return previous;
+}
+
+void CFishBase::SetBendMatrix(float angleDeg, float x, float y, float z) {
+    BuildRotationMatrix(m_matBend, static_cast<float>(angleDeg * kPiOver180), x, y, z);
+}
+
+void CFishBase::EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t) {
+    const float* m = m_matBend;
+    const float p[3] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                        m[2] * x + m[6] * y + m[10] * z + m[14]};
+    if (g_pVertexSink) {
+        g_pVertexSink->Vertex(p, nx, ny, nz, s, t);
+        return;
+    }
+    glNormal3f(nx, ny, nz);
+    glTexCoord2f(s, t);
+    glVertex3fv(p);
+}
+
+void CFishBase::BeginPrimitive(unsigned mode) {
+    if (g_pVertexSink) g_pVertexSink->Begin(mode);
+    else glBegin(mode);
+}
+
+void CFishBase::EndPrimitive() {
+    if (g_pVertexSink) g_pVertexSink->End();
+    else glEnd();
+}
+
+void CFishBase::OpenDrawFrame() {
+    glPushMatrix();
+    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);  // model z becomes the tank's up
+    // Both tests run, so a target that is not a whole number of degrees
+    // away is never reached.
+    if (m_fPitch < m_fPitchTarget) m_fPitch += 1.0f;
+    if (m_fPitch > m_fPitchTarget) m_fPitch -= 1.0f;
+    const double a = m_fYaw * 0.017453292f;
+    glRotatef(-m_fPitch, static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)), 0.0f);
+    Wander();
+}
+
+void CFishBase::CloseDrawFrame() {
+    MoveStep();
+    UpdateHullBox();
+    glPopMatrix();
+}
+
+void DrawPickQuad() {
+    glBegin(GL_QUADS);
+    glVertex3f(-1.0f, -1.0f, -1.0f);
+    glVertex3f(1.0f, -1.0f, -1.0f);
+    glVertex3f(1.0f, 1.0f, -1.0f);
+    glVertex3f(-1.0f, 1.0f, -1.0f);
+    glEnd();
+}

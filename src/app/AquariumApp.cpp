@@ -1,0 +1,66 @@
+#include "app/AquariumApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <wx/image.h>
+
+#include "app/AquariumView.h"
+#include "platform/Audio.h"
+#include "platform/MessageBox.h"
+#include "platform/TempDir.h"
+
+void ExitProcessNow() {
+    plat::ShutdownAudio();
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+CMainFrame::CMainFrame() : wxFrame(nullptr, wxID_ANY, plat::kAppTitle) {
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+}
+
+bool CMainFrame::Start() {
+    if (GetTempDirectory().empty()) {
+        plat::ShowMessageBox("Error Find TempPath.", "ERROR");
+        return false;
+    }
+    m_wndView = new CAquariumView();
+    if (!m_wndView->Create(this)) return false;
+    if (m_wndView->m_nDisplayCount == 0 || !g_hMainRC) return false;  // nothing to show
+    return true;
+}
+
+void CMainFrame::OnClose(wxCloseEvent&) {
+    if (m_wndView) m_wndView->OnDestroy();
+    // The modeless dialogs only hide on close; take them down with us.
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w != this) w->Destroy();
+    Destroy();
+    wxTheApp->ExitMainLoop();
+}
+
+bool CAquariumApp::OnInit() {
+    SetAppName(plat::kAppTitle);
+    m_instance = std::make_unique<wxSingleInstanceChecker>("Kestrune");
+    if (m_instance->IsAnotherRunning()) std::exit(0);
+    m_titleInstance = std::make_unique<wxSingleInstanceChecker>(plat::kAppTitle);
+    if (m_titleInstance->IsAnotherRunning()) return false;
+    wxInitAllImageHandlers();
+
+    auto* frame = new CMainFrame();
+    SetTopWindow(frame);
+    if (!frame->Start()) {
+        // No settings directory or no display: nothing can be shown, so end
+        // rather than run invisibly.
+        plat::ShutdownAudio();
+        std::fflush(nullptr);
+        _exit(1);
+    }
+    return true;
+}
+
+int CAquariumApp::OnExit() {
+    plat::ShutdownAudio();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "app/AquariumView.h"
+
+#include <GL/glu.h>
+#include <cstdio>
+
+#include "app/DisplayCanvas.h"
+#include "app/FrameGlobals.h"
+#include "platform/GLCurrent.h"
+#include "platform/MessageBox.h"
+
+wxGLContext* g_hMainRC = nullptr;
+
+CAquariumView::CAquariumView() : m_timer(this) { g_hMainRC = nullptr; }
+
+bool CAquariumView::Create(wxWindow* parent) {
+    if (!wxWindow::Create(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0))) return false;
+    Hide();
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); });
+
+    InitSettings();
+    EnumerateDisplays();
+    for (int i = 0; i < m_nDisplayCount; ++i) {
+        MonitorRecord& rec = m_displays[i];
+        char title[64];
+        std::snprintf(title, sizeof title, "Monitor %d (%s)", i + 1,
+                      rec.bPrimary ? "Primary" : "Secondary");
+        const int width = rec.rcMonitor.right - rec.rcMonitor.left;
+        const int height = rec.rcMonitor.bottom - rec.rcMonitor.top;
+        rec.hWnd = CreateDisplayWindow(title, rec.rcMonitor.left, rec.rcMonitor.top, width,
+                                       height, parent, &rec);
+        if (rec.hWnd && !rec.hDC) plat::ShowMessageBox("Display window hDC not initialized!");
+    }
+    m_nextTickMs = wxGetLocalTimeMillis();
+    ScheduleNextTick();
+    CreateOverlayFont();
+    return true;
+}
+
+void CAquariumView::OnDestroy() {
+    plat::ReleaseCurrentContext();
+    m_timer.Stop();
+    if (m_bFontReady) {
+        if (MakeMainContextCurrent()) glDeleteLists(m_nFontBase, 256);
+        plat::ReleaseCurrentContext();
+        m_bFontReady = false;
+    }
+}
+
+CAquariumView::~CAquariumView() {
+    ReleaseScene();
+    m_timer.Stop();
+    for (int i = 0; i < m_nDisplayCount; ++i) ReleaseDisplayContext(&m_displays[i]);
+    // The display windows belong to the frame, which destroys them itself.
+}
+
+bool CAquariumView::MakeMainContextCurrent() {
+    return g_hMainRC && m_mainDisplay.hDC && m_mainDisplay.hDC->SetCurrent(*g_hMainRC);
+}

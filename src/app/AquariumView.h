@@ -1,0 +1,136 @@
+#pragma once
+
+#include <GL/gl.h>
+#include <map>
+#include <string>
+#include <wx/cursor.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include "app/MonitorRecord.h"
+#include "app/ToolIds.h"
+#include "scenery/BubbleEmitter.h"
+#include "scenery/RippleEffect.h"
+#include "scenery/SeaFloor.h"
+#include "ui/ToolbarDlg.h"
+
+class CCustomMusicDlg;
+class CCustomBackgroundDlg;
+class CSettingsDlg;
+class CDisplayCanvas;
+
+// The hub of the aquarium: owns every scene object, one window and rendering
+// context per display, and the 50 ms timer that draws them all.
+class CAquariumView : public wxWindow {
+public:
+    CAquariumView();
+    ~CAquariumView() override;
+
+    // Creates the (hidden) view under the frame and runs the whole start-up:
+    // settings, displays and contexts, textures and scene, dialogs, timer,
+    // overlay font. Returns false when the view's window cannot be made.
+    bool Create(wxWindow* parent);
+
+    // ---- start-up and teardown ----
+    void OnDestroy();
+    void ReleaseScene() {}
+
+    // ---- displays and contexts ----
+    void EnumerateDisplays();
+    wxFrame* CreateDisplayWindow(const wxString& title, int x, int y, int width, int height,
+                                 wxWindow* owner, MonitorRecord* record);
+    bool CreateDisplayContext(wxFrame* window, MonitorRecord* record);
+    void ReleaseDisplayContext(MonitorRecord* record);
+
+    // ---- frame loop ----
+    void OnTimer();
+    void RenderDisplay(MonitorRecord* record, int index);
+    void SwayCamera();
+    void StepCameraZoom();
+    void DrawHelpOverlay(MonitorRecord* record);
+    void CreateOverlayFont();
+
+    // ---- input, tools and commands ----
+    bool UpdateToolCursor();
+    void OnDisplayKeyDown(int keyCode);
+    void OnDisplayLButtonDown(int x, int y);
+    void OnDisplayLButtonUp(int x, int y);
+    void ShowDisplayPopupMenu(wxWindow* window, int screenX, int screenY);
+    void OnCommand(int id);
+
+    // ---- settings ----
+    void InitSettings();
+    void InitScreenAndBounds();
+    void LoadSettings();
+
+    // ---- resources, textures and music ----
+    void LoadTextures();
+    void PlayBuiltinMusic();
+
+    // ---- scene set-up and background ----
+    void SetupScene();
+    void BuildDecorLists();
+    void DrawBackground();
+
+    // ---- scenery ----
+    void ApplyLightColor();
+    void DrawRippleEffect();
+
+    // ---- fish engine ----
+    void DrawFishPass();
+    float m_fPickColumns[50][3] = {};
+    float m_fPickRows[10][3] = {};
+    // --- end fish engine ---
+
+    // Made current while the textures load and the user's pictures are read.
+    bool MakeMainContextCurrent();
+
+    MonitorRecord m_displays[kMaxDisplays];
+    int m_nDisplayCount = 0;
+    GLuint m_nDecorLists[8] = {};
+    CBubbleEmitter m_bubbles[1];
+    CSeaFloor m_seaFloor;
+    GLuint m_nFontBase = 0;
+    bool m_bFontReady = false;
+    CToolbarDlg m_toolbarDlg;
+    bool m_bShowHelp = true;
+    std::string m_strGLVersion;
+    CCustomMusicDlg* m_pCustomMusicDlg = nullptr;
+    CCustomBackgroundDlg* m_pCustomBackgroundDlg = nullptr;
+    CSettingsDlg* m_pSettingsDlg = nullptr;
+    float m_fMinX = -85, m_fMaxX = 85, m_fMaxY = 30, m_fMinY = -22, m_fMinZ = -50, m_fMaxZ = 0;
+    GLuint m_texBackground[10] = {};
+    GLuint m_texFish[150] = {};
+    GLuint m_texCao[18] = {};
+    GLuint m_texHakuMokuren3 = 0, m_texHakuMokuren = 0;
+    int m_nMouseX = 0, m_nMouseY = 0;
+    bool m_bButtonDown = false;
+    bool m_bFeedClick = false, m_bPickClick = false, m_bMarkClick = false;
+    int m_nToolMode = ID_FEED_FISH;
+    CRippleEffect* m_pRipple = nullptr;
+    GLuint m_texScreen = 0;
+    int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
+    float m_fCameraZ = -5.0f;
+    float m_fLightColor[3] = {1, 1, 1};
+    float m_fBubblePos[1][3] = {};
+    MonitorRecord m_mainDisplay;
+
+    // For automated tests: ticks run so far and the cursor shown (its id,
+    // 0 for none, -1 before the first).
+    long m_nTickCount = 0;
+    int m_nCursorId = -1;
+
+private:
+    void ScheduleNextTick();
+    void WriteTestStatus() const;
+    wxCursor CursorFor(int id);
+
+    wxTimer m_timer;
+    wxLongLong m_nextTickMs = 0;
+    std::map<int, wxCursor> m_cursors;
+    wxGLContext* m_pMainContext = nullptr;
+    int m_nDisplayContextCount = 0;
+};
+
+// The main rendering context: the first one made; every later one shares it.
+extern wxGLContext* g_hMainRC;

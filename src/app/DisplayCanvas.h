@@ -1,0 +1,28 @@
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/glcanvas.h>
+
+class CAquariumView;
+
+// The borderless window over one display, filled by its GL canvas.
+class CDisplayWindow : public wxFrame {
+public:
+    CDisplayWindow(wxWindow* owner, const wxString& title, const wxPoint& pos, const wxSize& size);
+};
+
+// The GL canvas of one display. It hands every key and mouse event to the
+// view; the frame loop does all drawing.
+class CDisplayCanvas : public wxGLCanvas {
+public:
+    CDisplayCanvas(wxWindow* parent, CAquariumView* view);
+
+private:
+    void Trace(const wxEvent& e, long param);
+    void OnKeyDown(wxKeyEvent& e);
+    void OnMouse(wxMouseEvent& e);
+    void OnSetCursor(wxSetCursorEvent& e);
+    void OnPaint(wxPaintEvent&);
+
+    CAquariumView* m_pView;
+};

@@ -1,0 +1,114 @@
+#include <GL/glu.h>
+
+#include "app/AquariumView.h"
+#include "app/DisplayCanvas.h"
+#include "platform/GLCurrent.h"
+#include "platform/MessageBox.h"
+#include "platform/Monitors.h"
+#include "ui/ModelessDialogs.h"
+
+void CAquariumView::EnumerateDisplays() {
+    for (const plat::MonitorInfo& m : plat::EnumerateMonitors()) {
+        if (m_nDisplayCount >= kMaxDisplays) break;
+        MonitorRecord& rec = m_displays[m_nDisplayCount];
+        rec = MonitorRecord();
+        rec.hMonitor = m_nDisplayCount;
+        rec.szDevice = m.name;
+        rec.rcMonitor = {m.x, m.y, m.x + m.width, m.y + m.height};
+        rec.rcWork = {m.workX, m.workY, m.workX + m.workWidth, m.workY + m.workHeight};
+        rec.bPrimary = m.primary;
+        rec.nWidth = m.width;
+        rec.nHeight = m.height;
+        ++m_nDisplayCount;
+    }
+}
+
+wxFrame* CAquariumView::CreateDisplayWindow(const wxString& title, int x, int y, int width,
+                                            int height, wxWindow* owner, MonitorRecord* record) {
+    auto* window = new CDisplayWindow(owner, title, wxPoint(x, y), wxSize(width, height));
+    record->hDC = new CDisplayCanvas(window, this);
+    // A GTK canvas can only take a context once it is on screen.
+    window->Show();
+    window->SetPosition(wxPoint(x, y));
+    window->Update();
+    record->hDC->SetFocus();
+    CreateDisplayContext(window, record);
+    return window;
+}
+
+bool CAquariumView::CreateDisplayContext(wxFrame* window, MonitorRecord* record) {
+    if (!window) {
+        plat::ShowMessageBox("The window handle hWnd passed in is invalid!");
+        return false;
+    }
+    CDisplayCanvas* canvas = record->hDC;
+    if (!canvas) {
+        plat::ShowMessageBox("Unable to obtain device context");
+        return false;
+    }
+    const bool isMain = g_hMainRC == nullptr;
+    auto* context = new wxGLContext(canvas, isMain ? nullptr : g_hMainRC);
+    if (!context->IsOK()) {
+        delete context;
+        plat::ShowMessageBox(isMain ? "Unable to create main OpenGL rendering context"
+                                    : "Unable to create shared OpenGL rendering context");
+        record->hDC = nullptr;
+        return false;
+    }
+    record->hRC = context;
+    if (isMain) {
+        g_hMainRC = context;
+        m_mainDisplay = *record;
+        m_mainDisplay.hWnd = nullptr;
+    }
+    if (!canvas->SetCurrent(*context)) {
+        plat::ShowMessageBox("Unable to activate OpenGL rendering context");
+        // A main context that never worked must not be shared with: the next
+        // display becomes the main one instead.
+        if (isMain) {
+            g_hMainRC = nullptr;
+            m_mainDisplay = MonitorRecord();
+        }
+        delete context;
+        record->hRC = nullptr;
+        record->hDC = nullptr;
+        return false;
+    }
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const wxSize client = canvas->GetClientSize();
+    gluPerspective(45.0, client.y > 0 ? float(client.x) / float(client.y) : 1.0f, 0.1, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_DEPTH_TEST);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    m_strGLVersion = version ? std::string("OpenGL版本: ") + version : "无法获取OpenGL版本信息";
+
+    if (isMain) LoadTextures();
+
+    if (++m_nDisplayContextCount == 1) {
+        m_pCustomMusicDlg = new CCustomMusicDlg();
+        m_pCustomMusicDlg->Hide();
+        m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
+        m_pCustomBackgroundDlg->m_pView = this;
+        m_pCustomBackgroundDlg->Hide();
+        m_pSettingsDlg = new CSettingsDlg();
+        m_pSettingsDlg->Hide();
+        m_pSettingsDlg->m_nCurImage = 0;
+        m_pSettingsDlg->m_nPrevImage = 1;
+    }
+    plat::ReleaseCurrentContext();
+    return true;
+}
+
+void CAquariumView::ReleaseDisplayContext(MonitorRecord* record) {
+    if (record->hRC) {
+        plat::ReleaseCurrentContext();
+        if (record->hRC == g_hMainRC) g_hMainRC = nullptr;
+        delete record->hRC;
+        record->hRC = nullptr;
+    }
+    record->hDC = nullptr;
+}

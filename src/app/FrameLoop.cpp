@@ -1,0 +1,191 @@
+#include <GL/glu.h>
+#include <algorithm>
+#include <fstream>
+
+#include "app/AquariumView.h"
+#include "app/DisplayCanvas.h"
+#include "app/FrameGlobals.h"
+#include "app/FrameMath.h"
+#include "app/Settings.h"
+#include "platform/Audio.h"
+#include "platform/GLCurrent.h"
+#include "platform/Random.h"
+
+float g_fEyeX = 0, g_fEyeY = 0, g_fEyeZ = 0;
+bool g_bEyeXRising = true;
+float g_fEyeXStep = 0.03f;
+bool g_bCameraZRising = false;
+float g_fCameraZStep = 0.03f;
+int g_nHelpFrames = 0;
+bool g_bCustomMusicOn = true;
+int g_bBuiltinMusicStopped = 1;
+
+namespace {
+
+constexpr int kTickMs = 50;
+
+const char* const kHelpLines[] = {
+    "[F1]: Help",
+    "[F2]: Feed  cursor",
+    "[F3]: Touch  cursor",
+    "[F4]: Ripple  cursor",
+    "[F5]: Zoom in  cursor",
+    "[F6]: Zoom out  cursor",
+    "[F7]: Hide  cursor",
+    "[Right Click]: Toolbar popup",
+    "[ESC]: Exit",
+    "Vantrel V1.3.1",
+    "Relax and watch the fish",
+};
+
+float NewStep() { return static_cast<float>(plat::rand() % 6) * 0.03f; }
+
+}  // namespace
+
+void CAquariumView::ScheduleNextTick() {
+    // Ticks keep a 50 ms rhythm; ticks that a slow frame overran are dropped
+    // instead of queued, and the period never grows by the frame's own time.
+    const wxLongLong now = wxGetLocalTimeMillis();
+    m_nextTickMs += kTickMs;
+    if (m_nextTickMs <= now) m_nextTickMs += ((now - m_nextTickMs) / kTickMs + 1) * kTickMs;
+    m_timer.StartOnce(static_cast<int>((m_nextTickMs - now).GetValue()));
+}
+
+void CAquariumView::OnTimer() {
+    if ((m_nToolMode == ID_CAMERA_PUSH || m_nToolMode == ID_CAMERA_PULL) && m_bButtonDown)
+        StepCameraZoom();
+    for (int i = 0; i < m_nDisplayCount; ++i) RenderDisplay(&m_displays[i], i);
+    if (g_bCustomMusicOn) {
+        g_bBuiltinMusicStopped = 1;
+        plat::StopLoopingWave();
+    }
+    if (!g_bCustomMusicOn && g_bBuiltinMusicStopped) {
+        PlayBuiltinMusic();
+        g_bBuiltinMusicStopped = 0;
+    }
+    m_nToolMode = m_toolbarDlg.m_nSelectedTool;
+    ++m_nTickCount;
+    WriteTestStatus();
+    ScheduleNextTick();
+}
+
+void CAquariumView::RenderDisplay(MonitorRecord* record, int) {
+    if (!record->hDC || !record->hRC || !record->hDC->SetCurrent(*record->hRC)) return;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Every display takes the primary screen's aspect.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const FrustumExtents f = PrimaryFrustum(m_nScreenWidth, m_nScreenHeight);
+    glFrustum(f.left, f.right, f.bottom, f.top, 1.0, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    SwayCamera();
+    m_fCameraZ = -1.0f;
+    gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ + m_fCameraZ, 0, 0, -500, 0, 1, 0);
+
+    glEnable(GL_FOG);
+    glFogf(GL_FOG_DENSITY, FogDensity(g_nFogDensity));
+
+    glPushMatrix();
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    DrawHelpOverlay(record);
+    glEnable(GL_TEXTURE_2D);
+    glPopMatrix();
+
+    glEnable(GL_TEXTURE_2D);
+    DrawFishPass();
+
+    glPushMatrix();
+    glScalef(StretchFactor(g_nStretchWidth), StretchFactor(g_nStretchHeight), 1.0f);
+    DrawBackground();
+    glPopMatrix();
+
+    glPushMatrix();
+    glColor4f(1, 1, 1, 1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glPushMatrix();
+    glTranslatef(m_fBubblePos[0][0] + 2, m_fBubblePos[0][1] - 45, m_fBubblePos[0][2]);
+    m_bubbles[0].Render(std::clamp(g_nBubbleCount, 0, 1000), g_bShowLight != 0, g_nLightIntensity);
+    glPopMatrix();
+    m_seaFloor.DrawFrame(0, g_bShowLight, g_bShowTerra, g_nBackground, 1);
+    glDisable(GL_BLEND);
+    glPopMatrix();
+
+    if (m_nToolMode == ID_RIPPLE) {
+        glDisable(GL_BLEND);
+        DrawRippleEffect();
+    }
+    record->hDC->SwapBuffers();
+    plat::ReleaseCurrentContext();
+}
+
+void CAquariumView::SwayCamera() {
+    g_fEyeX += g_bEyeXRising ? g_fEyeXStep : -g_fEyeXStep;
+    if (g_fEyeX < -15) {
+        g_bEyeXRising = true;
+        g_fEyeXStep = NewStep();
+    }
+    if (g_fEyeX > 15) {
+        g_bEyeXRising = false;
+        g_fEyeXStep = NewStep();
+    }
+    m_fCameraZ += g_bCameraZRising ? g_fCameraZStep : -g_fCameraZStep;
+    if (m_fCameraZ > 0) {
+        g_bCameraZRising = false;
+        g_fCameraZStep = NewStep();
+    }
+    if (m_fCameraZ < -20) {
+        g_bCameraZRising = true;
+        g_fCameraZStep = NewStep();
+    }
+}
+
+void CAquariumView::StepCameraZoom() {
+    if (m_nToolMode == ID_CAMERA_PUSH && m_fCameraZ > -20) m_fCameraZ -= 0.1f;
+    if (m_nToolMode == ID_CAMERA_PULL && m_fCameraZ < 0) m_fCameraZ += 0.1f;
+}
+
+void CAquariumView::DrawHelpOverlay(MonitorRecord* record) {
+    if (m_bShowHelp) ++g_nHelpFrames;
+    if (g_nHelpFrames > 100) {
+        m_bShowHelp = false;
+        g_nHelpFrames = 0;
+    }
+    if (!m_bShowHelp || !m_bFontReady) return;
+
+    glPushMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, record->nWidth, 0, record->nHeight, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor3f(1, 1, 1);
+    const int cx = record->nWidth / 2, cy = record->nHeight / 2;
+    for (int k = 0; k < 11; ++k) {
+        glRasterPos2i(cx - 80, cy + 200 - 20 * k);
+        for (const char* c = kHelpLines[k]; *c; ++c)
+            glCallList(m_nFontBase + static_cast<GLuint>(static_cast<signed char>(*c)));
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+void CAquariumView::WriteTestStatus() const {
+    static const char* path = std::getenv("VANTREL_TEST_STATUS");
+    if (!path || !*path) return;
+    std::ofstream out(std::string(path) + ".tmp", std::ios::trunc);
+    out << "ticks=" << m_nTickCount << "\ntool=" << m_nToolMode
+        << "\npending=" << m_toolbarDlg.m_nSelectedTool << "\ncursor=" << m_nCursorId
+        << "\nhelp=" << m_bShowHelp << "\nhelpframes=" << g_nHelpFrames
+        << "\ndisplays=" << m_nDisplayCount << "\nfont=" << m_bFontReady
+        << "\nmusicstopped=" << g_bBuiltinMusicStopped << "\n";
+    out.close();
+    std::rename((std::string(path) + ".tmp").c_str(), path);
+}

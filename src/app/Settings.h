@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+// The global settings: one variable per key of "Aquarium Settings", read by
+// the frame loop on every frame, plus the fish counts of "Fish Number".
+extern int g_bShowWater, g_bShowLight, g_bShowTerra;
+extern int g_bFrontFixed, g_crFrontColor, g_bFrontGradual, g_crFrontColor1, g_crFrontColor2;
+extern int g_bFrontAutoGradient, g_bLockFrontColor;
+extern float g_fLockFrontRot;
+extern int g_bBackFixed, g_crBackColor, g_bBackGradual, g_crBackColor1, g_crBackColor2;
+extern int g_bBackAutoGradient, g_bLockBackColor;
+extern float g_fLockBackRot;
+extern int g_nGradientType, g_nVolume, g_nBubbleCount;
+extern int g_nStretchWidth, g_nStretchHeight, g_nBackground, g_nFogDensity, g_nLightIntensity;
+
+constexpr int kSpeciesCount = 150;
+constexpr int kMaxFishPerSpecies = 50;
+extern int g_nFishCount[kSpeciesCount];
+extern bool g_bFishCountChanged[kSpeciesCount];
+extern bool g_bOwnImage;
+
+// What the Settings dialog hands to UpdateGlobalSettings, in the file's key
+// order (colours as 0x00BBGGRR, phases as the bits of a float).
+struct SettingsValues {
+    int bShowWater, bShowLight, bShowTerra;
+    int bFrontFixed, crFrontColor, bFrontGradual, crFrontColor1, crFrontColor2;
+    int bFrontAutoGradient, bLockFrontColor, nLockFrontRot;
+    int bBackFixed, crBackColor, bBackGradual, crBackColor1, crBackColor2;
+    int bBackAutoGradient, bLockBackColor, nLockBackRot;
+    int nVolume, nBubbleCount, nBackground;
+    int nHjRepeatImage, nHjCycImage, nHjRandomImage, nHjImageTime, nHjImageNo;
+    int nFogDensity, nLightIntensity, nGradientType, nStretchWidth, nStretchHeight;
+};
+
+// Section and key names shared by the loader and the dialogs that write them.
+constexpr const char* kSectionAquarium = "Aquarium Settings";
+constexpr const char* kSectionFish = "Fish Number";
+constexpr const char* kSectionImages = "Custom Images";
+constexpr const char* kSectionMusic = "Custom Settings";
+
+// Reads the settings file into the globals, writing the first-run text of
+// every missing key back (the first start creates a complete file).
+void LoadSettings(const std::string& path);
+
+void UpdateGlobalSettings(SettingsValues values);
+
+// Marks every species whose count differs and stores the new counts, capped
+// to 0..50.
+void UpdateFishCounts(const int counts[kSpeciesCount]);
+
+// The key of species s in "Fish Number": "Fish" followed by s.
+std::string FishKey(int species);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Sound output on SDL2_mixer, audio only. Without an audio device every call
+// quietly does nothing: the aquarium runs on in silence.
+namespace plat {
+
+// Loops the wave file at `path` on the channel reserved for the built-in
+// music, replacing (and freeing) whatever played there. `volume` is the
+// 0..65535 level of the settings, applied to left and right; values outside
+// are clamped. The file may be deleted as soon as this returns.
+bool PlayLoopingWave(const std::string& path, int volume);
+
+// Stops the looping wave, if any.
+void StopLoopingWave();
+
+// Halts and closes the mixer; called before the process exits so no audio
+// thread is left running.
+void ShutdownAudio();
+
+}  // namespace plat

@@ -1,0 +1,38 @@
+#include "platform/MessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <wx/msgdlg.h>
+
+namespace plat {
+namespace {
+std::vector<std::string> g_recorded;
+}
+
+void ShowMessageBox(const std::string& text, const std::string& caption) {
+    if (const char* mode = std::getenv("VANTREL_TEST_MESSAGES"); mode && *mode) {
+        const std::string line = caption + "|" + text;
+        if (std::string(mode) == "record") {
+            g_recorded.push_back(line);
+        } else {
+            std::ofstream(mode, std::ios::app) << line << "\n";
+        }
+        return;
+    }
+    wxMessageBox(wxString::FromUTF8(text.c_str()), wxString::FromUTF8(caption.c_str()),
+                 wxOK);
+}
+
+std::vector<std::string> TakeRecordedMessages() {
+    std::vector<std::string> out;
+    out.swap(g_recorded);
+    return out;
+}
+
+void DebugOutput(const std::string& line) {
+    static const bool enabled = std::getenv("VANTREL_DEBUG") != nullptr;
+    if (enabled) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace plat

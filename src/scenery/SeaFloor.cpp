@@ -1,0 +1,5 @@
+#include "scenery/SeaFloor.h"
+
+void CSeaFloor::Init(int, int, int) {}
+
+void CSeaFloor::DrawFrame(int, bool, bool, int, int) {}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# One monitor: the window, the help overlay's life, keys, the popup menu,
+# a second instance, and the two ways out.
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1280x800
+start_app
+wait_ticks 5
+
+wid=$(window_id "^Monitor 1")
+check "window titled Monitor 1 (Primary)" test "$(xdotool getwindowname "$wid")" = "Monitor 1 (Primary)"
+geom=$(xdotool getwindowgeometry "$wid" | tr -d '\n')
+check "window covers the monitor ($geom)" grep -q "Position: 0,0.*Geometry: 1280x800" <<<"$geom"
+check "settings file created" grep -q "^QIPAONUM=500" "$XDG_CACHE_HOME/vantrel/VantrelSet.ini"
+
+# The overlay sits right of the centre, above the middle.
+OVERLAY=360x230+560+180
+shot overlay-on
+check "help overlay shown at start" above "$(mean overlay-on $OVERLAY)" 0.05
+
+# A second start ends at once with 0 and leaves the first running.
+rc=0; timeout 10 "$APP" >/dev/null 2>&1 || rc=$?
+check "second instance exits with 0 (got $rc)" test "$rc" = 0
+check "first instance still runs" kill -0 "$APP_PID"
+
+# 100 overlay calls with one display: gone by tick 102.
+wait_ticks 103
+check "overlay switched off after 100 calls" test "$(status help)" = 0
+shot overlay-off
+check "overlay gone from the screen" test "$(mean overlay-off $OVERLAY)" = 0
+
+focus "$wid"
+xdotool key F1
+wait_ticks $(( $(status ticks) + 2 ))
+check "F1 shows the overlay again" test "$(status help)" = 1
+shot overlay-f1
+check "overlay drawn again" above "$(mean overlay-f1 $OVERLAY)" 0.05
+
+# Tool keys change tool and cursor at once.
+for row in "F3 1035 158" "F4 1045 234" "F5 1037 167" "F6 1038 169" "F7 1043 0" "F2 1036 163"; do
+    set -- $row
+    xdotool key "$1"
+    wait_ticks $(( $(status ticks) + 2 ))
+    got="$(status tool):$(status cursor)"
+    check "$1 makes tool $2 with cursor $3 (got $got)" test "$got" = "$2:$3"
+done
+
+# The right click opens the owner-drawn menu: ten 135 x 40 entries.
+xdotool mousemove 300 200 click 3
+sleep 0.5
+shot menu
+check "menu entry drawn at the click" above "$(mean menu 100x4+330+202)" 0.85
+check "menu grey strip on the left" above "$(channel menu 3x380+301+210 Red)" 0.8
+check "menu ends 400 pixels down" above "$(mean menu 100x4+330+594)" 0.85
+check "nothing drawn below the menu" test "$(mean menu 135x10+300+602)" = 0
+# Choosing an entry: Touch Fish, the second entry.
+xdotool mousemove 360 262 sleep 0.2 click 1
+wait_ticks $(( $(status ticks) + 2 ))
+check "Touch Fish chosen from the menu" test "$(status tool)" = 1035
+shot after-menu
+
+# Esc ends the program with 0.
+focus "$wid"
+xdotool key Escape
+wait_exit
+check "Esc exits with 0 (got $EXIT_RC)" test "$EXIT_RC" = 0
+
+# Exit from the menu ends a new run with 0 too.
+start_app
+wait_ticks 10
+xdotool mousemove 310 210 sleep 0.2 click 3
+sleep 0.5
+shot menu-exit
+xdotool mousemove 360 582 sleep 0.2 click 1   # the tenth entry
+wait_exit
+check "Exit from the menu exits with 0 (got $EXIT_RC)" test "$EXIT_RC" = 0
+echo "1 passed, 0 failed"

@@ -1,0 +1,178 @@
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "TempHome.h"
+#include "app/FrameMath.h"
+#include "app/Settings.h"
+#include "platform/Profile.h"
+#include "platform/Random.h"
+
+namespace {
+
+std::string Read(const std::string& path, const char* section, const std::string& key) {
+    return plat::ReadProfileString(path, section, key, "<missing>");
+}
+
+}  // namespace
+
+TEST(LoadSettings, FirstRunWritesEveryDefault) {
+    TempHome home;
+    const std::string path = home.root() + "/VantrelSet.ini";
+    plat::srand(1);
+    LoadSettings(path);
+
+    struct Row {
+        const char *key, *text;
+    } rows[] = {{"Show Water", "1"},         {"Show Light", "1"},        {"Show Terra", "1"},
+                {"FRONT GUDING", "1"},       {"FRONTCOLOR", "16777215"}, {"FRONT MANJIANBIAN", "0"},
+                {"FRONT COLOR1", "16777215"}, {"FRONT COLOR2", "16777215"},
+                {"FRONT AUTOJIANBIAN", "0"}, {"CHECK LOCKFORE", "0"},   {"LOCKFORE ROT", "0"},
+                {"BACK GUDING", "1"},        {"BACKCOLOR", "0"},         {"BACK MANJIANBIAN", "0"},
+                {"BACK COLOR1", "65280"},    {"BACK COLOR2", "0"},       {"BACK AUTOJIANBIAN", "0"},
+                {"CHECK LOCKBACK", "0"},     {"LOCKBACK ROT", "0"},      {"GradientType", "0"},
+                {"YINLIANG", "32767.5"},     {"QIPAONUM", "500"},        {"WIDENUM", "10"},
+                {"HEIGHTNUM", "10"},         {"BACKGROUND", "0"},        {"FOGNONGDU", "100"},
+                {"LIGHTQIANGDU", "0"}};
+    for (const Row& r : rows) EXPECT_EQ(Read(path, kSectionAquarium, r.key), r.text) << r.key;
+    EXPECT_EQ(Read(path, kSectionAquarium, "HjImageNo"), "<missing>");
+    EXPECT_EQ(g_nVolume, 32767);
+    EXPECT_EQ(g_nBubbleCount, 500);
+    EXPECT_FALSE(g_bOwnImage);
+
+    // The fish counts are the generator's first 150 draws modulo 2.
+    plat::srand(1);
+    for (int s = 0; s < kSpeciesCount; ++s) {
+        const int expected = plat::rand() % 2;
+        EXPECT_EQ(g_nFishCount[s], expected) << "species " << s;
+        EXPECT_EQ(Read(path, kSectionFish, FishKey(s)), std::to_string(expected));
+    }
+    EXPECT_EQ(Read(path, kSectionImages, "OwnImage"), "<missing>");
+}
+
+// Whatever the file holds, the program starts with values in range and the
+// file keeps what the loader does not rewrite.
+TEST(LoadSettings, BadInputGivesSaneValues) {
+    struct Row {
+        const char* name;
+        const char* file;
+        int stretchW, stretchH, fish12, volume, bubbles;
+        bool ownImage;
+        const char* fish12Text;  // what the file holds afterwards
+    } rows[] = {
+        {"stretch 5 and abc rewritten, 100 kept",
+         "[Aquarium Settings]\nWIDENUM=5\nHEIGHTNUM=abc\n[Fish Number]\nFish12=80\n", 10, 10, 50,
+         32767, 500, false, "80"},
+        {"stretch 100 kept, 101 rewritten",
+         "[Aquarium Settings]\nWIDENUM=100\nHEIGHTNUM=101\nQIPAONUM=abc\n[Fish Number]\nFish12=-4\n",
+         100, 10, 0, 32767, 0, false, "-4"},
+        {"CRLF and OwnImage 1",
+         "[Aquarium Settings]\r\nYINLIANG=99999999999\r\n[Fish Number]\r\nFish12=7\r\n"
+         "[Custom Images]\r\nOwnImage=1\r\n",
+         10, 10, 7, 2147483647, 500, true, "7"},
+        {"OwnImage 2 is not set, huge count capped",
+         "[Fish Number]\nFish12=99999999999999\n[Custom Images]\nOwnImage=2\n", 10, 10, 50, 32767,
+         500, false, "99999999999999"},
+        {"binary junk", "\x01\x02[\xff\xfe]\n=\n==\n[Aquarium Settings\nWIDENUM\n\0\0garbage", 10,
+         10, -1, 32767, 500, false, nullptr},
+    };
+    for (const Row& r : rows) {
+        TempHome home;
+        const std::string path = home.root() + "/VantrelSet.ini";
+        std::ofstream(path, std::ios::binary) << r.file;
+        LoadSettings(path);
+        EXPECT_EQ(g_nStretchWidth, r.stretchW) << r.name;
+        EXPECT_EQ(g_nStretchHeight, r.stretchH) << r.name;
+        EXPECT_EQ(g_nVolume, r.volume) << r.name;
+        EXPECT_EQ(g_nBubbleCount, r.bubbles) << r.name;
+        EXPECT_EQ(g_bOwnImage, r.ownImage) << r.name;
+        if (r.fish12 >= 0) {
+            EXPECT_EQ(g_nFishCount[12], r.fish12) << r.name;
+        }
+        if (r.fish12Text) {
+            EXPECT_EQ(Read(path, kSectionFish, "Fish12"), r.fish12Text) << r.name;
+        }
+        for (int s = 0; s < kSpeciesCount; ++s) {
+            EXPECT_GE(g_nFishCount[s], 0) << r.name;
+            EXPECT_LE(g_nFishCount[s], 50) << r.name;
+        }
+        EXPECT_GE(g_nStretchWidth, 10);
+        EXPECT_LE(g_nStretchWidth, 100);
+    }
+}
+
+TEST(LoadSettings, EmptyValueRewrittenTextNotAndPhaseTruncated) {
+    TempHome home;
+    const std::string path = home.root() + "/VantrelSet.ini";
+    std::ofstream(path) << "[Aquarium Settings]\nShow Water=\nQIPAONUM=abc\nLOCKFORE ROT=123.75\n";
+    LoadSettings(path);
+    EXPECT_EQ(Read(path, kSectionAquarium, "Show Water"), "1");
+    EXPECT_EQ(Read(path, kSectionAquarium, "QIPAONUM"), "abc");
+    EXPECT_EQ(g_nBubbleCount, 0);
+    EXPECT_FLOAT_EQ(g_fLockFrontRot, 123.0f);
+}
+
+TEST(UpdateFishCounts, FlagsChangesAndCaps) {
+    int counts[kSpeciesCount] = {};
+    UpdateFishCounts(counts);
+    for (bool& f : g_bFishCountChanged) f = false;
+
+    UpdateFishCounts(counts);
+    for (int s = 0; s < kSpeciesCount; ++s) EXPECT_FALSE(g_bFishCountChanged[s]);
+
+    counts[3] = 60;
+    counts[4] = -2;
+    for (int call = 0; call < 2; ++call) {
+        for (bool& f : g_bFishCountChanged) f = false;
+        UpdateFishCounts(counts);
+        EXPECT_TRUE(g_bFishCountChanged[3]) << "call " << call;  // 60 never equals the stored 50
+        EXPECT_EQ(g_nFishCount[3], 50);
+        EXPECT_EQ(g_nFishCount[4], 0);
+        EXPECT_FALSE(g_bFishCountChanged[5]);
+    }
+}
+
+TEST(UpdateGlobalSettings, CopiesFieldsAndPhaseBits) {
+    SettingsValues v{};
+    v.bShowLight = 0;
+    v.crFrontColor = 0x00FF8040;
+    v.nVolume = 1234;
+    v.nBubbleCount = 777;
+    v.nBackground = 4;
+    v.nStretchWidth = 20;
+    v.nStretchHeight = 30;
+    v.nFogDensity = 40;
+    v.nLightIntensity = 5;
+    v.nGradientType = 2;
+    v.nHjImageNo = 9;  // not a global
+    UpdateGlobalSettings(v);
+    EXPECT_EQ(g_bShowLight, 0);
+    EXPECT_EQ(g_crFrontColor, 0x00FF8040);
+    EXPECT_EQ(g_nVolume, 1234);
+    EXPECT_EQ(g_nBubbleCount, 777);
+    EXPECT_EQ(g_nBackground, 4);
+    EXPECT_EQ(g_nStretchWidth, 20);
+    EXPECT_EQ(g_nStretchHeight, 30);
+    EXPECT_EQ(g_nFogDensity, 40);
+    EXPECT_EQ(g_nLightIntensity, 5);
+    EXPECT_EQ(g_nGradientType, 2);
+    EXPECT_EQ(g_fLockFrontRot, 0.0f);
+}
+
+TEST(FrameMath, FogStretchAndFrustum) {
+    EXPECT_FLOAT_EQ(FogDensity(100), 0.0f);
+    EXPECT_FLOAT_EQ(FogDensity(0), 0.02f);
+    EXPECT_FLOAT_EQ(FogDensity(50), 0.01f);
+    EXPECT_FLOAT_EQ(FogDensity(-30), 0.02f);  // out of range stays within the scale
+    EXPECT_FLOAT_EQ(StretchFactor(10), 1.0f);
+    EXPECT_FLOAT_EQ(StretchFactor(20), 2.0f);
+    EXPECT_FLOAT_EQ(StretchFactor(101), 1.0f);
+    EXPECT_FLOAT_EQ(StretchFactor(-1), 1.0f);
+
+    const FrustumExtents wide = PrimaryFrustum(1600, 1200);
+    EXPECT_NEAR(wide.right, 0.4 * 4 / 3.0, 1e-12);
+    EXPECT_DOUBLE_EQ(wide.top, 0.4);
+    const FrustumExtents tall = PrimaryFrustum(1080, 1920);
+    EXPECT_DOUBLE_EQ(tall.right, 0.4);
+    EXPECT_NEAR(tall.top, 0.4 * 1920 / 1080.0, 1e-12);
+}

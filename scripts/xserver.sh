@@ -63,13 +63,17 @@ CONF
     local w1=${1%x*}
     _add_output DUMMY1 "$2" "$w1"
     xrandr --output DUMMY0 --primary
+    # The dummy driver marks an output connected when its mode is set, but
+    # only a full query makes the server look again; clients reading the
+    # cached state would otherwise see one monitor.
+    xrandr --query >/dev/null
 }
 
 _add_output() {
     local out=$1 size=$2 x=$3
     local w=${size%x*} h=${size#*x}
     local mode="${w}x${h}_v"
-    local line; line=$(cvt "$w" "$h" 60 2>/dev/null | sed -n 's/^Modeline "[^"]*" //p')
+    local line; line=$(cvt "$w" "$h" 60 2>/dev/null | sed -n 's/^Modeline "[^"]*" //p' || true)
     if [ -z "$line" ]; then
         # cvt is missing: a plain mode line with the reduced-blanking timings.
         line="$((w * h * 60 / 1000000)) $w $((w + 48)) $((w + 80)) $((w + 160)) $h $((h + 3)) $((h + 9)) $((h + 30)) +hsync -vsync"

@@ -30,7 +30,7 @@ bool CAquariumView::Create(wxWindow* parent) {
                                        height, parent, &rec);
         if (rec.hWnd && !rec.hDC) plat::ShowMessageBox("Display window hDC not initialized!");
     }
-    m_nextTickMs = wxGetLocalTimeMillis();
+    m_nextTickMs = wxGetLocalTimeMillis().GetValue();
     ScheduleNextTick();
     CreateOverlayFont();
     return true;

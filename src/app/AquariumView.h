@@ -126,7 +126,7 @@ private:
     wxCursor CursorFor(int id);
 
     wxTimer m_timer;
-    wxLongLong m_nextTickMs = 0;
+    long long m_nextTickMs = 0;
     std::map<int, wxCursor> m_cursors;
     wxGLContext* m_pMainContext = nullptr;
     int m_nDisplayContextCount = 0;

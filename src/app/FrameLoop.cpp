@@ -45,10 +45,9 @@ float NewStep() { return static_cast<float>(plat::rand() % 6) * 0.03f; }
 void CAquariumView::ScheduleNextTick() {
     // Ticks keep a 50 ms rhythm; ticks that a slow frame overran are dropped
     // instead of queued, and the period never grows by the frame's own time.
-    const wxLongLong now = wxGetLocalTimeMillis();
-    m_nextTickMs += kTickMs;
-    if (m_nextTickMs <= now) m_nextTickMs += ((now - m_nextTickMs) / kTickMs + 1) * kTickMs;
-    m_timer.StartOnce(static_cast<int>((m_nextTickMs - now).GetValue()));
+    const long long now = wxGetLocalTimeMillis().GetValue();
+    m_nextTickMs = NextTickDue(m_nextTickMs, now, kTickMs);
+    m_timer.StartOnce(static_cast<int>(m_nextTickMs - now));
 }
 
 void CAquariumView::OnTimer() {
@@ -123,7 +122,10 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int) {
     plat::ReleaseCurrentContext();
 }
 
-void CAquariumView::SwayCamera() {
+void CAquariumView::SwayCamera() { SwayCameraStep(&m_fCameraZ); }
+
+void SwayCameraStep(float* cameraZ) {
+    float& m_fCameraZ = *cameraZ;
     g_fEyeX += g_bEyeXRising ? g_fEyeXStep : -g_fEyeXStep;
     if (g_fEyeX < -15) {
         g_bEyeXRising = true;

@@ -24,3 +24,13 @@ inline FrustumExtents PrimaryFrustum(int width, int height) {
     if (width > height) return {-0.4 * a, 0.4 * a, -0.4, 0.4};
     return {-0.4, 0.4, -0.4 * a, 0.4 * a};
 }
+
+// The next tick's time for a tick that was due at `due` and finished at
+// `now` (milliseconds): ticks keep a fixed rhythm of `period`, and those a
+// slow frame overran are dropped rather than caught up, so a slow frame
+// delays the next tick instead of piling ticks up.
+inline long long NextTickDue(long long due, long long now, int period) {
+    long long next = due + period;
+    if (next <= now) next += ((now - next) / period + 1) * period;
+    return next;
+}

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "TempHome.h"
+#include "app/FrameGlobals.h"
 #include "app/FrameMath.h"
 #include "app/Settings.h"
 #include "platform/Profile.h"
@@ -175,4 +176,36 @@ TEST(FrameMath, FogStretchAndFrustum) {
     const FrustumExtents tall = PrimaryFrustum(1080, 1920);
     EXPECT_DOUBLE_EQ(tall.right, 0.4);
     EXPECT_NEAR(tall.top, 0.4 * 1920 / 1080.0, 1e-12);
+}
+
+TEST(FrameMath, TicksKeepTheirRhythmAndDropLateOnes) {
+    struct Row {
+        long long due, now, expected;
+    } rows[] = {
+        {1000, 1010, 1050},  // a quick frame: the next tick 50 ms after this one was due
+        {1000, 1049, 1050},
+        {1000, 1050, 1100},  // exactly a period late: that tick is dropped
+        {1000, 1170, 1200},  // 170 ms frame: three ticks dropped, none piled up
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(NextTickDue(r.due, r.now, 50), r.expected) << r.due << "/" << r.now;
+}
+
+TEST(CameraSway, DriftsAndTurnsWithRandomSteps) {
+    plat::srand(1);
+    g_fEyeX = 14.98f;
+    g_bEyeXRising = true;
+    g_fEyeXStep = 0.03f;
+    g_bCameraZRising = false;
+    g_fCameraZStep = 0.03f;
+    float cameraZ = -1.0f;
+    SwayCameraStep(&cameraZ);
+    EXPECT_FLOAT_EQ(g_fEyeX, 15.01f);
+    EXPECT_FALSE(g_bEyeXRising);
+    EXPECT_FLOAT_EQ(g_fEyeXStep, (41 % 6) * 0.03f);  // the first draw: 41 % 6 = 5
+    EXPECT_FLOAT_EQ(cameraZ, -1.03f);
+
+    SwayCameraStep(&cameraZ);
+    EXPECT_FLOAT_EQ(g_fEyeX, 15.01f - 0.15f);
+    EXPECT_EQ(plat::rand(), 18467);  // the middle of the swing draws nothing
 }

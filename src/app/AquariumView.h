@@ -76,6 +76,10 @@ public:
     void ApplyLightColor();
     void DrawRippleEffect();
 
+    // ---- feeding: steering toward food and eating it, after each fish's Draw ----
+    void SeekFood(int species, int index);
+    void EatFood(int species, int index);
+
     // ---- fish engine ----
     void DrawFishPass();
     float m_fPickColumns[50][3] = {};

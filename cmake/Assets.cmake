@@ -1,2 +1,32 @@
-# Placeholder until the asset generator lands: no built-in assets.
-add_library(vantrel_assets INTERFACE)
+# The built-in assets: the generator in tools/assetgen paints and composes
+# them at build time into one scrambled resource table, which the assembler
+# links into the program as a binary blob (fast to build at tens of
+# megabytes, unlike generated array source).
+find_package(Threads REQUIRED)
+
+file(GLOB ASSETGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/*.cpp)
+add_executable(assetgen ${ASSETGEN_SOURCES})
+target_include_directories(assetgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+# Painting is heavy arithmetic; keep it quick in debug builds too.
+target_compile_options(assetgen PRIVATE -O2)
+target_link_libraries(assetgen PRIVATE Threads::Threads)
+
+set(VANTREL_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+set(VANTREL_RCAD_BLOB ${VANTREL_ASSET_DIR}/rcad.bin)
+add_custom_command(
+  OUTPUT ${VANTREL_RCAD_BLOB}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTREL_ASSET_DIR}
+  COMMAND assetgen ${VANTREL_ASSET_DIR}
+  DEPENDS assetgen
+  COMMENT "Painting the built-in assets"
+  VERBATIM)
+add_custom_target(vantrel_asset_table DEPENDS ${VANTREL_RCAD_BLOB})
+
+set(RCAD_BLOB_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/RcadBlob.S)
+set_source_files_properties(${RCAD_BLOB_SOURCE} PROPERTIES
+  OBJECT_DEPENDS ${VANTREL_RCAD_BLOB}
+  COMPILE_DEFINITIONS "RCAD_BLOB_PATH=\"${VANTREL_RCAD_BLOB}\"")
+# An object library: its object joins every program that links it, whatever
+# the link order, so the table's symbols are always found.
+add_library(vantrel_assets OBJECT ${RCAD_BLOB_SOURCE})
+add_dependencies(vantrel_assets vantrel_asset_table)

@@ -1,15 +1,45 @@
-#include <GL/glu.h>
+#include <GL/gl.h>
+#include <cstdio>
+#include <string>
 
 #include "app/AquariumView.h"
+#include "app/ResourceRoad.h"
+#include "app/Settings.h"
+#include "app/Textures.h"
+#include "platform/AssetTable.h"
+#include "platform/Audio.h"
+#include "platform/MessageBox.h"
+#include "platform/TempDir.h"
 
-// TODO: the built-in assets arrive with the asset generator; until then the
-// scene starts without textures.
+// Runs with the main context current (the caller makes it so), once per
+// start: every texture of the view, then the sea floor, the scene, the
+// screen copy, the ripple and the fog.
 void CAquariumView::LoadTextures() {
-    m_seaFloor.Init(int(m_fMaxX) - int(m_fMinX) - int(m_fMinZ), 0, 1);
+    if (GetTempDirectory().empty()) {
+        plat::ShowMessageBox("Error Find TempPath.", "ERROR");
+        return;
+    }
+    for (int k = 0; k < plat::kBackgroundCount; ++k)
+        LoadBuiltinAsset(plat::kBackgroundIds[k], "BackGround" + std::to_string(k),
+                         [&](const std::string& path) { LoadMipmappedTexture(path, m_texBackground[k]); });
+    for (int n = 0; n < plat::kFishSkinCount; ++n)
+        LoadBuiltinAsset(plat::kFishSkinBaseId + n, "fish" + std::to_string(n),
+                         [&](const std::string& path) { LoadBmpTexture(path, m_texFish[n]); });
+    for (int n = 0; n < plat::kPlantTextureCount; ++n)
+        LoadBuiltinAsset(plat::kPlantTextureBaseId + n, "cao" + std::to_string(n),
+                         [&](const std::string& path) { LoadBmpTexture(path, m_texCao[n]); });
+    LoadBmpTexture("3HakuMokuren._0.bmp", m_texHakuMokuren3);
+    LoadBmpTexture("HakuMokuren._0.bmp", m_texHakuMokuren);
+
+    m_seaFloor.Init(static_cast<int>(m_fMaxX) - static_cast<int>(m_fMinX), -static_cast<int>(m_fMinZ), 1);
     SetupScene();
-    glGenTextures(1, &m_texScreen);
+
+    m_texScreen = CreateEmptyTexture();
+    glBindTexture(GL_TEXTURE_2D, m_texScreen);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, m_nScreenWidth, m_nScreenHeight, 0);
     m_pRipple = new CRippleEffect();
     m_pRipple->Init(m_nScreenWidth, m_nScreenHeight);
+
     glFogi(GL_FOG_MODE, GL_EXP);
     const GLfloat black[4] = {0, 0, 0, 1};
     glFogfv(GL_FOG_COLOR, black);
@@ -17,6 +47,14 @@ void CAquariumView::LoadTextures() {
     glHint(GL_FOG_HINT, GL_DONT_CARE);
     glFogf(GL_FOG_START, -10);
     glFogf(GL_FOG_END, 100);
+
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    m_strGLVersion = std::string("Opengl Version: ") + (version ? version : "");
 }
 
-void CAquariumView::PlayBuiltinMusic() {}
+// The music file is restored afresh each time the built-in music starts; the
+// player keeps the sound in memory, so both files go at once.
+void CAquariumView::PlayBuiltinMusic() {
+    LoadBuiltinAsset(plat::kMusicId, "Music",
+                     [](const std::string& path) { plat::PlayLoopingWave(path, g_nVolume); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The built-in assets are stored scrambled so that the executable does not
+// carry plain picture and sound files. The key below is NOT a secret and
+// protects nothing: the program unscrambles its own assets with it, and the
+// asset generator uses the same bytes to store them. It only has to be the
+// same on both sides.
+namespace plat {
+
+inline constexpr std::size_t kAssetKeyLength = 50;
+
+inline constexpr std::uint8_t kAssetKey[kAssetKeyLength] = {
+    0x5a, 0x17, 0xc3, 0x88, 0x2e, 0xf1, 0x64, 0x9b, 0x0d, 0x73,
+    0xb6, 0x41, 0xe8, 0x3c, 0x95, 0x22, 0x7f, 0xd0, 0x4a, 0x1e,
+    0xa9, 0x66, 0x03, 0xcd, 0x58, 0xb2, 0x8f, 0x31, 0xe4, 0x79,
+    0x12, 0xac, 0x6d, 0xf8, 0x47, 0x9e, 0x25, 0xc0, 0x5b, 0x84,
+    0x3a, 0xd7, 0x60, 0x0f, 0xbb, 0x96, 0x2d, 0x71, 0xea, 0x4c,
+};
+
+// Per-position mask: the running position picks a key byte and stirs it,
+// so equal bytes at different places store differently.
+inline std::uint8_t AssetMaskAt(std::size_t pos) {
+    const std::uint32_t p = static_cast<std::uint32_t>(pos);
+    return static_cast<std::uint8_t>(kAssetKey[pos % kAssetKeyLength] ^ (p * 151u + (p >> 9)));
+}
+
+inline std::uint8_t AssetOffsetAt(std::size_t pos) {
+    return kAssetKey[(pos * 7 + 3) % kAssetKeyLength];
+}
+
+inline std::uint8_t ScrambleAssetByte(std::uint8_t plain, std::size_t pos) {
+    return static_cast<std::uint8_t>((plain + AssetOffsetAt(pos)) ^ AssetMaskAt(pos));
+}
+
+inline std::uint8_t UnscrambleAssetByte(std::uint8_t stored, std::size_t pos) {
+    return static_cast<std::uint8_t>((stored ^ AssetMaskAt(pos)) - AssetOffsetAt(pos));
+}
+
+}  // namespace plat

@@ -1,0 +1,155 @@
+#include "FishPalettes.h"
+
+namespace assetgen {
+namespace {
+
+using P = SkinPattern;
+
+// Species 0..99, one row each: back, side, belly, accent, fins, pattern, detail.
+constexpr FishPalette kNamed[100] = {
+    {0x5d6670, 0xc9cfd6, 0xf2f2ee, 0x15171a, 0x2a2d33, P::Bars, 4},      // 0 silver angel
+    {0x1f7f8f, 0x3fb9c4, 0xc9e9e6, 0xb8462c, 0x1c5f73, P::Lines, 9},     // 1 turquoise discus
+    {0xb8321a, 0xf06a2a, 0xffd7a6, 0xffffff, 0xe8542a, P::Patches, 3},   // 2 red-white goldfish
+    {0x4f6a80, 0xa9bcc9, 0xe6ecef, 0xff8a1e, 0x2d7fd3, P::Spots, 8},     // 3 guppy
+    {0x4d5a2e, 0x8e9a5a, 0xd9d7b0, 0x2b3318, 0x5f6b38, P::Bars, 7},      // 4 stickleback
+    {0xc0451a, 0xf0782e, 0xffc58a, 0x8a2a10, 0xd05a20, P::Plain, 0},     // 5 red devil
+    {0x0d2f9e, 0x1d5fe0, 0x5d9cf2, 0x08101f, 0xf2c918, P::Tricolour, 1}, // 6 blue tang
+    {0x0f2450, 0x6a84a6, 0xe8ecf0, 0xf2c418, 0xf0d030, P::Stripe, 1},    // 7 yellowfin tuna
+    {0x4a3a26, 0x7d6846, 0xcdbd98, 0x231a10, 0x5a4a30, P::Mottled, 5},   // 8 sculpin
+    {0x4a5a3a, 0x9aa88a, 0xe8e6da, 0xc8322a, 0x5a6a48, P::Spots, 6},     // 9 trout
+    {0x1c1e26, 0x30343e, 0xeeeeee, 0x0a0b10, 0x24262e, P::Plain, 0},     // 10 manta
+    {0x5a5040, 0xb0a070, 0xf0e8cc, 0x3a2a1a, 0x705a3a, P::Bars, 8},      // 11 char
+    {0xa87a1a, 0xe8c040, 0xfff0b0, 0x6a4a10, 0xd8a830, P::Bars, 3},      // 12 gold angel
+    {0xb89a08, 0xf2d21a, 0xfff27a, 0xffffff, 0xe8c810, P::Plain, 0},     // 13 yellow tang
+    {0xd05a10, 0xff8a20, 0xffd090, 0xff4a10, 0xf07a20, P::Plain, 0},     // 14 orange goldfish
+    {0x8a8030, 0xd8d060, 0xf8f4c0, 0x2a5ad0, 0xe0a020, P::Spots, 6},     // 15 yellow guppy
+    {0x3a4a2a, 0x7a8a50, 0xe86a4a, 0x1a2010, 0x4a5a30, P::Bars, 6},      // 16 red-throat stickleback
+    {0x4a4a48, 0x8a8a80, 0xd0d0c4, 0x20201c, 0x5a5a54, P::Mottled, 4},   // 17 grey sculpin
+    {0x0a1a3a, 0x4a5a7a, 0xdfe4ea, 0x1a3a8a, 0x2a4a7a, P::Stripe, 1},    // 18 bluefin tuna
+    {0x404550, 0x6a707c, 0xf0f0f0, 0x202228, 0x50555f, P::Spots, 4},     // 19 grey manta
+    {0xc89a10, 0xf0d040, 0xfff0a0, 0xd07a10, 0xe8b020, P::Plain, 0},     // 20 yellow cichlid
+    {0xa02a18, 0xe05a30, 0xffb090, 0x3a8ac0, 0xc04020, P::Lines, 8},     // 21 red discus
+    {0x3a5a4a, 0x8ab0a0, 0xf0f0e8, 0xe06a8a, 0x4a6a5a, P::Stripe, 2},    // 22 rainbow trout
+    {0x1a4a9a, 0x3a7ad0, 0xb0d0f0, 0x8a3a20, 0x1a5aa0, P::Lines, 10},    // 23 blue discus
+    {0x6a5a2a, 0xc0a040, 0xf8e8a0, 0x8a3a1a, 0x9a7a30, P::Spots, 5},     // 24 golden trout
+    {0x2a4a6a, 0x5a8ab0, 0xe0ecf4, 0xf0c020, 0x3a6a8a, P::Stripe, 1},    // 25
+    {0x2a5a2a, 0xc02a1a, 0xe86a4a, 0x1a3a1a, 0x3a6a3a, P::Tricolour, 1}, // 26 sockeye
+    {0x3a3a6a, 0x7a7ab0, 0xe0e0f0, 0xf0a020, 0x4a4a8a, P::Spots, 5},     // 27
+    {0x4a4a4a, 0xd8d8d0, 0xf8f8f0, 0x101010, 0x303030, P::Bars, 3},      // 28 angel, long fins
+    {0x7a2a6a, 0xc05ab0, 0xf0c0e8, 0x3a1030, 0x9a3a8a, P::Lines, 6},     // 29
+    {0x6a7060, 0xc8ccb8, 0xf4f4ea, 0xd0a040, 0x8a8c70, P::Plain, 0},     // 30 silver arowana
+    {0x1a6a5a, 0x3ab09a, 0xd0f0e8, 0xf06a20, 0x2a8a7a, P::Bars, 5},      // 31
+    {0x8a3a1a, 0xd06a2a, 0xf8c8a0, 0x2a1a10, 0xa04a20, P::Spots, 10},    // 32
+    {0x2a2a5a, 0x4a5ab0, 0xc0c8f0, 0xf0e020, 0x3a3a8a, P::Stripe, 1},    // 33
+    {0x5a6a1a, 0xa0b83a, 0xf0f8c0, 0x2a3a0a, 0x7a8a2a, P::Mottled, 4},   // 34
+    {0x6a1a1a, 0xb03030, 0xf0a0a0, 0xf0f0f0, 0x8a2020, P::Spots, 7},     // 35
+    {0x1a5a8a, 0x40a0d0, 0xd0f0ff, 0xf0f040, 0x2a7aaa, P::Bars, 6},      // 36
+    {0x7a6a1a, 0xd0c040, 0xfff8c0, 0x1a1a1a, 0x9a8a2a, P::Stripe, 2},    // 37
+    {0x3a1a5a, 0x7a40b0, 0xe0c8f8, 0xf0a0f0, 0x5a2a8a, P::Spots, 6},     // 38
+    {0x8a5a1a, 0xe0a040, 0xfff0c8, 0x3a2a10, 0xb07a2a, P::Bars, 5},      // 39
+    {0x1a3a3a, 0x3a8a8a, 0xc8f0f0, 0xf0602a, 0x2a5a5a, P::Spots, 8},     // 40
+    {0x5a2a1a, 0xa05a3a, 0xf0d0b8, 0x1a0a08, 0x7a3a2a, P::Mottled, 5},   // 41
+    {0x6a6a1a, 0xc8c82a, 0xf8f8b0, 0x2a6ad0, 0x8a8a2a, P::Lines, 5},     // 42
+    {0x7a5010, 0xd8a030, 0xfff0b0, 0xf0d060, 0xa07020, P::Plain, 0},     // 43 golden arowana
+    {0x0a4a3a, 0x2a9a7a, 0xc0f0e0, 0xe02a4a, 0x1a6a5a, P::Stripe, 1},    // 44
+    {0x4a1a3a, 0x9a3a7a, 0xf0c0e0, 0xf0f0a0, 0x6a2a5a, P::Bars, 4},      // 45
+    {0x2a3a1a, 0x5a7a3a, 0xd8e8c0, 0xf0d020, 0x3a5a2a, P::Spots, 9},     // 46
+    {0x9a2a2a, 0xe05050, 0xffd0d0, 0x2a2a6a, 0xb03a3a, P::Bars, 6},      // 47
+    {0x1a1a4a, 0x3a3aa0, 0xc8c8f8, 0xf06020, 0x2a2a6a, P::Spots, 6},     // 48
+    {0x4a5a6a, 0x90a0b0, 0xf0f4f8, 0x2a3a4a, 0x6a7a8a, P::Mottled, 3},   // 49
+    {0xc0501a, 0xf08a3a, 0xffe0b0, 0x3a2010, 0xd0602a, P::Spots, 12},    // 50 pigeon-blood discus
+    {0x5a3a1a, 0xa0703a, 0xf0d8b0, 0xf0f0f0, 0x7a5020, P::Stripe, 1},    // 51
+    {0x8a6a2a, 0xe0c070, 0xfff4d0, 0x5a2a10, 0xb09040, P::Spots, 14},    // 52 leopard discus
+    {0x5a3018, 0xa0602a, 0xe8c8a0, 0x2a6aa0, 0x7a4020, P::Lines, 7},     // 53 brown discus
+    {0x2a6a1a, 0x5ab03a, 0xd8f8c8, 0xf08020, 0x3a8a2a, P::Bars, 5},      // 54
+    {0x6a1a4a, 0xb04a8a, 0xf8d0e8, 0x1a1a1a, 0x8a2a6a, P::Spots, 5},     // 55
+    {0x1a4a6a, 0x3a8ab0, 0xd0e8f8, 0xf0d040, 0x2a6a8a, P::Mottled, 4},   // 56
+    {0x7a3a0a, 0xd0702a, 0xffe0c0, 0x1a3a6a, 0x9a5020, P::Stripe, 1},    // 57
+    {0x3a3a3a, 0x7a7a7a, 0xe0e0e0, 0xe0302a, 0x5a5a5a, P::Spots, 8},     // 58
+    {0x6a1010, 0xc03020, 0xffb0a0, 0xf0d040, 0x9a2010, P::Plain, 0},     // 59 red arowana
+    {0x6a3a3a, 0xc07a7a, 0xf8e0e0, 0xe02a2a, 0xd02020, P::Spots, 6},     // 60 red guppy
+    {0x2a3a6a, 0x6a80b0, 0xe0e8f8, 0x2a6af0, 0x1a5ae0, P::Spots, 6},     // 61 blue guppy
+    {0x2a5a3a, 0x6aa07a, 0xe0f8e8, 0x2ad06a, 0x1aa050, P::Spots, 6},     // 62 green guppy
+    {0x4a2a5a, 0x8a6aa0, 0xf0e0f8, 0xa02ad0, 0x8a1ac0, P::Spots, 6},     // 63 purple guppy
+    {0x6a6a3a, 0xc0c080, 0xf8f8e0, 0x1a1a1a, 0x3a3a2a, P::Spots, 14},    // 64 leopard guppy
+    {0x3a3a3a, 0xd8d8d0, 0xf8f8f0, 0x101010, 0x202020, P::Patches, 4},   // 65 marble angel
+    {0x101010, 0x2a2a2a, 0x4a4a4a, 0x000000, 0x1a1a1a, P::Plain, 0},     // 66 black angel
+    {0xe0d0d0, 0xf8e8e8, 0xffffff, 0xf0a0a0, 0xf0c0c0, P::Plain, 0},     // 67 white-pink cichlid
+    {0x8a1010, 0xd02020, 0xff8a7a, 0x100808, 0xa01818, P::Patches, 3},   // 68 red-black cichlid
+    {0x3a1a0a, 0x8a4a2a, 0xe0b8a0, 0xf0f0f0, 0x5a2a1a, P::Bars, 4},      // 69
+    {0x0a3a5a, 0x2a7aa0, 0xb0e0f8, 0xf0e0a0, 0x1a5a7a, P::Spots, 10},    // 70
+    {0x3a4a5a, 0x8aa0b0, 0xeef2f4, 0x1a1a1a, 0x4a5a6a, P::Spots, 12},    // 71 cherry trout
+    {0x4a3a2a, 0xa08a6a, 0xf0e8d8, 0xe8e0c0, 0x6a5a40, P::Spots, 9},     // 72 char, pale spots
+    {0x5a4a1a, 0xb09a4a, 0xf8f0c8, 0x8a1a10, 0x7a6a2a, P::Spots, 8},     // 73 brown trout
+    {0x2a4a3a, 0x7aa08a, 0xf0f8f0, 0xd04a6a, 0x3a6a5a, P::Stripe, 2},    // 74 steelhead
+    {0x080808, 0x181818, 0xd8d8d8, 0x000000, 0x101010, P::Plain, 0},     // 75 black manta
+    {0x1a2a5a, 0x2a4a8a, 0xe8f0f8, 0x0a1a3a, 0x1a3a6a, P::Plain, 0},     // 76 blue manta
+    {0x2a2a2a, 0x4a4a4a, 0xf0f0f0, 0xe0e0e0, 0x3a3a3a, P::Spots, 12},    // 77 spotted ray
+    {0x4a5058, 0x98a0a8, 0xe8ecee, 0x30363c, 0x5a6068, P::Lines, 6},     // 78 mullet
+    {0xa08a4a, 0xe8d090, 0xfff8e0, 0xf0a030, 0xd8c080, P::Plain, 0},     // 79 ricefish
+    {0x4a5058, 0x8a9098, 0xd8dce0, 0x3a4048, 0x6a7078, P::Mottled, 2},   // 80 sunfish
+    {0xf0f0ec, 0xfafaf6, 0xffffff, 0xd02a1a, 0xf0e8e0, P::Patches, 3},   // 81 kohaku koi
+    {0x3a4a3a, 0x6a7a5a, 0xc8c8a8, 0x1a1a10, 0x4a5a3a, P::Mottled, 6},   // 82 catfish
+    {0x5a6a7a, 0xc0c8d0, 0xf4f6f8, 0xe06a7a, 0x3a8ab0, P::Bars, 9},      // 83 pale chub
+    {0x1a3a5a, 0x2a7ae0, 0xe02a2a, 0x40c8ff, 0x6a90a0, P::Stripe, 1},    // 84 neon tetra
+    {0x6a5a4a, 0xa8988a, 0xe8e0d8, 0x3a2a1a, 0x7a6a5a, P::Mottled, 3},   // 85
+    {0x5a5a4a, 0xa0a08a, 0xf0f0e0, 0x1a1a10, 0x6a6a5a, P::Spots, 14},    // 86 shovelnose catfish
+    {0x3a3a40, 0x7a7a84, 0xd8d8dc, 0x101014, 0x4a4a50, P::Stripe, 1},    // 87 sharksucker
+    {0x7a0a10, 0xc01a20, 0xf04a40, 0x3a0008, 0xe02a30, P::Plain, 0},     // 88 red betta
+    {0xc02a1a, 0xf05a2a, 0xfff0e0, 0xffffff, 0xf06a3a, P::Patches, 4},   // 89 ranchu
+    {0x0a1a6a, 0x1a3ac0, 0x4a7af0, 0x00082a, 0x2a5af0, P::Plain, 0},     // 90 blue betta
+    {0xd0d0d8, 0xf0f0f8, 0xffffff, 0x8aa0f0, 0xe8e8f8, P::Plain, 0},     // 91 white betta
+    {0x1a3a2a, 0x2ad09a, 0xf0f0e8, 0x40ffc0, 0x5a8a7a, P::Stripe, 1},    // 92 green neon
+    {0x1a2a5a, 0x2a6af0, 0xe01a1a, 0x60d8ff, 0x6a8ab0, P::Tricolour, 2}, // 93 cardinal tetra
+    {0xf06a10, 0xff9a30, 0xfff0d0, 0xffffff, 0xff8a20, P::Patches, 3},   // 94 orange ranchu
+    {0xf0f0ec, 0xfafaf6, 0xffffff, 0xd02a1a, 0x101010, P::Tricolour, 3}, // 95 sanke koi
+    {0x101010, 0x1a1a1a, 0xf0f0f0, 0xd02a1a, 0xe8e8e8, P::Tricolour, 4}, // 96 showa koi
+    {0x6a7078, 0xb0b8c0, 0xeef0f2, 0x4a5058, 0x8a9098, P::Spots, 5},     // 97 spotted sunfish
+    {0x4a6a8a, 0xb0c0d0, 0xf0f4f8, 0xe02a5a, 0x2a9ad0, P::Bars, 10},     // 98 breeding chub
+    {0x3a3a30, 0x8a8a70, 0xe0e0d0, 0x0a0a08, 0x4a4a3a, P::Mottled, 7},   // 99 tiger shovelnose
+};
+
+// Goldfish kinds (species 100..124): the fancy varieties' colour schemes.
+constexpr std::uint32_t kGoldfishColours[][3] = {
+    {0xe04a10, 0xff8a30, 0xfff0e0}, {0xd02a1a, 0xff5a3a, 0xffffff}, {0x101010, 0x2a2a2a, 0xe08a20},
+    {0xf0a020, 0xffc850, 0xfff8e0}, {0x8a4a2a, 0xc07a4a, 0xf0d8c0}, {0x3a4a6a, 0x7a8ab0, 0xe0e8f0},
+    {0xf0f0f0, 0xffffff, 0xffffff}, {0xe06a10, 0xff9a40, 0xffffff}, {0xc01a1a, 0xf03030, 0xff9a8a},
+};
+
+constexpr SkinPattern kGoldfishPatterns[] = {P::Plain, P::Patches, P::Tricolour, P::Spots, P::Patches};
+
+// Fish model 09 kinds (species 125..149): reef colours around the wheel.
+constexpr std::uint32_t kReefColours[][2] = {
+    {0x1a5ad0, 0xf0d020}, {0xf06a10, 0xffffff}, {0x1aa0a0, 0xf04a8a}, {0x8a2ad0, 0xf0e040}, {0xd01a3a, 0x1a1a1a},
+    {0x2ad06a, 0x1a3aa0}, {0xf0c010, 0x1a1a1a}, {0x1a1a6a, 0xf08a20}, {0xe05aa0, 0x2a8af0}, {0x6a8a1a, 0xf0f0a0},
+    {0x0a8ad0, 0xff6a6a}, {0xa04a1a, 0x40e0ff}, {0x3a3a3a, 0xf0d060},
+};
+
+std::uint32_t Darker(std::uint32_t rgb, int percent) {
+    auto scale = [&](int shift) { return ((((rgb >> shift) & 0xFFu) * static_cast<std::uint32_t>(percent)) / 100u) << shift; };
+    return scale(16) | scale(8) | scale(0);
+}
+
+FishPalette Goldfish(int kind) {
+    const auto& c = kGoldfishColours[kind % 9];
+    const auto& other = kGoldfishColours[(kind * 4 + 3) % 9];
+    return {Darker(c[0], 80), c[1], c[2], other[0], c[1],
+            kGoldfishPatterns[kind % 5], 2.0f + static_cast<float>(kind % 4)};
+}
+
+FishPalette ReefFish(int kind) {
+    const auto& c = kReefColours[kind % 13];
+    const SkinPattern pattern = kind < 13 ? P::Bars : P::Stripe;
+    return {Darker(c[0], 55), c[0], Darker(c[1], 95) | 0x303030u, c[1], c[1], pattern,
+            3.0f + static_cast<float>(kind % 5)};
+}
+
+}  // namespace
+
+FishPalette PaletteOf(int species) {
+    if (species < 100) return kNamed[species];
+    if (species < 125) return Goldfish(species - 100);
+    return ReefFish(species - 125);
+}
+
+}  // namespace assetgen

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 // One record of the per-pass position registry.
@@ -34,18 +33,31 @@ public:
     const std::vector<SeparationTurn>& FindTurns(const FishSlot* slots, int count);
 
 private:
-    struct Cell {
-        std::uint64_t key;
-        int begin;
-        int end;
+    struct Entry {
+        float x, y, z;
+        int slot;
+        int species;
     };
 
-    void Build(const FishSlot* slots, int count);
-    const Cell* Find(std::uint64_t key) const;
+    void Layout(const FishSlot* slots, int count);
+    void Fill(const FishSlot* slots, int count);
+    int CellOf(const FishSlot& s) const;
+    // Calls visit(entry) for the fish in fish j's cell and its neighbours
+    // registered after j (later) or before it (!later).
+    template <class Visit>
+    void ForNeighbours(int j, bool later, Visit&& visit) const;
+    void GroupPairsByFirst(int count);
 
-    std::vector<std::uint64_t> m_keys;            // cell key per slot
-    std::vector<std::pair<std::uint64_t, int>> m_sorted;  // (key, slot) by cell, then slot
-    std::vector<Cell> m_cells;                    // open addressing, power-of-two size
-    std::vector<int> m_partners;
+    float m_fCellSize = 5.0f;
+    float m_fOrigin[3] = {};
+    int m_nDims[3] = {};
+    std::vector<int> m_cellOf;     // per slot; -1 when it cannot be close to anything
+    std::vector<int> m_cellStart;  // first entry of each cell, and one past the last
+    std::vector<int> m_cursor;     // where each cell's next fish goes while filling
+    std::vector<Entry> m_entries;  // the fish by cell, each cell in registry order
+    std::vector<int> m_partners;   // the later close partners of one fish
+    std::vector<std::pair<int, int>> m_pairs;  // close pairs whose first fish does not turn
+    std::vector<int> m_pairStart;              // those pairs grouped by their first fish
+    std::vector<int> m_pairSecond;
     std::vector<SeparationTurn> m_turns;
 };

@@ -283,7 +283,7 @@ void CFishBase::InitHullPoints() {
     m_fHullLength = h.length;
     m_fHullWidth = h.width;
     m_fHullHeight = h.height;
-    const float box[6] = {0.5f, -0.5f, h.height / 2, -h.height / 2, h.width / 2, -h.width / 2};
+    const float box[6] = {h.length / 2, -h.length / 2, h.height / 2, -h.height / 2, h.width / 2, -h.width / 2};
     std::copy(box, box + 6, m_boxTight);
     std::copy(box, box + 6, m_boxPadded);
     std::copy(h.head, h.head + 3, m_ptHead);

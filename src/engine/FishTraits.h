@@ -110,3 +110,8 @@ struct FishTraits {
 
 // The wave reset shared by most classes (slots 0, 3 and 5).
 WaveParamSet StandardWaveParams();
+
+// The reset of the wander copy that CFishAngelS shares with CFishAmago's
+// layout, CFishModel02, CFishBenizake and CFishModel07: slots 0 and 3 as
+// the standard one, slot 5 quicker and smaller (pi/16, 0.01, pi/6).
+WaveParamSet AngelSWaveParams();

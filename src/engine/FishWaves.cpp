@@ -29,6 +29,12 @@ WaveParamSet StandardWaveParams() {
     return set;
 }
 
+WaveParamSet AngelSWaveParams() {
+    WaveParamSet set = StandardWaveParams();
+    set.params[2] = {5, 0.19634953f, 0.01f, 0.52359873f};
+    return set;
+}
+
 void CFishBase::SetWaveParams(float speedTarget, float, float, bool finFlag) {
     const WaveParamSet& set = Traits().waveParams;
     const float m = speedTarget >= 0.2f ? 1.5f : 1.0f;

@@ -18,6 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
+not() { ! "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 check() { local what=$1; shift; if "$@"; then echo "ok: $what"; else fail "$what"; fi; }
 
@@ -61,7 +62,34 @@ shot() { import -window root "$ARTIFACTS/$1.png"; }
 # Mean brightness (0..1) of a region WxH+X+Y of a screenshot.
 mean() { convert "$ARTIFACTS/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }
 
-# Mean of one channel of a region: red, green or blue.
-channel() { convert "$ARTIFACTS/$1.png" -crop "$2" +repage -channel "$3" -separate -format '%[fx:mean]' info:; }
+# Fraction (0..1) of the region's pixels that are white (every channel above
+# 97 %): the overlay's text, which nothing else in the scene reaches.
+white() {
+    convert "$ARTIFACTS/$1.png" -crop "$2" +repage -separate -evaluate-sequence min \
+        -threshold 97% -format '%[fx:mean]' info:
+}
+
+# True when a region is one flat colour R,G,B (0..255, within 2).
+flat_colour() {
+    local stats
+    stats=$(convert "$ARTIFACTS/$1.png" -crop "$2" +repage \
+        -format '%[fx:mean.r*255] %[fx:mean.g*255] %[fx:mean.b*255] %[fx:standard_deviation*255]' info:)
+    awk -v s="$stats" -v want="$3" 'BEGIN {
+        split(s, m, " "); split(want, w, ",");
+        for (i = 1; i <= 3; i++) { d = m[i] - w[i]; if (d < -2 || d > 2) exit 1 }
+        exit !(m[4] < 2) }'
+}
+
+# Right-clicks at (x, y) until the menu shows there (a window that has just
+# been mapped may miss the first click); leaves the screenshot NAME.
+open_menu() {
+    local x=$1 y=$2 name=$3
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove "$x" "$y" sleep 0.2 click 3 sleep 0.5
+        shot "$name"
+        flat_colour "$name" "100x4+$((x + 30))+$((y + 2))" 231,231,235 && return 0
+    done
+    fail "the menu did not open at $x,$y"
+}
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }

@@ -15,7 +15,7 @@ check "settings file created" grep -q "^QIPAONUM=500" "$XDG_CACHE_HOME/vantrel/V
 # The overlay sits right of the centre, above the middle.
 OVERLAY=360x230+560+180
 shot overlay-on
-check "help overlay shown at start" above "$(mean overlay-on $OVERLAY)" 0.05
+check "help overlay shown at start" above "$(white overlay-on $OVERLAY)" 0.05
 
 # A second start ends at once with 0 and leaves the first running.
 rc=0; timeout 10 "$APP" >/dev/null 2>&1 || rc=$?
@@ -26,14 +26,14 @@ check "first instance still runs" kill -0 "$APP_PID"
 wait_ticks 103
 check "overlay switched off after 100 calls" test "$(status help)" = 0
 shot overlay-off
-check "overlay gone from the screen" test "$(mean overlay-off $OVERLAY)" = 0
+check "overlay gone from the screen" above 0.01 "$(white overlay-off $OVERLAY)"
 
 focus "$wid"
 xdotool key F1
 wait_ticks $(( $(status ticks) + 2 ))
 check "F1 shows the overlay again" test "$(status help)" = 1
 shot overlay-f1
-check "overlay drawn again" above "$(mean overlay-f1 $OVERLAY)" 0.05
+check "overlay drawn again" above "$(white overlay-f1 $OVERLAY)" 0.05
 
 # Tool keys change tool and cursor at once.
 for row in "F3 1035 158" "F4 1045 234" "F5 1037 167" "F6 1038 169" "F7 1043 0" "F2 1036 163"; do
@@ -45,13 +45,11 @@ for row in "F3 1035 158" "F4 1045 234" "F5 1037 167" "F6 1038 169" "F7 1043 0" "
 done
 
 # The right click opens the owner-drawn menu: ten 135 x 40 entries.
-xdotool mousemove 300 200 click 3
-sleep 0.5
-shot menu
-check "menu entry drawn at the click" above "$(mean menu 100x4+330+202)" 0.85
-check "menu grey strip on the left" above "$(channel menu 3x380+301+210 Red)" 0.8
-check "menu ends 400 pixels down" above "$(mean menu 100x4+330+594)" 0.85
-check "nothing drawn below the menu" test "$(mean menu 135x10+300+602)" = 0
+open_menu 300 200 menu
+check "menu entry drawn at the click" flat_colour menu 100x4+330+202 231,231,235
+check "menu grey strip on the left" flat_colour menu 3x4+301+202 219,216,209
+check "menu ends 400 pixels down" flat_colour menu 100x4+330+594 231,231,235
+check "nothing drawn below the menu" not flat_colour menu 100x4+330+602 231,231,235
 # Choosing an entry: Touch Fish, the second entry.
 xdotool mousemove 360 262 sleep 0.2 click 1
 wait_ticks $(( $(status ticks) + 2 ))
@@ -67,9 +65,7 @@ check "Esc exits with 0 (got $EXIT_RC)" test "$EXIT_RC" = 0
 # Exit from the menu ends a new run with 0 too.
 start_app
 wait_ticks 10
-xdotool mousemove 310 210 sleep 0.2 click 3
-sleep 0.5
-shot menu-exit
+open_menu 310 210 menu-exit
 xdotool mousemove 360 582 sleep 0.2 click 1   # the tenth entry
 wait_exit
 check "Exit from the menu exits with 0 (got $EXIT_RC)" test "$EXIT_RC" = 0

@@ -19,8 +19,8 @@ check "two displays in use" test "$(status displays)" = 2
 # Both draw the overlay from the lists built in the first context; each
 # places it about its own centre.
 shot two
-check "overlay on the first display" above "$(mean two 300x230+432+170)" 0.05
-check "overlay on the second display" above "$(mean two 300x230+$((1024 + 560))+150)" 0.05
+check "overlay on the first display" above "$(white two 300x230+432+170)" 0.05
+check "overlay on the second display" above "$(white two 300x230+$((1024 + 560))+150)" 0.05
 
 # One overlay call per display per tick: gone after 50 ticks.
 wait_ticks 53

@@ -9,6 +9,10 @@
 
 #include "app/MonitorRecord.h"
 #include "app/ToolIds.h"
+#include "engine/FishArray.h"
+#include "engine/PickBars.h"
+#include "engine/Separation.h"
+#include "feeding/FishFood.h"
 #include "scenery/BubbleEmitter.h"
 #include "scenery/RippleEffect.h"
 #include "scenery/SeaFloor.h"
@@ -82,8 +86,35 @@ public:
 
     // ---- fish engine ----
     void DrawFishPass();
+    void SetSpeciesCount(int species, int count);
+    void RegisterFish(float x, float y, float z, int species, int index);
+    void OnFishDrawn(float, float, float, int, int) {}
+    void SeparateFish();
+    void AutoFeed();
+    float PickWorldX();
+    float PickWorldY();
+    void PickFishLow();
+    void PickFishHigh();
+    void DrawPickBarV();
+    void DrawPickBarH();
+    // Deletes the food drops' display lists; at teardown, with a context current.
+    void ReleaseFishEngine();
+
+    CFishArray m_arrFish[150];
+    CFishArray m_arrOffscreenFish;  // drawn out of view while species 0 has no fish
+    FishSlot m_fishSlots[kFishSlotCount] = {};
+    CFishFood m_food[10];
     float m_fPickColumns[50][3] = {};
     float m_fPickRows[10][3] = {};
+    float m_fSyagaPos[10][3] = {}, m_fKatakuriPos[10][3] = {}, m_fTeteTetePos[10][3] = {};
+    float m_fTuwabukiPos[10][3] = {};
+    float m_fKikuMPos[1][3] = {}, m_fAjisaiPos[1][3] = {}, m_fHasuPos[1][3] = {};
+    float m_fCattleyaPos[1][3] = {}, m_fCallaPos[1][3] = {}, m_fHoteiATPos[1][3] = {};
+    float m_fDecorPos[6][3] = {};
+    CSeparationGrid m_separation;
+    PickSweep m_pickSweep;   // the bars' directions, shared by every display
+    PickLatch m_pickLatch;   // the tank point a waiting click has been mapped to
+    int m_nAutoFeedTick = 0;
     // --- end fish engine ---
 
     // Made current while the textures load and the user's pictures are read.

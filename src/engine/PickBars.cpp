@@ -17,26 +17,28 @@ void Sweep(float (*bars)[3], int count, int axis, float minimum, bool& rising) {
 
 }  // namespace
 
-void LayOutPickBars(PickBars& bars, float minX, float maxX, float minY, float maxY) {
+void LayOutPickBars(float columns[kPickColumnCount][3], float rows[kPickRowCount][3], float minX, float maxX,
+                    float minY, float maxY) {
     const int width = static_cast<int>(maxX - minX);
     const int height = static_cast<int>(maxY - minY);
     const int columnStep = width / kPickColumnCount;
     const int rowStep = static_cast<int>(height * 1.5) / 9;
     for (int c = 0; c < kPickColumnCount; ++c) {
-        bars.columns[c][0] = minX + static_cast<float>(c * columnStep);
-        bars.columns[c][1] = 0.0f;
-        bars.columns[c][2] = -70.0f;
+        columns[c][0] = minX + static_cast<float>(c * columnStep);
+        columns[c][1] = 0.0f;
+        columns[c][2] = -70.0f;
     }
     for (int r = 0; r < kPickRowCount; ++r) {
-        bars.rows[r][0] = 0.0f;
-        bars.rows[r][1] = minY + static_cast<float>(r * rowStep);
-        bars.rows[r][2] = -70.0f;
+        rows[r][0] = 0.0f;
+        rows[r][1] = minY + static_cast<float>(r * rowStep);
+        rows[r][2] = -70.0f;
     }
 }
 
-void SweepPickBars(PickBars& bars, float minX, float minY) {
-    Sweep(bars.columns, kPickColumnCount, 0, minX, bars.columnsRising);
-    Sweep(bars.rows, kPickRowCount, 1, minY, bars.rowsRising);
+void SweepPickBars(float columns[kPickColumnCount][3], float rows[kPickRowCount][3], float minX, float minY,
+                   PickSweep& sweep) {
+    Sweep(columns, kPickColumnCount, 0, minX, sweep.columnsRising);
+    Sweep(rows, kPickRowCount, 1, minY, sweep.rowsRising);
 }
 
 void PickLatch::Offer(float xw, float yw, float minX, float maxX, float minY, float maxY) {

@@ -7,20 +7,21 @@
 constexpr int kPickColumnCount = 50;
 constexpr int kPickRowCount = 10;
 
-struct PickBars {
-    float columns[kPickColumnCount][3];  // vertical bars, swept along x
-    float rows[kPickRowCount][3];        // horizontal bars, swept along y
+// The bars at rest: column c at x = minX + c x (width / 50), row r at
+// y = minY + r x (1.5 height / 9), both in whole units, all at z -70.
+void LayOutPickBars(float columns[kPickColumnCount][3], float rows[kPickRowCount][3], float minX, float maxX,
+                    float minY, float maxY);
+
+// Which way the bars move; kept for the whole run and shared by all displays.
+struct PickSweep {
     bool columnsRising = false;
     bool rowsRising = true;
 };
 
-// The bars at rest: column c at x = minX + c x (width / 50), row r at
-// y = minY + r x (1.5 height / 9), both in whole units, all at z -70.
-void LayOutPickBars(PickBars& bars, float minX, float maxX, float minY, float maxY);
-
 // One sweep step of 0.5. A direction turns 5 units either side of the
 // minimum, judged by bar 0 before each bar's step.
-void SweepPickBars(PickBars& bars, float minX, float minY);
+void SweepPickBars(float columns[kPickColumnCount][3], float rows[kPickRowCount][3], float minX, float minY,
+                   PickSweep& sweep);
 
 // The point a waiting click has been mapped to: each coordinate is latched
 // the first time a pick lands inside the tank and kept until used.

@@ -71,8 +71,8 @@ constexpr std::pair<int, int> kCaoTextures[] = {
     {111, 13}, {115, 14}, {119, 14}, {121, 15}, {122, 16},
 };
 
-std::array<SpeciesEntry, kSpeciesCount> BuildTable() {
-    std::array<SpeciesEntry, kSpeciesCount> table{};
+std::array<SpeciesEntry, kSpeciesTableSize> BuildTable() {
+    std::array<SpeciesEntry, kSpeciesTableSize> table{};
     for (const SpeciesRange& r : kRanges) {
         for (int s = r.first; s <= r.last; ++s) {
             const int variant = r.variantCounts ? r.variant + (s - r.first) : r.variant;
@@ -83,8 +83,8 @@ std::array<SpeciesEntry, kSpeciesCount> BuildTable() {
     return table;
 }
 
-const std::array<SpeciesEntry, kSpeciesCount>& Table() {
-    static const std::array<SpeciesEntry, kSpeciesCount> table = BuildTable();
+const std::array<SpeciesEntry, kSpeciesTableSize>& Table() {
+    static const std::array<SpeciesEntry, kSpeciesTableSize> table = BuildTable();
     return table;
 }
 
@@ -136,7 +136,7 @@ const FishClassInfo* RegisterFishClass(FishModel model, const FishClassInfo* cls
     return previous;
 }
 
-void SetSpeciesCount(CFishArray& fish, int species, int count, const TankBounds& tank) {
+void PopulateSpecies(CFishArray& fish, int species, int count, const TankBounds& tank) {
     if (!fish.Class()) fish.SetClass(FindFishClass(GetSpecies(species).model));
     fish.SetSize(count);
 

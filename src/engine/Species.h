@@ -12,8 +12,7 @@ enum class FishModel : unsigned char {
     Count
 };
 
-constexpr int kSpeciesCount = 150;
-constexpr int kMaxFishPerSpecies = 50;
+constexpr int kSpeciesTableSize = 150;
 
 // One species: its model class, the first argument of its Draw (the variant,
 // or the kind of the 25-kind classes) and, for the composite class, the
@@ -49,4 +48,4 @@ struct TankBounds {
 // fish not yet placed (x exactly 0) on the sea floor (g_floorGrid) and gives
 // every fish its swim box. Species 100..149 draw their placement numbers a
 // second time.
-void SetSpeciesCount(CFishArray& fish, int species, int count, const TankBounds& tank);
+void PopulateSpecies(CFishArray& fish, int species, int count, const TankBounds& tank);

@@ -8,8 +8,12 @@
 namespace {
 
 TEST(EnginePickBars, LayoutAndSweep) {
-    PickBars bars;
-    LayOutPickBars(bars, -85, 85, -22, 30);
+    struct {
+        float columns[kPickColumnCount][3];
+        float rows[kPickRowCount][3];
+    } bars;
+    PickSweep sweep;
+    LayOutPickBars(bars.columns, bars.rows, -85, 85, -22, 30);
     EXPECT_EQ(bars.columns[0][0], -85.0f);
     EXPECT_EQ(bars.columns[49][0], 62.0f);
     EXPECT_EQ(bars.rows[1][1], -14.0f);
@@ -29,7 +33,7 @@ TEST(EnginePickBars, LayoutAndSweep) {
     };
     Range column0, column7, row0, row4;
     for (int pass = 0; pass < 200; ++pass) {
-        SweepPickBars(bars, -85, -22);
+        SweepPickBars(bars.columns, bars.rows, -85, -22, sweep);
         column0.Add(bars.columns[0][0]);
         column7.Add(bars.columns[7][0]);
         row0.Add(bars.rows[0][1]);
@@ -46,12 +50,12 @@ TEST(EnginePickBars, LayoutAndSweep) {
 
     // One full swing out and back takes 44 passes.
     const float start = bars.columns[0][0];
-    const bool rising = bars.columnsRising;
+    const bool rising = sweep.columnsRising;
     int passes = 0;
     do {
-        SweepPickBars(bars, -85, -22);
+        SweepPickBars(bars.columns, bars.rows, -85, -22, sweep);
         ++passes;
-    } while (!(bars.columns[0][0] == start && bars.columnsRising == rising) && passes < 500);
+    } while (!(bars.columns[0][0] == start && sweep.columnsRising == rising) && passes < 500);
     EXPECT_EQ(passes, 44);
 }
 

@@ -46,7 +46,7 @@ TEST(EngineSpecies, TableMapsEverySpeciesToItsClassAndArguments) {
     }
 
     std::map<FishModel, int> perClass;
-    for (int s = 0; s < kSpeciesCount; ++s) ++perClass[GetSpecies(s).model];
+    for (int s = 0; s < kSpeciesTableSize; ++s) ++perClass[GetSpecies(s).model];
     EXPECT_EQ(perClass.size(), static_cast<std::size_t>(FishModel::Count)) << "every class serves a species";
     EXPECT_EQ(perClass[FishModel::Angel], 4);
     EXPECT_EQ(perClass[FishModel::Amago], 8);
@@ -95,13 +95,13 @@ TEST(EngineSpecies, ArraysGrowByTheCapacityRuleAndKeepTheirFish) {
     EXPECT_EQ(more[1].m_fX, 0.0f);
 }
 
-TEST(EngineSpecies, SetSpeciesCountPlacesNewFishOnTheFloor) {
+TEST(EngineSpecies, PopulateSpeciesPlacesNewFishOnTheFloor) {
     ASSERT_TRUE(FillFloorGrid(170, 50, 1));
     ClassStandIn standIn(FishModel::Model02);
     const TankBounds tank;
     CFishArray fish;
     const std::vector<int> n = PeekRandom(1, 40);
-    SetSpeciesCount(fish, 25, 2, tank);
+    PopulateSpecies(fish, 25, 2, tank);
     ASSERT_EQ(fish.GetSize(), 2);
     EXPECT_EQ(plat::rand(), n[2 * 5 + 2 * 10]) << "five draws per new fish, ten per fish placed";
 
@@ -126,7 +126,7 @@ TEST(EngineSpecies, SetSpeciesCountPlacesNewFishOnTheFloor) {
     fish[0].m_fX = 0;
     fish[1].m_fMaxY = 0;
     const std::vector<int> m = PeekRandom(77, 21);
-    SetSpeciesCount(fish, 25, 2, tank);
+    PopulateSpecies(fish, 25, 2, tank);
     EXPECT_EQ(fish[0].m_fX, static_cast<float>(m[2] % 170 - 85));
     EXPECT_EQ(fish[1].m_fX, x1);
     EXPECT_EQ(fish[1].m_fMaxY, 40.0f);
@@ -137,7 +137,7 @@ TEST(EngineSpecies, PopulationNeedsTheModelClass) {
     CFishArray fish;
     const std::vector<int> n = PeekRandom(3, 1);
     const FishClassInfo* previous = RegisterFishClass(FishModel::Kazika, nullptr);
-    SetSpeciesCount(fish, 8, 5, TankBounds{});
+    PopulateSpecies(fish, 8, 5, TankBounds{});
     RegisterFishClass(FishModel::Kazika, previous);
     EXPECT_EQ(fish.GetSize(), 0);
     EXPECT_EQ(plat::rand(), n[0]) << "no fish, no draws";
@@ -146,7 +146,7 @@ TEST(EngineSpecies, PopulationNeedsTheModelClass) {
     ClassStandIn standIn(FishModel::Model09);
     CFishArray high;
     const std::vector<int> m = PeekRandom(3, 26);
-    SetSpeciesCount(high, 130, 1, TankBounds{});
+    PopulateSpecies(high, 130, 1, TankBounds{});
     EXPECT_EQ(high.GetSize(), 1);
     EXPECT_EQ(plat::rand(), m[25]);
 }

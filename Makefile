@@ -28,3 +28,13 @@ bench: build
 
 clean:
 	@rm -rf $(BUILD)
+
+.PHONY: fuzz
+
+# Fuzzes the picture parsing with libFuzzer for FUZZ_SECONDS (default 60).
+fuzz: setup
+	@bash scripts/fuzz
+
+# Writes the built-in pictures as PNG files to $(BUILD)/gallery/.
+gallery: configure
+	@bash scripts/gallery $(BUILD)

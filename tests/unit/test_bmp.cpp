@@ -219,6 +219,8 @@ TEST(UserPictures, CurrentFormsDecode) {
     }
     RgbaPicture none;
     EXPECT_FALSE(DecodePictureFile(DataFile("missing.png"), none));
+    // Huffman code counts past 256 would overrun the decoder's tables.
+    EXPECT_FALSE(DecodePictureFile(DataFile("dht_overflow.jpg"), none));
     const std::uint8_t junk[16] = {0x89, 'P', 'N', 'G'};
     EXPECT_FALSE(DecodePicture(junk, sizeof junk, none));
 }

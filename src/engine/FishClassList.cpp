@@ -1,10 +1,12 @@
 #include "engine/FishClassList.h"
 
+#include "models/FishAngelS.h"
+
 // The model classes of src/models/, one line each in species-table order, as
-//     add(FishModel::Amago, &kFishAmagoClass);
+//     add(FishModel::Amago, &FishAmagoClass());
 // with the class's description made by DescribeFishClass<CFishAmago>. The
 // program's library links only what is referred to, so a class that is not
-// listed here never swims. None is written yet.
+// listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
-    static_cast<void>(add);
+    add(FishModel::AngelS, &FishAngelSClass());
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstddef>
+
+#include "engine/FishBase.h"
+
+// What the model classes share beyond the fish base: their wave slot
+// settings, and the designed mesh data with the one way it leaves them.
+// Every table point goes out through CFishBase::EmitVertex scaled by the
+// fish's size, mirrored across the body when asked, with the frame's wave
+// offsets added.
+
+// The constructor values of one wave slot (phase and tick stay as they are).
+struct WaveSlotInit {
+    int slot;
+    float freq;
+    float amp;
+    float step;
+};
+
+template <std::size_t N>
+void InitWaveSlots(CFishBase& fish, const WaveSlotInit (&slots)[N]) {
+    for (const WaveSlotInit& s : slots) {
+        WaveOsc& w = fish.m_wave[s.slot];
+        w.freq = s.freq;
+        w.amp = s.amp;
+        w.step = s.step;
+    }
+}
+
+// One point of a mesh table at size 1: model position (x along the body,
+// head toward -x; y across; z up), normal and skin coordinate (s 0..1,
+// t 1..2 addresses the skin image once).
+struct MeshPoint {
+    float x, y, z;
+    float nx, ny, nz;
+    float s, t;
+};
+
+// One rectangle of a class's skin layout and what is painted there. The
+// skin painter reads these; every point of the named parts lies inside.
+struct SkinRect {
+    const char* part;
+    float s0, s1;
+    float t0, t1;
+};
+
+// An offset in world units (already scaled), added after the point's
+// scaled position.
+struct MeshOffset {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+
+// Emits p at size, its y negated when mirror is set (the normal and the
+// skin coordinate stay as stored, so both sides show the same skin).
+inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, float size, bool mirror,
+                          const MeshOffset& off = {}) {
+    const float y = mirror ? -p.y : p.y;
+    fish.EmitVertex(size * p.x + off.x, size * y + off.y, size * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
+}
+
+// The bend and offsets of one strip column: the bend matrix is set from
+// angle about bendAxis before the column unless keepBend; first and second
+// are added to the column's two points.
+struct StripColumn {
+    bool keepBend = false;
+    float angle = 0.0f;
+    MeshOffset first;
+    MeshOffset second;
+};
+
+// One GL_QUAD_STRIP over columns points of two table rows (strides in
+// MeshPoints between columns), column c shaped by pose(c).
+template <class Pose>
+void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, int columns, int stride,
+               float size, bool mirror, Pose pose, const float bendAxis[3] = nullptr) {
+    static const float kZ[3] = {0.0f, 0.0f, 1.0f};
+    const float* axis = bendAxis ? bendAxis : kZ;
+    CFishBase::BeginPrimitive(GL_QUAD_STRIP);
+    for (int c = 0; c < columns; ++c) {
+        const StripColumn col = pose(c);
+        if (!col.keepBend) fish.SetBendMatrix(col.angle, axis[0], axis[1], axis[2]);
+        EmitMeshPoint(fish, rowA[c * stride], size, mirror, col.first);
+        EmitMeshPoint(fish, rowB[c * stride], size, mirror, col.second);
+    }
+    CFishBase::EndPrimitive();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// Helpers for the model class tests: a fish at rest (every wave still,
+// every heading 0) and the spans of the mesh parts it emits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine_test_fish.h"
+#include "models/ModelKit.h"
+
+// Stills every wave (a sine of phase 0 and frequency 0 is 0, and ramps and
+// fin fills give 0 with the fin flag set), lays the fish along heading 0
+// and keeps it from wandering this frame.
+inline void StillFish(CFishBase& fish, int size) {
+    for (WaveOsc& w : fish.m_wave) {
+        w.phase = 0.0f;
+        w.freq = 0.0f;
+        w.step = 0.0f;
+        w.tick = 0;
+    }
+    fish.m_bFinFlag = 1;
+    fish.m_nSize = size;
+    fish.m_fYaw = fish.m_fYawTarget = fish.m_fBendTarget = 0.0f;
+    fish.m_fPitch = fish.m_fPitchTarget = 0.0f;
+    fish.m_fWobble = fish.m_fWobbleStep = 0.0f;
+    fish.m_nWanderTick = 0;
+}
+
+// One mesh part: how many vertices it emits and the box they fill at rest.
+struct PartSpan {
+    const char* name;
+    int count;
+    float lo[3];
+    float hi[3];
+};
+
+// Checks each part's span of the recorded vertices in emission order, and
+// that the parts account for every vertex.
+inline void ExpectPartSpans(const std::vector<RecordingSink::Emitted>& v, const std::vector<PartSpan>& parts,
+                            float scale, const std::string& label, float tolerance = 6e-4f) {
+    std::size_t at = 0;
+    for (const PartSpan& p : parts) {
+        ASSERT_LE(at + p.count, v.size()) << label << ": " << p.name;
+        float lo[3] = {1e9f, 1e9f, 1e9f};
+        float hi[3] = {-1e9f, -1e9f, -1e9f};
+        for (std::size_t i = at; i < at + p.count; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], v[i].pos[k] / scale);
+                hi[k] = std::max(hi[k], v[i].pos[k] / scale);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(lo[k], p.lo[k], tolerance) << label << ": " << p.name << " min of axis " << k;
+            EXPECT_NEAR(hi[k], p.hi[k], tolerance) << label << ": " << p.name << " max of axis " << k;
+        }
+        at += p.count;
+    }
+    EXPECT_EQ(at, v.size()) << label << ": vertices beyond the listed parts";
+}
+
+// Every skin coordinate of a draw lies in s 0..1, t 1..2.
+inline void ExpectSkinInRange(const std::vector<RecordingSink::Emitted>& v, const std::string& label) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        ASSERT_TRUE(v[i].tex[0] >= 0.0f && v[i].tex[0] <= 1.0f && v[i].tex[1] >= 1.0f && v[i].tex[1] <= 2.0f)
+            << label << ": vertex " << i << " at (" << v[i].tex[0] << ", " << v[i].tex[1] << ")";
+    }
+}
+
+// Every skin coordinate of a draw lies in one of the class's skin rectangles.
+template <std::size_t N>
+void ExpectInSkinLayout(const std::vector<RecordingSink::Emitted>& v, const SkinRect (&rects)[N],
+                        const std::string& label) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const float s = v[i].tex[0];
+        const float t = v[i].tex[1];
+        const bool inside = std::any_of(rects, rects + N, [&](const SkinRect& r) {
+            return s >= r.s0 - 1e-3f && s <= r.s1 + 1e-3f && t >= r.t0 - 1e-3f && t <= r.t1 + 1e-3f;
+        });
+        ASSERT_TRUE(inside) << label << ": vertex " << i << " at (" << s << ", " << t << ") outside the skin layout";
+    }
+}

@@ -1,7 +1,8 @@
 #pragma once
 
 // An offscreen OpenGL context for tests that need real display lists or
-// selection: Mesa's surfaceless EGL platform, loaded at run time so the test
+// selection: a small pbuffer on Mesa's surfaceless EGL platform (drawing and
+// selection need a complete framebuffer), loaded at run time so the test
 // program links nothing more. Available() is false where it cannot be made.
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -22,24 +23,32 @@ public:
         m_makeCurrent = reinterpret_cast<PFNEGLMAKECURRENTPROC>(dlsym(m_lib, "eglMakeCurrent"));
         m_destroyContext = reinterpret_cast<PFNEGLDESTROYCONTEXTPROC>(dlsym(m_lib, "eglDestroyContext"));
         m_terminate = reinterpret_cast<PFNEGLTERMINATEPROC>(dlsym(m_lib, "eglTerminate"));
-        if (!getDisplay || !initialize || !bindApi || !chooseConfig || !createContext || !m_makeCurrent) return;
+        auto createPbuffer = reinterpret_cast<PFNEGLCREATEPBUFFERSURFACEPROC>(dlsym(m_lib, "eglCreatePbufferSurface"));
+        m_destroySurface = reinterpret_cast<PFNEGLDESTROYSURFACEPROC>(dlsym(m_lib, "eglDestroySurface"));
+        if (!getDisplay || !initialize || !bindApi || !chooseConfig || !createContext || !m_makeCurrent ||
+            !createPbuffer)
+            return;
 
         m_display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         EGLint major = 0, minor = 0;
         if (m_display == EGL_NO_DISPLAY || !initialize(m_display, &major, &minor)) return;
         bindApi(EGL_OPENGL_API);
-        const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+        const EGLint attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                     EGL_DEPTH_SIZE, 16, EGL_NONE};
         EGLConfig config = nullptr;
         EGLint found = 0;
-        chooseConfig(m_display, attributes, &config, 1, &found);
-        m_context = createContext(m_display, found ? config : nullptr, EGL_NO_CONTEXT, nullptr);
-        if (m_context == EGL_NO_CONTEXT) return;
-        m_current = m_makeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_context);
+        if (!chooseConfig(m_display, attributes, &config, 1, &found) || found == 0) return;
+        const EGLint size[] = {EGL_WIDTH, kWidth, EGL_HEIGHT, kHeight, EGL_NONE};
+        m_surface = createPbuffer(m_display, config, size);
+        m_context = createContext(m_display, config, EGL_NO_CONTEXT, nullptr);
+        if (m_surface == EGL_NO_SURFACE || m_context == EGL_NO_CONTEXT) return;
+        m_current = m_makeCurrent(m_display, m_surface, m_surface, m_context);
     }
 
     ~TestGlContext() {
         if (m_current) m_makeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (m_context != EGL_NO_CONTEXT && m_destroyContext) m_destroyContext(m_display, m_context);
+        if (m_surface != EGL_NO_SURFACE && m_destroySurface) m_destroySurface(m_display, m_surface);
         if (m_display != EGL_NO_DISPLAY && m_terminate) m_terminate(m_display);
     }
 
@@ -48,12 +57,17 @@ public:
 
     bool Available() const { return m_current; }
 
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
 private:
     void* m_lib = nullptr;
     EGLDisplay m_display = EGL_NO_DISPLAY;
     EGLContext m_context = EGL_NO_CONTEXT;
+    EGLSurface m_surface = EGL_NO_SURFACE;
     PFNEGLMAKECURRENTPROC m_makeCurrent = nullptr;
     PFNEGLDESTROYCONTEXTPROC m_destroyContext = nullptr;
     PFNEGLTERMINATEPROC m_terminate = nullptr;
+    PFNEGLDESTROYSURFACEPROC m_destroySurface = nullptr;
     bool m_current = false;
 };

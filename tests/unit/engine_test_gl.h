@@ -10,7 +10,7 @@
 
 class TestGlContext {
 public:
-    TestGlContext() {
+    explicit TestGlContext(int width = kWidth, int height = kHeight) {
         m_lib = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
         if (!m_lib) return;
         auto getProc = reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(dlsym(m_lib, "eglGetProcAddress"));
@@ -38,7 +38,7 @@ public:
         EGLConfig config = nullptr;
         EGLint found = 0;
         if (!chooseConfig(m_display, attributes, &config, 1, &found) || found == 0) return;
-        const EGLint size[] = {EGL_WIDTH, kWidth, EGL_HEIGHT, kHeight, EGL_NONE};
+        const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
         m_surface = createPbuffer(m_display, config, size);
         m_context = createContext(m_display, config, EGL_NO_CONTEXT, nullptr);
         if (m_surface == EGL_NO_SURFACE || m_context == EGL_NO_CONTEXT) return;

@@ -69,13 +69,14 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, RgbaPicture& out)
         g_lastError = stbi_failure_reason() ? stbi_failure_reason() : "unknown image type";
         return false;
     }
-    if (static_cast<long long>(width) * height > kMaxPixels) {
-        g_lastError = "image too large";
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels) {
+        g_lastError = "bad image size";
         return false;
     }
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
-    if (!pixels) {
+    if (!pixels || width <= 0 || height <= 0) {
         g_lastError = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
+        stbi_image_free(pixels);
         return false;
     }
     out.width = width;
@@ -98,8 +99,8 @@ std::vector<std::uint8_t> RowsBottomUp(const RgbaPicture& picture) {
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
     std::vector<std::uint8_t> flipped(picture.pixels.size());
     for (int i = 0; i < picture.height; ++i)
-        std::memcpy(&flipped[rowBytes * static_cast<std::size_t>(picture.height - 1 - i)],
-                    &picture.pixels[rowBytes * static_cast<std::size_t>(i)], rowBytes);
+        std::memcpy(flipped.data() + rowBytes * static_cast<std::size_t>(picture.height - 1 - i),
+                    picture.pixels.data() + rowBytes * static_cast<std::size_t>(i), rowBytes);
     return flipped;
 }
 

@@ -21,7 +21,7 @@ Image StoneArchBridge() {
     PaintSandFloor(s, {0.74f, 0.025f, Hex(0x8a8a70), Hex(0xd8c898), 0.6f, 0.7f, 104});
     const StoneLook bridge{Hex(0x3a3c40), Hex(0xb8b4a4), 0.2f, 0.25f, Hex(0x4a7a2a), 0.6f, 0.3f, 105};
     PaintStoneArch(s, 150.0f, 880.0f, 0.36f * H, 3, bridge);
-    PaintFloorCaustics(s, Hex(0xe0f8ff), 0.22f, 106);
+    PaintFloorCaustics(s, Hex(0xe0f8ff), 0.5f, 106);
     const StoneLook rock{Hex(0x2c2e30), Hex(0x9a968a), 0.22f, 0.35f, Hex(0x4a7a2a), 0.5f, 0.0f, 107};
     PaintRock(s, 90.0f, 480.0f, 95.0f, 60.0f, rock);
     PaintRock(s, 190.0f, 500.0f, 60.0f, 38.0f, StoneLook{rock.shadow, rock.lit, 0.3f, 0.3f, rock.moss, 0.3f, 0.0f, 108});
@@ -49,7 +49,7 @@ Image StoneForest() {
     for (int i = 0; i < 6; ++i)
         PaintPillar(s, 30.0f + 190.0f * i + s.rng.Range(-30.0f, 30.0f), s.FloorAt(30.0f + 190.0f * i) + 18.0f,
                     s.rng.Range(55.0f, 75.0f), s.rng.Range(240.0f, 380.0f), StoneLook{mid.shadow, mid.lit, 0.2f, 0.25f, mid.moss, 0.35f, 0.35f, 221u + i});
-    PaintFloorCaustics(s, Hex(0xe0fff8), 0.2f, 230);
+    PaintFloorCaustics(s, Hex(0xe0fff8), 0.45f, 230);
     const StoneLook near{Hex(0x2a302e), Hex(0xc8ccbc), 0.2f, 0.3f, Hex(0x4a7a2a), 0.5f, 0.0f, 240};
     PaintPillar(s, 140.0f, 515.0f, 95.0f, 420.0f, near);
     PaintPillar(s, 880.0f, 515.0f, 110.0f, 470.0f, StoneLook{near.shadow, near.lit, 0.2f, 0.3f, near.moss, 0.5f, 0.0f, 241});
@@ -78,7 +78,7 @@ Image TropicalRainForest() {
     PaintRosette(s, 480.0f, 505.0f, 160.0f, 11, {Hex(0x1a400c), Hex(0x8ac040), 12.0f, 0.0f, 332});
     PaintRosette(s, 900.0f, 505.0f, 250.0f, 14, {Hex(0x143a0c), Hex(0x5aa028), 15.0f, 0.0f, 333});
     PaintStemPlants(s, 640.0f, 505.0f, 40.0f, 220.0f, 6, {Hex(0x2a5a1a), Hex(0xc05a1a), 6.0f, 0.0f, 334});
-    PaintCarpet(s, 0.0f, static_cast<float>(W), 100.0f, 500, {Hex(0x3a2a10), Hex(0x8a5a20), 2.5f, 0.3f, 335});
+    PaintLeafLitter(s, 0.0f, static_cast<float>(W), 100.0f, 420, {Hex(0x4a2a10), Hex(0xb06a28), 9.0f, 0.4f, 335});
     PaintMotes(s, 300, Hex(0xfff0c0), 0.35f);
     PaintVignette(s, 0.4f);
     return s.img;
@@ -95,7 +95,7 @@ Image RockeryStone() {
     PaintRock(s, 520.0f, 420.0f, 120.0f, 170.0f, StoneLook{shadow, lit, 0.38f, 0.3f, Hex(0x4a6a3a), 0.2f, 0.3f, 405}, 7);
     PaintRock(s, 330.0f, 440.0f, 90.0f, 110.0f, StoneLook{shadow, lit, 0.35f, 0.3f, Hex(0x4a6a3a), 0.2f, 0.3f, 406}, 5);
     PaintRock(s, 720.0f, 445.0f, 100.0f, 130.0f, StoneLook{shadow, lit, 0.4f, 0.3f, Hex(0x4a6a3a), 0.2f, 0.3f, 407}, 6);
-    PaintFloorCaustics(s, Hex(0xe8f8ff), 0.2f, 408);
+    PaintFloorCaustics(s, Hex(0xe8f8ff), 0.45f, 408);
     PaintRock(s, 440.0f, 500.0f, 130.0f, 120.0f, StoneLook{shadow, lit, 0.35f, 0.35f, Hex(0x4a7a3a), 0.35f, 0.0f, 409}, 6);
     PaintRock(s, 640.0f, 505.0f, 90.0f, 80.0f, StoneLook{shadow, lit, 0.3f, 0.35f, Hex(0x4a7a3a), 0.35f, 0.0f, 410}, 4);
     PaintRock(s, 110.0f, 500.0f, 110.0f, 90.0f, StoneLook{shadow, lit, 0.35f, 0.35f, Hex(0x4a7a3a), 0.3f, 0.0f, 411}, 4);
@@ -137,7 +137,7 @@ Image CoralWaterGrass() {
     s.KeepWater();
     PaintRidge(s, {0.72f, 0.14f, 150.0f, Hex(0x2a5a8a), 0.6f, 603});
     PaintSandFloor(s, {0.78f, 0.02f, Hex(0xb0b0a0), Hex(0xf8f0d8), 0.5f, 0.6f, 604});
-    PaintFloorCaustics(s, Hex(0xe8ffff), 0.3f, 605);
+    PaintFloorCaustics(s, Hex(0xe8ffff), 0.6f, 605);
     PaintSeaFan(s, 820.0f, 440.0f, 200.0f, {Hex(0x6a1a6a), Hex(0xd050c0), 0.3f, 606});
     PaintSeaFan(s, 180.0f, 430.0f, 170.0f, {Hex(0x8a1a2a), Hex(0xf06a5a), 0.35f, 607});
     PaintBranchCoral(s, 330.0f, 480.0f, 190.0f, {Hex(0xc05a2a), Hex(0xffb070), 0.0f, 608});

@@ -65,33 +65,38 @@ void PaintBrainCoral(Scene& s, float cx, float baseY, float rx, float ry, const 
 
 void PaintSeaFan(Scene& s, float x, float baseY, float height, const CoralLook& look) {
     Rng rng(look.seed);
-    for (int i = 0; i < 26; ++i) {
-        const float angle = rng.Range(-0.9f, 0.9f);
+    constexpr int kRibs = 22, kSteps = 12;
+    std::vector<std::vector<Point>> ribs;
+    for (int i = 0; i < kRibs; ++i) {
+        const float angle = -0.95f + 1.9f * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)) / kRibs;
         std::vector<Point> path{{x, baseY}};
         Point at{x, baseY};
         float a = angle * 0.3f;
-        for (int k = 0; k < 12; ++k) {
-            a += (angle - a) * 0.3f + rng.Range(-0.12f, 0.12f);
-            at = {at.x + std::sin(a) * height / 12.0f, at.y - std::cos(a) * height / 12.0f * (1.0f - 0.3f * std::fabs(angle))};
+        for (int k = 0; k < kSteps; ++k) {
+            a += (angle - a) * 0.3f + rng.Range(-0.1f, 0.1f);
+            at = {at.x + std::sin(a) * height / kSteps, at.y - std::cos(a) * height / kSteps * (1.0f - 0.3f * std::fabs(angle))};
             path.push_back(at);
         }
-        s.mask.Clear();
-        s.mask.Stroke(path, 2.2f, 0.7f);
-        s.mask.Paint(s.img, [&](int px, int py) {
-            const float t = Clamp01((baseY - static_cast<float>(py)) / height);
-            return s.Fog(Mix(look.base, look.tip, t), px, py, look.fog);
-        });
+        ribs.push_back(path);
     }
-    // The fine net between the ribs.
+    auto colourAt = [&](int px, int py) {
+        const float t = Clamp01((baseY - static_cast<float>(py)) / height);
+        return s.Fog(Mix(look.base, look.tip, t), px, py, look.fog);
+    };
+    // The fine net: short links between neighbouring ribs.
     s.mask.Clear();
-    s.mask.Fill(static_cast<int>(x - height), static_cast<int>(baseY - height), static_cast<int>(x + height),
-                static_cast<int>(baseY), [&](float px, float py) {
-                    const float u = (px - x) / (height * 0.85f), v = (baseY - py) / height;
-                    const float inFan = (1.0f - std::sqrt(u * u + (v - 0.55f) * (v - 0.55f) * 3.0f)) * 20.0f;
-                    const float net = std::pow(Ridged(px / 9.0f, py / 9.0f, 2, look.seed + 1u), 6.0f) * 2.0f - 1.0f;
-                    return std::min(inFan, net) * (v > 0.2f ? 1.0f : -1.0f);
-                });
-    s.mask.Paint(s.img, [&](int px, int py) { return s.Fog(look.tip * 0.9f, px, py, look.fog); }, 0.6f);
+    for (int i = 0; i + 1 < kRibs; ++i)
+        for (int k = 3; k <= kSteps; ++k) {
+            const Point a = ribs[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+            const Point b = ribs[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(k - rng.Int(0, 1))];
+            s.mask.Capsule(a, 0.6f, b, 0.6f);
+        }
+    s.mask.Paint(s.img, colourAt, 0.7f);
+    for (const std::vector<Point>& rib : ribs) {
+        s.mask.Clear();
+        s.mask.Stroke(rib, 2.2f, 0.8f);
+        s.mask.Paint(s.img, colourAt);
+    }
 }
 
 void PaintAnemone(Scene& s, float cx, float baseY, float size, const CoralLook& look) {

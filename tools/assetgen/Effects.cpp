@@ -29,7 +29,7 @@ Image BubbleSprite(int size, float rimWidth, float glow, Rgb tint) {
 
 Image PaintBubbleSprite() { return BubbleSprite(64, 0.3f, 0.3f, Hex(0xdff4ff)); }
 
-Image PaintSoftBubbleSprite() { return BubbleSprite(32, 0.5f, 0.8f, Hex(0xc8ecff)); }
+Image PaintSoftBubbleSprite() { return BubbleSprite(64, 0.55f, 0.7f, Hex(0xc8ecff)); }
 
 Image PaintLightRay() {
     constexpr int kSize = 256;
@@ -38,11 +38,12 @@ Image PaintLightRay() {
         for (int x = 0; x < kSize; ++x) {
             const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;  // v 0 = top
             // Rays lean as they fall; the noise repeats across so the sway can slide.
-            const float across = (u + v * 0.18f) * 16.0f;
-            const float streak = TiledFbm(across, v * 2.0f, 16, 3, 41u);
-            const float ray = std::pow(SmoothStep(0.42f, 0.85f, streak), 1.8f);
-            const float fade = std::pow(1.0f - v, 1.6f) * SmoothStep(0.0f, 0.08f, v + 0.02f);
-            img.At(x, y) = Hex(0xbfe6ff) * (ray * fade * 0.9f);
+            const float across = (u + v * 0.18f) * 8.0f;
+            const float broad = TiledFbm(across, v * 0.5f, 8, 2, 41u);
+            const float fine = TiledFbm(across * 4.0f, v * 2.0f, 32, 2, 42u);
+            const float ray = SmoothStep(0.35f, 0.75f, broad) * (0.55f + 0.45f * SmoothStep(0.3f, 0.8f, fine));
+            const float fade = std::pow(1.0f - v, 1.3f);
+            img.At(x, y) = Hex(0xcfeeff) * (ray * fade);
         }
     return img;
 }
@@ -54,7 +55,7 @@ Image PaintWaterTexture() {
         for (int x = 0; x < kSize; ++x) {
             const float u = static_cast<float>(x) / kSize * 4.0f, v = static_cast<float>(y) / kSize * 4.0f;
             const float swell = TiledFbm(u, v, 4, 4, 51u);
-            const float glints = TiledCaustics(u * 2.0f + swell * 1.5f, v * 2.0f + swell * 1.5f, 8, 52u);
+            const float glints = std::pow(TiledCaustics(u * 2.0f + swell * 1.5f, v * 2.0f + swell * 1.5f, 8, 52u), 3.0f);
             img.At(x, y) = Mix(Hex(0x0d3d5c), Hex(0x2a86a8), swell) + Hex(0xbfeaff) * (glints * 0.45f);
         }
     return img;
@@ -69,7 +70,8 @@ Image PaintLightSpots() {
             const float warp = TiledFbm(u * 0.66667f, v * 0.66667f, 4, 2, 61u) * 1.2f;
             const float net = TiledCaustics(u + warp, v + warp, 6, 62u);
             const float fine = TiledCaustics(u * 2.0f + warp, v * 2.0f - warp, 12, 63u);
-            img.At(x, y) = Hex(0xd8f4ff) * Clamp01(net * 0.85f + fine * 0.3f);
+            const float light = std::pow(net, 2.5f) * 0.9f + std::pow(fine, 3.0f) * 0.35f;
+            img.At(x, y) = Hex(0xd8f4ff) * Clamp01(light);
         }
     return img;
 }

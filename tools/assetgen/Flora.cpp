@@ -144,6 +144,23 @@ void PaintCarpet(Scene& s, float x0, float x1, float depth, int tufts, const Lea
     }
 }
 
+void PaintLeafLitter(Scene& s, float x0, float x1, float depth, int leaves, const LeafLook& look) {
+    Rng rng(look.seed);
+    for (int i = 0; i < leaves; ++i) {
+        const float x = rng.Range(x0, x1);
+        const float t = std::pow(rng.Unit(), 0.8f);
+        const float y = s.FloorAt(x) + t * depth;
+        const float size = look.width * (0.4f + 0.9f * t) * rng.Range(0.7f, 1.3f);
+        const float a = rng.Range(0.0f, 6.28f);
+        const Point from{x - std::cos(a) * size, y - std::sin(a) * size * 0.4f};
+        const Point to{x + std::cos(a) * size, y + std::sin(a) * size * 0.4f};
+        const Rgb colour = Mix(look.base, look.tip, rng.Unit()) * (0.6f + 0.5f * t);
+        s.mask.Clear();
+        s.mask.Stroke(Curve(from, Lerp(from, to, 0.5f), to, 8), LeafProfile(8, size * 0.35f));
+        s.mask.Paint(s.img, [&](int px, int py) { return s.Fog(colour, px, py, look.fog * (1.0f - t)); });
+    }
+}
+
 void PaintBranch(Scene& s, Point from, float angle, float length, float thickness, int depth, const WoodLook& look) {
     std::vector<Point> path{from};
     Point at = from;

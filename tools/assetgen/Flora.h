@@ -25,6 +25,9 @@ void PaintKelp(Scene& s, float x, float baseY, float height, const LeafLook& loo
 // A dense low lawn of tiny blades over the floor between x0 and x1.
 void PaintCarpet(Scene& s, float x0, float x1, float depth, int tufts, const LeafLook& look);
 
+// Fallen leaves strewn over the floor between x0 and x1.
+void PaintLeafLitter(Scene& s, float x0, float x1, float depth, int leaves, const LeafLook& look);
+
 struct WoodLook {
     Rgb dark, light;
     float fog = 0.0f;

@@ -102,9 +102,9 @@ float TiledCaustics(float x, float y, int period, std::uint32_t seed) {
             }
         }
     }
+    // Soft ridges along the cell borders, brightest where borders meet.
     const float edge = second - nearest;
-    const float line = 1.0f - edge / 0.18f;
-    return line <= 0.0f ? 0.0f : line * line;
+    return std::exp(-edge * 7.0f) * (0.6f + 0.4f * std::exp(-nearest * 1.5f));
 }
 
 }  // namespace assetgen

@@ -38,8 +38,8 @@ Image Fan(Rgb base, Rgb edge, Rgb mark, float marks, std::uint32_t seed) {
         for (int x = 0; x < kSize; ++x) {
             const float dx = static_cast<float>(x) / kSize - 0.5f, dy = 1.0f - static_cast<float>(y) / kSize;
             const float r = std::hypot(dx, dy), a = std::atan2(dx, dy);
-            const float outline = 0.92f + 0.06f * std::sin(a * 9.0f) - 0.1f * Fbm1(a * 4.0f, 2, seed);
-            const float inside = SmoothStep(-0.01f, 0.01f, outline - r) * SmoothStep(0.9f, 1.05f, 1.4f - std::fabs(a));
+            const float outline = 0.84f + 0.05f * std::sin(a * 9.0f) - 0.08f * Fbm1(a * 4.0f, 2, seed);
+            const float inside = SmoothStep(-0.01f, 0.01f, outline - r) * SmoothStep(0.9f, 1.02f, 1.58f - std::fabs(a));
             if (inside <= 0.0f) continue;
             const float rays = 0.75f + 0.25f * std::fabs(std::sin(a * 22.0f));
             const float blot = SmoothStep(0.5f, 0.6f, Fbm(dx * marks, dy * marks, 4, seed + 1u));

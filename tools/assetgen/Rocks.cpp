@@ -110,11 +110,11 @@ void PaintPillar(Scene& s, float cx, float baseY, float width, float height, con
         const float x = static_cast<float>(ix), y = static_cast<float>(iy);
         const float u = std::clamp((x - centreAt(y)) / std::max(halfAt(y), 1.0f), -1.0f, 1.0f);
         const Normal n = Normalised(u, -0.15f, std::sqrt(1.0f - u * u) + 0.1f);
-        const float groove = std::pow(Ridged(x / 4.0f + Fbm(x / 30.0f, y / 60.0f, 2, look.seed) * 3.0f, y / 160.0f, 2,
-                                             look.seed + 3u), 8.0f);
+        const float groove = std::pow(Ridged(x / 11.0f + Fbm(x / 30.0f, y / 60.0f, 2, look.seed) * 2.0f, y / 90.0f, 3,
+                                             look.seed + 3u), 16.0f);
         const float strata = 0.5f + 0.5f * std::sin(y / 6.0f + Fbm(x / 40.0f, y / 40.0f, 2, look.seed + 4u) * 5.0f);
         const float t = Clamp01((baseY - y) / height);
-        Rgb c = StoneColour(look, n, x, y) * ((1.0f - 0.45f * groove) * (0.92f + 0.08f * strata) * (0.85f + 0.3f * t));
+        Rgb c = StoneColour(look, n, x, y) * ((1.0f - 0.35f * groove) * (0.9f + 0.1f * strata) * (0.85f + 0.3f * t));
         return s.Fog(c, ix, iy, look.fog);
     });
 }

@@ -82,8 +82,9 @@ void PaintFloorCaustics(Scene& s, Rgb colour, float strength, std::uint32_t seed
         for (int y = std::max(static_cast<int>(top), 0); y < s.img.Height(); ++y) {
             const FloorPoint p = ProjectFloor(s, x, y);
             const float warp = Fbm(p.wx * 0.3f, p.wz * 0.3f, 2, seed + 3u) * 1.5f;
-            const float light = TiledCaustics(p.wx * 0.9f + warp, p.wz * 1.1f + warp, 64, seed);
-            s.img.AddLight(x, y, colour, light * strength * (0.3f + 0.7f * p.nearness));
+            const float light = std::pow(TiledCaustics(p.wx * 2.0f + warp, p.wz * 2.6f + warp, 64, seed), 3.0f);
+            const float patchy = SmoothStep(0.3f, 0.7f, Fbm(p.wx * 0.15f, p.wz * 0.15f, 2, seed + 9u));
+            s.img.AddLight(x, y, colour, light * patchy * strength * (0.2f + 0.8f * p.nearness));
         }
     }
 }

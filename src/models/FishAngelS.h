@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FishClass.h"
+#include "models/ModelKit.h"
 
 // Species 28: a flat, broad fish whose outer body edges are wide wings that
 // flap, with two small fins on the tail stalk and an upright tail fin. Size

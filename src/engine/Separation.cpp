@@ -88,13 +88,17 @@ void CSeparationGrid::ForNeighbours(int j, bool later, Visit&& visit) const {
     for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, m_nDims[0] - 1); ++x) {
         for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, m_nDims[1] - 1); ++y) {
             const int column = (x * m_nDims[1] + y) * m_nDims[2];
-            for (int z = z0; z <= z1; ++z) {
-                const int begin = m_cellStart[column + z];
-                const int end = m_cellStart[column + z + 1];
-                if (later) {
-                    for (int e = end - 1; e >= begin && m_entries[e].slot > j; --e) visit(m_entries[e]);
-                } else {
-                    for (int e = begin; e < end && m_entries[e].slot < j; ++e) visit(m_entries[e]);
+            if (later) {
+                // The cells of one column along z lie next to each other, so
+                // the three neighbours there are one run of entries.
+                const int end = m_cellStart[column + z1 + 1];
+                for (int e = m_cellStart[column + z0]; e < end; ++e)
+                    if (m_entries[e].slot > j) visit(m_entries[e]);
+            } else {
+                // Each cell holds its fish in registry order: stop at fish j.
+                for (int z = z0; z <= z1; ++z) {
+                    const int end = m_cellStart[column + z + 1];
+                    for (int e = m_cellStart[column + z]; e < end && m_entries[e].slot < j; ++e) visit(m_entries[e]);
                 }
             }
         }

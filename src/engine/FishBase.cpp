@@ -15,15 +15,15 @@ bool IsSideWall(int wall) { return wall == 1 || wall == 2; }
 
 }  // namespace
 
-void CFishBase::InitSwimming(int size, float speed) {
+void CFishBase::InitSwimming(int size, float speed, int randomTicks) {
     m_bActive = 1;
     m_nSize = size;
     m_bFinFlag = 1;
     m_fSpeed = speed;
     m_fPitchTarget = static_cast<float>(plat::rand() % 45);
     m_fYawTarget = static_cast<float>(plat::rand() % 180);
-    m_wave[1].tick = plat::rand() % 15;
-    m_wave[2].tick = plat::rand() % 15;
+    if (randomTicks > 0) m_wave[1].tick = plat::rand() % 15;
+    if (randomTicks > 1) m_wave[2].tick = plat::rand() % 15;
     m_nWanderTick = plat::rand() % 200;
     m_nState = 8;
 }

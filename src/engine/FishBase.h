@@ -77,6 +77,28 @@ public:
     // the tick before counting exceeded limit (or a limit drawn anew).
     void FlapFin(float* out, int n, int slot, const FinRamp& ramp, int limit);
 
+    // The named fills several model classes share (the suffix Every<N>
+    // steps the phase on every N-th call, without it on every 7th).
+    void FillWave3(float* out, int n) { FillWave(out, n, 3); }
+    void FillWave4(float* out, int n) { FillWave(out, n, 4); }
+    void FillWave5(float* out, int n) { FillWave(out, n, 5); }
+    void FillWave9(float* out, int n) { FillWave(out, n, 9); }
+    void FillWave10(float* out, int n) { FillWave(out, n, 10); }
+    void FillWave3Every5(float* out, int n) { FillWave(out, n, 3, 5); }
+    void FillWave7HeadZero(float* out, int n) {
+        FillWave(out, n, 7);
+        out[0] = 0.0f;
+    }
+    void FillWaveUnscaled3(float* out, int n) { FillWaveUnscaled(out, n, 3); }
+    // Still up to index 6, then (i - 7) x 0.01.
+    void FillWaveRamp0(float* out, int n) { FillWaveRamp(out, n, 0, 5, 7, 0.01f, true); }
+    // Still up to index 2, then (i - 3) / 70.
+    void FillWaveRamp0Every5From3(float* out, int n) { FillWaveRamp(out, n, 0, 5, 3, 0.014285714f, true); }
+    // The jaw ramps size x amp x (n - i) over all n values, and over n - 2.
+    void FlapFin1Long(float* out, int n) { FlapFin(out, n, 1, {false, true, 0, false}, kRandomFlapLimit); }
+    void FillFinRamp2Long(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 0, false}); }
+    void FillFinRamp2Short(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 2, false}); }
+
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);
     // Transforms (x, y, z) by the bend matrix and emits it with the normal
@@ -154,8 +176,10 @@ protected:
     // The construction most classes share: active, the size and speed
     // given, fin flag set, state 8, then five draws in this order: target
     // pitch rand() % 45, target heading rand() % 180, the ticks of wave
-    // slots 1 and 2 rand() % 15 each, the wander tick rand() % 200.
-    void InitSwimming(int size, float speed);
+    // slots 1 and 2 rand() % 15 each, the wander tick rand() % 200. A class
+    // that starts fewer slot ticks at random (randomTicks 1: slot 1 only;
+    // 0: none) draws that many fewer numbers.
+    void InitSwimming(int size, float speed, int randomTicks = 2);
 
 private:
     const FishTraits* m_pTraits;

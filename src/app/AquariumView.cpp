@@ -39,11 +39,13 @@ bool CAquariumView::Create(wxWindow* parent) {
 void CAquariumView::OnDestroy() {
     plat::ReleaseCurrentContext();
     m_timer.Stop();
-    if (m_bFontReady) {
-        if (MakeMainContextCurrent()) glDeleteLists(m_nFontBase, 256);
-        plat::ReleaseCurrentContext();
-        m_bFontReady = false;
+    // The GL objects go while the main context can still be made current.
+    if (MakeMainContextCurrent()) {
+        if (m_bFontReady) glDeleteLists(m_nFontBase, 256);
+        ReleaseFishEngine();
     }
+    plat::ReleaseCurrentContext();
+    m_bFontReady = false;
 }
 
 CAquariumView::~CAquariumView() {

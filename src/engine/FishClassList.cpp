@@ -2,6 +2,7 @@
 
 #include "models/FishAngelS.h"
 #include "models/FishModel01.h"
+#include "models/FishModel02.h"
 
 // The model classes of src/models/, one line each in species-table order, as
 //     add(FishModel::Amago, &FishAmagoClass());
@@ -9,6 +10,7 @@
 // program's library links only what is referred to, so a class that is not
 // listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
+    add(FishModel::Model02, &FishModel02Class());
     add(FishModel::Model01, &FishModel01Class());
     add(FishModel::AngelS, &FishAngelSClass());
 }

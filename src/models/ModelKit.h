@@ -73,6 +73,14 @@ struct StripColumn {
     MeshOffset second;
 };
 
+// A column of a part that sits on one segment: the part has set the bend
+// once, before its first strip.
+inline StripColumn KeptBend() {
+    StripColumn c;
+    c.keepBend = true;
+    return c;
+}
+
 // One GL_QUAD_STRIP over columns points of two table rows (strides in
 // MeshPoints between columns), column c shaped by pose(c).
 template <class Pose>

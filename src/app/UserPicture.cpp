@@ -1,10 +1,10 @@
 #include "app/UserPicture.h"
 
-#include <algorithm>
 #include <cstring>
 #include <stb_image.h>
 
 #include "app/BmpImage.h"
+#include "app/JpegTableCheck.h"
 
 namespace {
 
@@ -14,52 +14,10 @@ constexpr long long kMaxPixels = 64ll << 20;
 
 std::string g_lastError;
 
-// The decoder of this version trusts the code counts of a JPEG huffman
-// table: counts adding up past 256 write beyond its tables. Such a file is
-// corrupt anyway, so every table is checked first, wherever a table marker
-// stands: in the headers and between the scans of a progressive file.
-bool DhtSegmentFits(const std::uint8_t* segment, std::size_t length) {
-    std::size_t at = 0;
-    while (at < length) {
-        if (at + 17 > length) return false;
-        int codes = 0;
-        for (int i = 1; i <= 16; ++i) codes += segment[at + i];
-        if (codes > 256) return false;
-        at += 17 + static_cast<std::size_t>(codes);
-    }
-    return true;
-}
-
-bool JpegTablesFit(const std::uint8_t* data, std::size_t size) {
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return true;  // not a JPEG
-    std::size_t at = 2;
-    while (at + 1 < size) {
-        if (data[at] != 0xFF) {  // entropy-coded data: look for the next marker
-            ++at;
-            continue;
-        }
-        const std::uint8_t marker = data[at + 1];
-        const bool standalone = marker == 0x00 || marker == 0xFF || marker == 0x01 || marker == 0xD8 ||
-                                (marker >= 0xD0 && marker <= 0xD7);
-        if (standalone) {
-            at += marker == 0xFF ? 1 : 2;
-            continue;
-        }
-        if (marker == 0xD9) return true;
-        if (at + 4 > size) return true;
-        const std::size_t length = static_cast<std::size_t>(data[at + 2]) << 8 | data[at + 3];
-        if (length < 2) return true;  // the decoder refuses this itself
-        const std::size_t body = std::min(length - 2, size - (at + 4));
-        if (marker == 0xC4 && !DhtSegmentFits(data + at + 4, body)) return false;
-        at += 2 + length;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool DecodePicture(const std::uint8_t* data, std::size_t size, RgbaPicture& out) {
-    if (!JpegTablesFit(data, size)) {
+    if (!JpegHuffmanTablesAreSafe(data, size)) {
         g_lastError = "bad DHT header";
         return false;
     }

@@ -219,8 +219,10 @@ TEST(UserPictures, CurrentFormsDecode) {
     }
     RgbaPicture none;
     EXPECT_FALSE(DecodePictureFile(DataFile("missing.png"), none));
-    // Huffman code counts past 256 would overrun the decoder's tables.
+    // Huffman code counts past 256 would overrun the decoder's tables; a
+    // scan using a table never defined would decode from unwritten memory.
     EXPECT_FALSE(DecodePictureFile(DataFile("dht_overflow.jpg"), none));
+    EXPECT_FALSE(DecodePictureFile(DataFile("huffman_negative_index.jpg"), none));
     const std::uint8_t junk[16] = {0x89, 'P', 'N', 'G'};
     EXPECT_FALSE(DecodePicture(junk, sizeof junk, none));
 }

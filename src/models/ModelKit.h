@@ -73,6 +73,14 @@ struct StripColumn {
     MeshOffset second;
 };
 
+// The value of a per-segment array at a segment position: the segment's own
+// value, or the mean of the two neighbours for a position halfway between
+// (4.5: segments 4 and 5).
+inline float AtSegment(const float* values, float segment) {
+    const int a = static_cast<int>(segment);
+    return segment == static_cast<float>(a) ? values[a] : (values[a] + values[a + 1]) * 0.5f;
+}
+
 // A column of a part that sits on one segment: the part has set the bend
 // once, before its first strip.
 inline StripColumn KeptBend() {

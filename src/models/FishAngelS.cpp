@@ -47,9 +47,9 @@ void CFishAngelS::Animate(Waves& w) {
     BendBody(w.bend, kSegments, m_fYawTarget);
     FillWaveRamp(w.body, kSegments, 0, 5, 7, 0.005f, true);
     float unread[12];
-    FillWave(unread, 4, 5);
+    FillWave5(unread, 4);
     FillWave(unread, 4, 7);
-    FillWave(unread, 12, 9);
+    FillWave9(unread, 12);
     FillWave(w.flap, 3, 11);
 }
 

@@ -45,7 +45,6 @@ constexpr float kRigidTailReach = 0.05f;
 constexpr float kRearPairBack = 0.08f;
 constexpr float kRearPairIn = 0.02f;
 
-constexpr CFishBase::FinRamp kJawRamp = {false, true, 0, false};  // size x amp x (n - k), all n
 constexpr int kRingPoints = 5;
 
 }  // namespace
@@ -64,15 +63,15 @@ void CFishModel01::FillWaveRamp0ByVariant(float* out, int n) {
 }
 
 void CFishModel01::Animate(Waves& w) {
-    FlapFin(w.jawDrop, 10, 1, kJawRamp, kRandomFlapLimit);
-    FillFinRamp(w.jawLift, 10, 2, kJawRamp);
+    FlapFin1Long(w.jawDrop, 10);
+    FillFinRamp2Long(w.jawLift, 10);
     BendBody(w.segAngle, kSegments, m_fYawTarget);
     FillWaveRamp0ByVariant(w.swing, kSegments);
     FillWave(w.tailWave, 15, 7);
     w.tailWave[6] = w.tailWave[7] = w.tailWave[8] = 0.0f;
     FillWave(w.pectoralWave, 8, 5, 4);
     w.pectoralWave[0] = 0.0f;
-    FillWave(w.dorsalWave, 6, 3);
+    FillWave3(w.dorsalWave, 6);
 }
 
 void CFishModel01::Draw(int variant) {

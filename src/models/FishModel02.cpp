@@ -42,13 +42,13 @@ void CFishModel02::Animate(Waves& w) {
     FlapFin(w.lowerJaw, 7, 1, kJawRamp, kRandomFlapLimit);
     FillFinRamp(w.upperJaw, 5, 2, kJawRamp);
     BendBody(w.bend, kSegments, m_fYawTarget);
-    FillWaveRamp(w.sway, kSegments, 0, 5, 7, 0.01f, true);
-    FillWave(w.dorsal, 11, 3);
-    FillWave(w.rearDorsal, 6, 3);
+    FillWaveRamp0(w.sway, kSegments);
+    FillWave3(w.dorsal, 11);
+    FillWave3(w.rearDorsal, 6);
     FillWave(w.pectoral, 10, 5, 4);
     FillWave(w.pelvic, 7, 7, 5);
-    FillWave(w.anal, 6, 9);
-    FillWave(w.tail, 15, 10);
+    FillWave9(w.anal, 6);
+    FillWave10(w.tail, 15);
 }
 
 void CFishModel02::Draw() {

@@ -1,7 +1,16 @@
 #include "app/AquariumView.h"
+#include "feeding/FeedingConstants.h"
+#include "feeding/FishFeeding.h"
 
-// TODO: fish steering toward food and eating it arrive with the feeding
-// behaviour; until then no fish takes notice of the food.
-void CAquariumView::SeekFood(int, int) {}
+// The fish pass hands each fish here right after its Draw; species outside
+// the table have no array to look into.
 
-void CAquariumView::EatFood(int, int) {}
+void CAquariumView::SeekFood(int species, int index) {
+    if (!FeedingFor(species)) return;
+    ::SeekFood(m_arrFish[species][index], species, index, m_food);
+}
+
+void CAquariumView::EatFood(int species, int index) {
+    if (!FeedingFor(species)) return;
+    ::EatFood(m_arrFish[species][index], species, m_food);
+}

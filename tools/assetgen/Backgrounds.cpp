@@ -138,6 +138,10 @@ Image CoralWaterGrass() {
     PaintRidge(s, {0.72f, 0.14f, 150.0f, Hex(0x2a5a8a), 0.6f, 603});
     PaintSandFloor(s, {0.78f, 0.02f, Hex(0xb0b0a0), Hex(0xf8f0d8), 0.5f, 0.6f, 604});
     PaintFloorCaustics(s, Hex(0xe8ffff), 0.6f, 605);
+    for (int i = 0; i < 9; ++i)  // a far row of reef, faded into the blue
+        PaintBranchCoral(s, 40.0f + 120.0f * i, s.FloorAt(40.0f + 120.0f * i) + 4.0f, s.rng.Range(70.0f, 110.0f),
+                         {Hex(0x6a4a8a), Hex(0xc08ad0), 0.6f, 620u + i});
+    PaintBrainCoral(s, 700.0f, 470.0f, 60.0f, 40.0f, {Hex(0x8a4a2a), Hex(0xf0a070), 0.25f, 630});
     PaintSeaFan(s, 820.0f, 440.0f, 200.0f, {Hex(0x6a1a6a), Hex(0xd050c0), 0.3f, 606});
     PaintSeaFan(s, 180.0f, 430.0f, 170.0f, {Hex(0x8a1a2a), Hex(0xf06a5a), 0.35f, 607});
     PaintBranchCoral(s, 330.0f, 480.0f, 190.0f, {Hex(0xc05a2a), Hex(0xffb070), 0.0f, 608});
@@ -145,6 +149,8 @@ Image CoralWaterGrass() {
     PaintBrainCoral(s, 500.0f, 495.0f, 110.0f, 75.0f, {Hex(0x6a5a2a), Hex(0xe0d080), 0.0f, 610});
     PaintBrainCoral(s, 90.0f, 505.0f, 90.0f, 60.0f, {Hex(0x3a6a5a), Hex(0xa0e0c0), 0.0f, 611});
     PaintAnemone(s, 930.0f, 500.0f, 70.0f, {Hex(0xc04a6a), Hex(0xffd0e0), 0.0f, 612});
+    PaintAnemone(s, 580.0f, 505.0f, 50.0f, {Hex(0xd08a1a), Hex(0xfff0a0), 0.0f, 615});
+    PaintBranchCoral(s, 980.0f, 505.0f, 120.0f, {Hex(0xc02a3a), Hex(0xff8a8a), 0.0f, 616});
     PaintGrassClump(s, 230.0f, 505.0f, 40.0f, 150.0f, 30, {Hex(0x1a5a2a), Hex(0x8ae070), 3.5f, 0.0f, 613});
     PaintGrassClump(s, 760.0f, 505.0f, 40.0f, 130.0f, 26, {Hex(0x1a5a2a), Hex(0x8ae070), 3.5f, 0.0f, 614});
     PaintBubbleColumn(s, 420.0f, 460.0f, 40.0f, 24, 5.0f);
@@ -155,7 +161,7 @@ Image CoralWaterGrass() {
 
 Image NatureStyle() {
     Scene s(W, H, 700);
-    PaintWater(s, {Hex(0xa8d8c8), Hex(0x3a6a58), Hex(0xffffff), 0.65f, 0.45f, 701});
+    PaintWater(s, {Hex(0xa8e0d4), Hex(0x2a6a5a), Hex(0xffffff), 0.65f, 0.4f, 701});
     PaintLightShafts(s, {0.65f, Hex(0xffffff), 0.18f, 0.8f, 9.0f, 702});
     s.KeepWater();
     PaintSandFloor(s, {0.7f, 0.05f, Hex(0x7a7a60), Hex(0xb8a880), 0.2f, 0.5f, 703});
@@ -164,7 +170,8 @@ Image NatureStyle() {
     PaintRock(s, 250.0f, 455.0f, 60.0f, 100.0f, StoneLook{shadow, lit, 0.3f, 0.45f, Hex(0x4a7a2a), 0.25f, 0.0f, 705});
     PaintRock(s, 560.0f, 460.0f, 55.0f, 90.0f, StoneLook{shadow, lit, 0.3f, 0.45f, Hex(0x4a7a2a), 0.25f, 0.0f, 706});
     PaintRock(s, 790.0f, 465.0f, 70.0f, 70.0f, StoneLook{shadow, lit, 0.3f, 0.45f, Hex(0x4a7a2a), 0.25f, 0.0f, 707});
-    PaintBranch(s, {900.0f, 440.0f}, -0.5f, 220.0f, 9.0f, 3, {Hex(0x2a1a0e), Hex(0x6a4a2a), 0.1f, 708});
+    PaintBranch(s, {980.0f, 470.0f}, -1.05f, 300.0f, 13.0f, 2, {Hex(0x2a1a0e), Hex(0x7a5a3a), 0.05f, 708});
+    PaintGrassClump(s, 880.0f, 440.0f, 50.0f, 70.0f, 30, {Hex(0x2a5a1a), Hex(0x8ac050), 2.0f, 0.1f, 711});
     PaintGrassClump(s, 130.0f, 420.0f, 60.0f, 120.0f, 40, {Hex(0x1a4a1a), Hex(0x7ab040), 2.5f, 0.2f, 709});
     PaintCarpet(s, 0.0f, static_cast<float>(W), 160.0f, 3500, {Hex(0x3a7a1a), Hex(0xa8e060), 2.0f, 0.35f, 710});
     PaintMotes(s, 150, Hex(0xffffff), 0.25f);

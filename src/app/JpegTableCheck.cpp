@@ -99,9 +99,12 @@ bool ScanTablesDefined(const std::uint8_t* segment, std::size_t length, const Ta
 // their length, entropy-coded data byte by byte up to the next marker, so
 // tables between the scans of a progressive file are seen too.
 bool JpegHuffmanTablesAreSafe(const std::uint8_t* data, std::size_t size) {
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return true;
+    // The decoder skips fill bytes before the start marker too.
+    std::size_t at = 0;
+    while (at < size && data[at] == 0xFF) ++at;
+    if (at == 0 || at >= size || data[at] != 0xD8) return true;
+    ++at;
     TableState state;
-    std::size_t at = 2;
     while (at + 1 < size) {
         if (data[at] != 0xFF) {
             ++at;

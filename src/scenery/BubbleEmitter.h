@@ -2,24 +2,37 @@
 
 #include <GL/gl.h>
 
-// Base of the particle effects.
-class CParticleSystem {
-public:
-    virtual ~CParticleSystem() = default;
-};
+#include "scenery/ParticleSystem.h"
 
-// The rising bubbles and the swaying light-ray quad.
-// TODO: particles, drawing and motion arrive with the scenery effects; until
-// then the emitter only loads its textures and draws nothing.
+// The column of rising bubbles and, behind it, the swaying light-ray quad.
 class CBubbleEmitter : public CParticleSystem {
 public:
-    virtual bool Init(int count);
-    void SetDisabled(bool disabled) { m_bDisabled = disabled; }
-    void Render(int count, bool showRays, int lightIntensity);
+    static constexpr int kMaxBubbles = 1000;
 
-    GLuint m_texBubble1 = 0;
-    GLuint m_texBubble2 = 0;
-    GLuint m_texLightRay = 0;
-    int m_nCount = 0;
+    // Allocates and spawns `count` bubbles, then loads the three textures.
+    // False, with nothing loaded, when the bubbles cannot be allocated.
+    bool Init(int count) override;
+    void SetDisabled(bool disabled) { m_bDisabled = disabled; }
+    // Takes min(count, 1000, allocated) bubbles into use; unless disabled,
+    // draws them (and the ray quad when showRays) in the current model-view
+    // and advances them one step. The third argument is not used.
+    void Render(int count, bool showRays, int lightIntensity);
+    void Update() override;
+
     bool m_bDisabled = true;
+    GLuint m_texBubble1 = 0;   // odd bubbles
+    GLuint m_texBubble2 = 0;   // even bubbles, bubble 0 included
+    GLuint m_texLightRay = 0;  // the ray quad
+    float m_fRiseSpeed = 1.0f;
+
+private:
+    // Init's form draws a new size and a fade below 2.5; a respawn keeps the
+    // size and draws a fade below 5.
+    void Spawn(Particle& p, bool first);
+    void DrawBubbles();
+    void DrawLightRay();
 };
+
+// The sway of the ray quad's texture: its offset along s and its direction.
+extern float g_fRayTexOffset;
+extern int g_bRayOffsetRising;

@@ -1,0 +1,131 @@
+#pragma once
+
+// For the scenery tests: an offscreen OpenGL context with a framebuffer to
+// draw into, and a recorder that catches what a drawing call sends through
+// OpenGL's feedback mode, after the pipeline has split quads and polygons
+// into triangles.
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <dlfcn.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine_test_gl.h"
+
+class SceneryGl {
+public:
+    static constexpr int kSize = 1000;
+
+    SceneryGl() {
+        if (!m_context.Available()) return;
+        // Framebuffer objects are not in the 1.1 headers' prototypes; the
+        // OpenGL library exports them.
+        auto glGenFramebuffers = Get<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
+        auto glBindFramebuffer = Get<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
+        auto glGenRenderbuffers = Get<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers");
+        auto glBindRenderbuffer = Get<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer");
+        auto glRenderbufferStorage = Get<PFNGLRENDERBUFFERSTORAGEPROC>("glRenderbufferStorage");
+        auto glFramebufferRenderbuffer = Get<PFNGLFRAMEBUFFERRENDERBUFFERPROC>("glFramebufferRenderbuffer");
+        auto glCheckFramebufferStatus = Get<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
+        if (!glGenFramebuffers || !glBindFramebuffer || !glGenRenderbuffers || !glBindRenderbuffer ||
+            !glRenderbufferStorage || !glFramebufferRenderbuffer || !glCheckFramebufferStatus)
+            return;
+        glGenFramebuffers(1, &m_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glGenRenderbuffers(2, m_buffers);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSize, kSize);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_buffers[0]);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSize, kSize);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_buffers[1]);
+        m_ready = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glViewport(0, 0, kSize, kSize);
+    }
+    ~SceneryGl() {
+        if (!m_framebuffer) return;
+        Get<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer")(GL_FRAMEBUFFER, 0);
+        Get<PFNGLDELETERENDERBUFFERSPROC>("glDeleteRenderbuffers")(2, m_buffers);
+        Get<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers")(1, &m_framebuffer);
+    }
+    SceneryGl(const SceneryGl&) = delete;
+    SceneryGl& operator=(const SceneryGl&) = delete;
+
+    bool Available() const { return m_ready; }
+
+private:
+    template <typename F>
+    static F Get(const char* name) {
+        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    }
+
+    TestGlContext m_context;
+    GLuint m_framebuffer = 0;
+    GLuint m_buffers[2] = {};
+    bool m_ready = false;
+};
+
+struct FeedbackTriangle {
+    float v[3][3];  // window x, y, depth
+    float Area() const {
+        const float ax = v[1][0] - v[0][0], ay = v[1][1] - v[0][1];
+        const float bx = v[2][0] - v[0][0], by = v[2][1] - v[0][1];
+        return 0.5f * std::fabs(ax * by - ay * bx);
+    }
+};
+
+struct Feedback {
+    std::vector<FeedbackTriangle> triangles;
+    int lines = 0;
+    int points = 0;
+};
+
+// Runs draw in feedback mode under a projection that keeps everything within
+// +-1000 units in view (one unit is half a pixel); the matrices are restored.
+inline Feedback RecordFeedback(const std::function<void()>& draw, std::size_t capacity = 1 << 20) {
+    std::vector<GLfloat> buffer(capacity);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(-1000, 1000, -1000, 1000, -1000, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    draw();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    const GLint used = glRenderMode(GL_RENDER);
+
+    Feedback result;
+    for (GLint i = 0; i < used;) {
+        const int token = static_cast<int>(buffer[i]);
+        if (token == GL_POLYGON_TOKEN) {
+            const int n = static_cast<int>(buffer[i + 1]);
+            if (n == 3) {
+                FeedbackTriangle t;
+                for (int k = 0; k < 9; ++k) t.v[k / 3][k % 3] = buffer[i + 2 + k];
+                result.triangles.push_back(t);
+            }
+            i += 2 + 3 * n;
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            ++result.lines;
+            i += 7;
+        } else if (token == GL_POINT_TOKEN) {
+            ++result.points;
+            i += 4;
+        } else if (token == GL_PASS_THROUGH_TOKEN) {
+            i += 2;
+        } else if (token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN) {
+            i += 4;
+        } else {
+            break;
+        }
+    }
+    return result;
+}

@@ -1,6 +1,7 @@
 #include "engine/FishClassList.h"
 
 #include "models/FishAngelS.h"
+#include "models/FishAsiaArowana.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 
@@ -13,4 +14,5 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model02, &FishModel02Class());
     add(FishModel::Model01, &FishModel01Class());
     add(FishModel::AngelS, &FishAngelSClass());
+    add(FishModel::AsiaArowana, &FishAsiaArowanaClass());
 }

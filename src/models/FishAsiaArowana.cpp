@@ -1,0 +1,207 @@
+#include "models/FishAsiaArowana.h"
+
+#include "models/FishAsiaArowanaMesh.h"
+
+namespace {
+
+namespace mesh = FishAsiaArowanaMesh;
+
+WaveParamSet WanderReset() {
+    WaveParamSet set;
+    set.count = 3;
+    set.params[0] = {0, 0.2617994f, 0.1f, 0.7853981f};
+    set.params[1] = {3, 0.6283185f, 0.015f, 0.3926991f};
+    set.params[2] = {4, 0.0981748f, 0.02f, 0.3926991f};
+    return set;
+}
+
+FishTraits MakeTraits() {
+    FishTraits t;
+    t.name = "CFishAsiaArowana";
+    t.segments = CFishAsiaArowana::kSegments;
+    t.waveSlots = 11;
+    t.waveParams = WanderReset();
+    return t;
+}
+
+const FishTraits& Traits() {
+    static const FishTraits traits = MakeTraits();
+    return traits;
+}
+
+constexpr WaveSlotInit kSlots[] = {
+    {0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
+    {2, 0.0f, 0.003f, 0.0f},            {3, 0.6283185f, 0.005f, 0.3926991f},
+    {4, 0.0981748f, 0.005f, 0.3926991f}, {6, 0.1308997f, 0.03f, 0.3926991f},
+    {8, 1.5707963f, 0.02f, 0.5235987f}, {9, 0.7853981f, 0.01f, 0.5235987f},
+    {10, 0.3141592f, 0.02f, 0.7853981f},
+};
+
+// The segments each fin column follows.
+struct Segments {
+    int a, b;
+};
+constexpr Segments kDorsalSegments[9] = {{5, 5}, {5, 6}, {6, 6}, {6, 6}, {6, 7}, {6, 7}, {6, 7}, {7, 7}, {7, 7}},
+  kAnalSegments[7] = {{4, 4}, {5, 5}, {5, 5}, {6, 6}, {6, 7}, {7, 7}, {7, 7}},
+  kTailSegments[9] = {{7, 7}, {7, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {7, 8}, {7, 7}};
+
+constexpr int kBodyRows = 5;
+// Variant 3: the dorsal edge rises toward the rear, the side fins' rear
+// points come in, the tail reaches back and grows.
+constexpr float kRisingDorsal = 0.015f;
+constexpr float kSideFinsIn = 0.01f;
+constexpr float kTailReach = 0.05f;
+constexpr float kTailHeight = 1.5f;
+// The tail's root sits this much nearer the head than its table.
+constexpr float kTailRootForward = 0.01f;
+
+}  // namespace
+
+CFishAsiaArowana::CFishAsiaArowana() : CFishBase(::Traits()) {
+    InitSwimming(4, 0.1f);
+    InitWaveSlots(*this, kSlots);
+}
+
+void CFishAsiaArowana::Animate(Waves& w) {
+    FlapFin(w.lowerJaw, 5, 1, {false, true, 2, false}, kRandomFlapLimit);
+    FillFinRamp2Short(w.upperJaw, 5);
+    BendBody(w.bend, kSegments, m_fYawTarget);
+    FillWaveRamp0Every5From3(w.sway, kSegments);
+    FillWave3(w.dorsal, 9);
+    FillWaveRamp(w.pectoral, 6, 4, 7, 0, 0.01f, true);
+    FillWaveRamp(w.pelvic, 5, 6, 7, 0, 0.004f, true);
+    FillWave(w.anal, 7, 8);
+    FillWave9(w.tail, 9);
+}
+
+void CFishAsiaArowana::Draw(int variant) {
+    m_nVariant = variant;
+    const bool variant3 = variant == 3;
+    Waves w{};
+    Animate(w);
+    OpenDrawFrame();
+    if (variant3) glScalef(0.8f, 1.0f, 0.8f);
+    DrawBody(w);
+    SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
+    DrawJaw(mesh::kUpperJaw, w.upperJaw, 1.0f);
+    DrawJaw(mesh::kLowerJaw, w.lowerJaw, -1.0f);
+    DrawDorsalFin(w, variant3);
+    DrawPairedFins(w, variant3);
+    if (!variant3) DrawAnalFin(w);
+    DrawTailFin(w, variant3);
+    SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
+    DrawHeadParts();
+    CloseDrawFrame();
+}
+
+StripColumn CFishAsiaArowana::FinColumn(const Waves& w, int a, int b) {
+    StripColumn c;
+    c.angle = (w.bend[a] + w.bend[b]) * 0.5f;
+    c.first.y = c.second.y = (w.sway[a] + w.sway[b]) * 0.5f;
+    return c;
+}
+
+void CFishAsiaArowana::DrawBody(const Waves& w) {
+    const float size = SizeFactor();
+    for (int band = 0; band + 1 < kBodyRows; ++band) {
+        for (bool mirror : {false, true}) {
+            EmitStrip(*this, mesh::kBody[band], mesh::kBody[band + 1], kSegments, 1, size, mirror, [&](int c) {
+                StripColumn col;
+                col.angle = w.bend[c];
+                col.first.y = col.second.y = w.sway[c];
+                return col;
+            });
+        }
+    }
+}
+
+// Under the bend the caller has set; both bands stored, then both mirrored.
+void CFishAsiaArowana::DrawJaw(const MeshPoint (&rows)[3][5], const float* rise, float sign) {
+    const float size = SizeFactor();
+    for (bool mirror : {false, true}) {
+        for (int band = 0; band < 2; ++band) {
+            EmitStrip(*this, rows[band], rows[band + 1], 5, 1, size, mirror, [&](int c) {
+                StripColumn col;
+                col.keepBend = true;
+                col.first.z = col.second.z = sign * rise[c];
+                return col;
+            });
+        }
+    }
+}
+
+void CFishAsiaArowana::DrawDorsalFin(const Waves& w, bool variant3) {
+    const float size = SizeFactor();
+    EmitStrip(*this, mesh::kDorsalFin[0], mesh::kDorsalFin[1], 9, 1, size, false, [&](int c) {
+        StripColumn col = FinColumn(w, kDorsalSegments[c].a, kDorsalSegments[c].b);
+        col.second.y += w.dorsal[c];
+        if (variant3) col.second.z = kRisingDorsal * size * static_cast<float>(c);
+        return col;
+    });
+}
+
+void CFishAsiaArowana::DrawPairedFins(const Waves& w, bool variant3) {
+    const float size = SizeFactor();
+    SetBendMatrix(w.bend[1], 0.0f, 0.0f, 1.0f);
+    for (bool mirror : {false, true}) {
+        const float side = mirror ? -1.0f : 1.0f;
+        EmitStrip(*this, mesh::kPectoralFin[0], mesh::kPectoralFin[1], 6, 1, size, mirror, [&](int c) {
+            StripColumn col;
+            col.keepBend = true;
+            col.first.z = col.second.z = w.pectoral[c];
+            if (variant3) col.second.y = side * static_cast<float>(6 - c) * kSideFinsIn * size;
+            return col;
+        });
+    }
+    SetBendMatrix(w.bend[3], 0.0f, 0.0f, 1.0f);
+    for (bool mirror : {false, true}) {
+        EmitStrip(*this, mesh::kPelvicFin[0], mesh::kPelvicFin[1], 5, 1, size, mirror, [&](int c) {
+            StripColumn col;
+            col.keepBend = true;
+            col.second.y = mirror ? w.pelvic[c] : -w.pelvic[c];
+            return col;
+        });
+    }
+}
+
+void CFishAsiaArowana::DrawAnalFin(const Waves& w) {
+    EmitStrip(*this, mesh::kAnalFin[0], mesh::kAnalFin[1], 7, 1, SizeFactor(), false, [&](int c) {
+        StripColumn col = FinColumn(w, kAnalSegments[c].a, kAnalSegments[c].b);
+        col.second.y += w.anal[c];
+        return col;
+    });
+}
+
+void CFishAsiaArowana::DrawTailFin(const Waves& w, bool variant3) {
+    const float size = SizeFactor();
+    EmitStrip(*this, mesh::kTailFin[0], mesh::kTailFin[1], 9, 1, size, false, [&](int c) {
+        StripColumn col = FinColumn(w, kTailSegments[c].a, kTailSegments[c].b);
+        col.first.y += w.tail[c];
+        col.second.x = -kTailRootForward * size;
+        if (variant3) {
+            col.first.x = kTailReach * size;
+            col.first.z = (kTailHeight - 1.0f) * size * mesh::kTailFin[0][c].z;
+        }
+        return col;
+    });
+}
+
+// The eyes, then the barbels, under the bend the caller has set.
+void CFishAsiaArowana::DrawHeadParts() {
+    const float size = SizeFactor();
+    const auto still = [](int) {
+        StripColumn col;
+        col.keepBend = true;
+        return col;
+    };
+    for (bool mirror : {false, true}) {
+        EmitStrip(*this, mesh::kEye[0], mesh::kEye[1], 5, 1, size, mirror, still);
+        EmitStrip(*this, mesh::kEye[1], mesh::kEye[2], 5, 1, size, mirror, still);
+    }
+    for (bool mirror : {false, true}) EmitStrip(*this, mesh::kBarbel[0], mesh::kBarbel[1], 4, 1, size, mirror, still);
+}
+
+const FishClassInfo& FishAsiaArowanaClass() {
+    static const FishClassInfo info = DescribeFishClass<CFishAsiaArowana>("CFishAsiaArowana");
+    return info;
+}

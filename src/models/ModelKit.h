@@ -81,6 +81,17 @@ inline float AtSegment(const float* values, float segment) {
     return segment == static_cast<float>(a) ? values[a] : (values[a] + values[a + 1]) * 0.5f;
 }
 
+// A column of a fin along the body: it is bent by the heading at its segment
+// position, both its points sway with the body there, and its first (outer)
+// point adds the fin's own wave.
+inline StripColumn FinColumnOnBody(const float* bend, const float* sway, float segment, float wave) {
+    StripColumn c;
+    c.angle = AtSegment(bend, segment);
+    c.second.y = AtSegment(sway, segment);
+    c.first.y = c.second.y + wave;
+    return c;
+}
+
 // A column of a part that sits on one segment: the part has set the bend
 // once, before its first strip.
 inline StripColumn KeptBend() {
@@ -104,4 +115,44 @@ void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, in
         EmitMeshPoint(fish, rowB[c * stride], size, mirror, col.second);
     }
     CFishBase::EndPrimitive();
+}
+
+// A part that sits on one segment, such as a jaw or an eye: the bend is set
+// once, then every band between neighbouring rows of the table goes out on
+// the stored side, and then all of them mirrored. Every point of column c
+// moves in z by lift[c] x liftScale (none when lift is null).
+template <std::size_t C, std::size_t R>
+void EmitRigidBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size, float bend,
+                    const float* lift = nullptr, float liftScale = 1.0f) {
+    fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
+    for (bool mirror : {false, true}) {
+        for (std::size_t band = 0; band + 1 < R; ++band) {
+            EmitStrip(fish, &table[0][band], &table[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+                      mirror, [&](int c) {
+                          StripColumn col = KeptBend();
+                          if (lift) col.first.z = col.second.z = liftScale * lift[c];
+                          return col;
+                      });
+        }
+    }
+}
+
+// A body of bands between neighbouring rows of the table, column c on
+// segment c: each band on the stored side and then mirrored, every point of
+// column c bent by bend[c] and swaying sideways by sway[c] x swayScale, so
+// both halves move together.
+template <std::size_t C, std::size_t R>
+void EmitBodyBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size, const float* bend, const float* sway,
+                   float swayScale = 1.0f) {
+    for (std::size_t band = 0; band + 1 < R; ++band) {
+        for (bool mirror : {false, true}) {
+            EmitStrip(fish, &table[0][band], &table[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+                      mirror, [&](int c) {
+                          StripColumn col;
+                          col.angle = bend[c];
+                          col.first.y = col.second.y = sway[c] * swayScale;
+                          return col;
+                      });
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "engine/FishClassList.h"
 
+#include "models/FishAmago.h"
 #include "models/FishAngelS.h"
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
@@ -16,6 +17,7 @@
 // listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
     add(FishModel::BlueTang, &FishBlueTangClass());
+    add(FishModel::Amago, &FishAmagoClass());
     add(FishModel::Model02, &FishModel02Class());
     add(FishModel::Benizake, &FishBenizakeClass());
     add(FishModel::Model01, &FishModel01Class());

@@ -1,6 +1,7 @@
 #include "engine/FishClassList.h"
 
 #include "models/FishAmago.h"
+#include "models/FishAngel.h"
 #include "models/FishAngelS.h"
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
@@ -16,6 +17,7 @@
 // program's library links only what is referred to, so a class that is not
 // listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
+    add(FishModel::Angel, &FishAngelClass());
     add(FishModel::BlueTang, &FishBlueTangClass());
     add(FishModel::Amago, &FishAmagoClass());
     add(FishModel::Model02, &FishModel02Class());

@@ -12,6 +12,7 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04.h"
 #include "models/FishModel04Mesh.h"
+#include "engine/Species.h"
 #include "models_test_util.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 struct ModelRow {
     const char* name;
     const FishClassInfo& (*info)();
+    std::vector<int> species;
     int slotTicksDrawn;  // slot ticks drawn between the heading and the wander tick
     std::size_t vertices;
     float lo[3], hi[3];  // the whole fish at size 1, heading 0
@@ -28,13 +30,13 @@ struct ModelRow {
 };
 
 const ModelRow kRows[] = {
-    {"CFishBenizake", &FishBenizakeClass, 1, 450, {-0.5f, -0.172f, -0.197f}, {0.5f, 0.172f, 0.197f}, 0.36675f,
+    {"CFishBenizake", &FishBenizakeClass, {26}, 1, 450, {-0.5f, -0.172f, -0.197f}, {0.5f, 0.172f, 0.197f}, 0.36675f,
      0.331898f, FishBenizakeMesh::kSkin, std::size(FishBenizakeMesh::kSkin)},
-    {"CFishModel03", &FishModel03Class, 2, 412, {-0.5f, -0.139f, -0.204f}, {0.5f, 0.139f, 0.203f}, 0.36675f,
+    {"CFishModel03", &FishModel03Class, {31, 45}, 2, 412, {-0.5f, -0.139f, -0.204f}, {0.5f, 0.139f, 0.203f}, 0.36675f,
      0.331898f, FishModel03Mesh::kSkin, std::size(FishModel03Mesh::kSkin)},
-    {"CFishModel04", &FishModel04Class, 2, 502, {-0.5f, -0.226f, -0.336f}, {0.5f, 0.226f, 0.336f}, 0.36675f,
+    {"CFishModel04", &FishModel04Class, {39, 46}, 2, 502, {-0.5f, -0.226f, -0.336f}, {0.5f, 0.226f, 0.336f}, 0.36675f,
      0.331898f, FishModel04Mesh::kSkin, std::size(FishModel04Mesh::kSkin)},
-    {"CFishBlueTang", &FishBlueTangClass, 0, 786, {-0.5f, -0.179f, -0.257f}, {0.498f, 0.179f, 0.257f}, 0.514202f,
+    {"CFishBlueTang", &FishBlueTangClass, {6, 13}, 0, 786, {-0.5f, -0.179f, -0.257f}, {0.498f, 0.179f, 0.257f}, 0.514202f,
      0.36172f, FishBlueTangMesh::kSkin, std::size(FishBlueTangMesh::kSkin)},
 };
 
@@ -76,6 +78,14 @@ std::vector<RecordingSink::Emitted> DrawStill(const Held& fish, int size) {
     return sink.vertices;
 }
 
+TEST(ModelClasses, SwimAsTheirSpecies) {
+    for (const ModelRow& r : kRows) {
+        for (int species : r.species) {
+            EXPECT_EQ(FindFishClass(GetSpecies(species).model), &r.info()) << r.name << ": species " << species;
+        }
+    }
+}
+
 TEST(ModelClasses, ConstructWithTheirDrawsInOrder) {
     for (const ModelRow& r : kRows) {
         const int draws = 3 + r.slotTicksDrawn;
@@ -112,6 +122,38 @@ TEST(ModelClasses, DrawTheirVerticesInsideTheirSkinLayout) {
             });
             ASSERT_TRUE(inside) << r.name << ": vertex " << i << " outside the skin layout";
         }
+    }
+}
+
+TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
+    // The frame in which a slot's phase first steps, from tick 0; the
+    // salmon's are in its own tests.
+    struct Row {
+        const ModelRow& model;
+        int slot, frame;
+    };
+    const Row rows[] = {
+        {kRows[1], 0, 5}, {kRows[1], 3, 5}, {kRows[1], 4, 7}, {kRows[1], 5, 7}, {kRows[1], 7, 7},
+        {kRows[1], 9, 7}, {kRows[1], 10, 7},
+        {kRows[2], 0, 5}, {kRows[2], 3, 4},  // slot 3 runs twice a frame
+        {kRows[2], 5, 7}, {kRows[2], 7, 7}, {kRows[2], 9, 7}, {kRows[2], 10, 7},
+        {kRows[3], 0, 7}, {kRows[3], 3, 7}, {kRows[3], 4, 4}, {kRows[3], 6, 7},
+    };
+    for (const Row& r : rows) {
+        plat::srand(3);
+        Held fish(r.model.info());
+        Place(*fish);
+        WaveOsc& w = fish->m_wave[r.slot];
+        w.tick = 0;
+        w.phase = 0.5f;
+        int frame = 0;
+        while (w.phase == 0.5f && frame < 20) {
+            fish->m_nWanderTick = 0;
+            fish.Draw();
+            ++frame;
+        }
+        EXPECT_EQ(frame, r.frame) << r.model.name << " slot " << r.slot;
+        EXPECT_FLOAT_EQ(w.phase, 0.5f + w.step) << r.model.name << " slot " << r.slot;
     }
 }
 

@@ -52,16 +52,17 @@ void CFishBenizake::Draw() {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    EmitBodyBands(*this, mesh::kBody, SizeFactor(), w.segAngle, w.body);
-    EmitRigidBands(*this, mesh::kUpperJaw, SizeFactor(), w.segAngle[0], w.upperJaw);
-    EmitRigidBands(*this, mesh::kLowerJaw, SizeFactor(), w.segAngle[0], w.lowerJaw, -1.0f);
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.body);
+    EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.upperJaw);
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.segAngle[0], w.lowerJaw, -1.0f);
     DrawDorsalFin(w);
     DrawAdiposeFin(w);
     DrawPectoralFins(w);
     DrawPelvicFins(w);
     DrawAnalFin(w);
     DrawTailFin(w);
-    EmitRigidBands(*this, mesh::kEye, SizeFactor(), w.segAngle[0]);
+    EmitRigidBands(*this, mesh::kEye, size, w.segAngle[0]);
     CloseDrawFrame();
 }
 

@@ -110,7 +110,9 @@ void CFishBlueTang::Draw() {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    EmitBodyBands(*this, mesh::kBody, SizeFactor(), w.segAngle, w.body, SizeFactor());
+    const float size = SizeFactor();
+    // This class's waves are in model units and scale with the mesh.
+    EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.body, size);
     DrawJaw(&mesh::kLowerJaw[0][0], 4, w.lowerJaw, -1.0f, w);
     DrawJaw(&mesh::kUpperJaw[0][0], 6, w.upperJaw, 1.0f, w);
     DrawDorsalFin(w);

@@ -54,16 +54,17 @@ void CFishModel03::Draw() {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    EmitBodyBands(*this, mesh::kBody, SizeFactor(), w.bend, w.ramp);
-    EmitRigidBands(*this, mesh::kUpperJaw, SizeFactor(), w.bend[0], w.lift);
-    EmitRigidBands(*this, mesh::kLowerJaw, SizeFactor(), w.bend[0], w.drop, -1.0f);
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, w.bend, w.ramp);
+    EmitRigidBands(*this, mesh::kUpperJaw, size, w.bend[0], w.lift);
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], w.drop, -1.0f);
     DrawDorsalFinFront(w);
     DrawDorsalFinRear(w);
     DrawPectoralFins(w);
     DrawPelvicFins(w);
     DrawAnalFin(w);
     DrawTailFin(w);
-    EmitRigidBands(*this, mesh::kEye, SizeFactor(), w.bend[0]);
+    EmitRigidBands(*this, mesh::kEye, size, w.bend[0]);
     CloseDrawFrame();
 }
 

@@ -13,9 +13,10 @@ namespace FishModel01Mesh {
 // The skin layout: every part draws from its own rectangle.
 inline constexpr SkinRect kSkin[] = {
     {"body and jaws (side view: s along the fish, t from the belly up to the back)", 0.006f, 0.992f, 1.643f, 1.978f},
+    {"eye, painted on the body side (no eye mesh)", 0.17f, 0.2f, 1.82f, 1.86f},
     {"dorsal sail (s from its front edge back, t from its top down to the back)", 0.006f, 0.406f, 1.006f, 1.28f},
     {"side fins, both pairs (s along x, t from the root out to the tip)", 0.04f, 0.292f, 1.295f, 1.594f},
-    {"tail fin (top view: s from the +y lobe to the -y lobe, t from the inner to the outer edge)", 0.432f, 0.72f, 1.006f, 1.631f},
+    {"tail fin (top view: s across from the +y lobe, t from the inner edge out)", 0.432f, 0.72f, 1.006f, 1.631f},
 };
 
 extern const MeshPoint kBody[9][5];

@@ -63,18 +63,27 @@ void CBubbleEmitter::Render(int count, bool showRays, int) {
 }
 
 void CBubbleEmitter::DrawBubbles() {
+    // A fresh sideways jitter every frame makes the bubbles shimmer; it is
+    // drawn bubble by bubble, in order.
     for (int i = 0; i < m_nCount; ++i) {
-        const Particle& p = m_pParticles[i];
-        glBindTexture(GL_TEXTURE_2D, (i & 1) ? m_texBubble1 : m_texBubble2);
-        // A fresh sideways jitter every frame makes the bubbles shimmer.
-        const float jx = RandomBelow(20) * 0.1f;
-        const float jz = RandomBelow(20) * 0.1f;
-        const float x = p.pos[0] + jx, y = p.pos[1], z = p.pos[2] + jz, h = p.size * 0.4f;
+        m_jitter[i][0] = RandomBelow(20) * 0.1f;
+        m_jitter[i][1] = RandomBelow(20) * 0.1f;
+    }
+    // Even bubbles wear one picture, odd ones the other. Each picture's
+    // bubbles go out as one batch: a texture change between single quads
+    // costs a software renderer a flush per bubble.
+    for (int parity = 0; parity < 2; ++parity) {
+        glBindTexture(GL_TEXTURE_2D, parity ? m_texBubble1 : m_texBubble2);
         glBegin(GL_QUADS);
-        glTexCoord2f(0, 0); glVertex3f(x - h, y - h, z);
-        glTexCoord2f(1, 0); glVertex3f(x - h, y + h, z);
-        glTexCoord2f(1, 1); glVertex3f(x + h, y + h, z);
-        glTexCoord2f(0, 1); glVertex3f(x + h, y - h, z);
+        for (int i = parity; i < m_nCount; i += 2) {
+            const Particle& p = m_pParticles[i];
+            const float x = p.pos[0] + m_jitter[i][0], y = p.pos[1], z = p.pos[2] + m_jitter[i][1];
+            const float h = p.size * 0.4f;
+            glTexCoord2f(0, 0); glVertex3f(x - h, y - h, z);
+            glTexCoord2f(1, 0); glVertex3f(x - h, y + h, z);
+            glTexCoord2f(1, 1); glVertex3f(x + h, y + h, z);
+            glTexCoord2f(0, 1); glVertex3f(x + h, y - h, z);
+        }
         glEnd();
     }
 }

@@ -31,6 +31,8 @@ private:
     void Spawn(Particle& p, bool first);
     void DrawBubbles();
     void DrawLightRay();
+
+    float m_jitter[kMaxBubbles][2] = {};  // this frame's x and z shimmer
 };
 
 // The sway of the ray quad's texture: its offset along s and its direction.

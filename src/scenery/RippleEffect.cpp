@@ -98,31 +98,39 @@ void CRippleEffect::Update(int, int) {
 
 void CRippleEffect::Draw() const {
     if (!m_bReady) return;
+    // Each cell is a four-cornered polygon split as a fan from its first
+    // corner, all 961 of them in one batch.
+    glBegin(GL_TRIANGLES);
     for (int i = 0; i + 1 < kRippleCells; ++i) {
         for (int j = 0; j + 1 < kRippleCells; ++j) {
             const RippleVertex* corners[4] = {&m_grid[i][j], &m_grid[i][j + 1], &m_grid[i + 1][j + 1],
                                               &m_grid[i + 1][j]};
-            glBegin(GL_POLYGON);
-            for (const RippleVertex* v : corners) {
-                glTexCoord2f(v->s, v->t);
-                glVertex3f(v->x, v->y, 0.0f);
+            for (int k : {0, 1, 2, 0, 2, 3}) {
+                glTexCoord2f(corners[k]->s, corners[k]->t);
+                glVertex3f(corners[k]->x, corners[k]->y, 0.0f);
             }
-            glEnd();
         }
     }
+    glEnd();
 }
 
-// Shows the distortion computed last frame over this frame's picture, then
-// moves the waves on.
-void CAquariumView::DrawRippleEffect() {
-    if (!m_pRipple) return;
-    glBindTexture(GL_TEXTURE_2D, m_texScreen);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_nScreenWidth, m_nScreenHeight);
+void DrawScreenRipple(CRippleEffect& ripple, GLuint screenTexture, int width, int height, float eyeX, float eyeZ) {
+    glBindTexture(GL_TEXTURE_2D, screenTexture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    // Waves push coordinates past the picture's edges; there the edge pixels
+    // stretch, rather than the opposite edge showing through.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPushMatrix();
-    glTranslatef(g_fEyeX, 0.0f, g_fEyeZ + m_fCameraZ - 2.4f);
-    if (m_nScreenWidth >= 1920) glScalef(2.05f, 1.0f, 1.0f);
+    glTranslatef(eyeX, 0.0f, eyeZ - 2.4f);
+    if (width >= 1920) glScalef(2.05f, 1.0f, 1.0f);
     else glScalef(1.65f, 0.97f, 1.0f);
-    m_pRipple->Draw();
-    m_pRipple->Update(m_nMouseX, m_nMouseY);
+    ripple.Draw();
+    ripple.Update(0, 0);
     glPopMatrix();
+}
+
+void CAquariumView::DrawRippleEffect() {
+    if (m_pRipple)
+        DrawScreenRipple(*m_pRipple, m_texScreen, m_nScreenWidth, m_nScreenHeight, g_fEyeX, g_fEyeZ + m_fCameraZ);
 }

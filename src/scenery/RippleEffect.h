@@ -1,5 +1,7 @@
 #pragma once
 
+#include <GL/gl.h>
+
 #include "scenery/RippleTables.h"
 
 // One vertex of the ripple grid: its place (-1..1), its current texture
@@ -29,7 +31,7 @@ public:
     void AddRipple(int x, int y);
     // Ages every wave one step and recomputes the grid's texture coordinates.
     void Update(int, int);
-    // The grid as 31 x 31 textured polygons at z = 0.
+    // The grid as 31 x 31 textured cells at z = 0.
     void Draw() const;
     // The clock value at which a wave centred on cell (cx, cy) has died away.
     int ComputeRippleEnd(int cx, int cy) const;
@@ -47,3 +49,9 @@ private:
 };
 
 float RippleDistance(int x1, int y1, int x2, int y2);
+
+// One frame of the ripple over the picture just drawn: copies the lower-left
+// width x height pixels into screenTexture, draws the grid 2.4 units in front
+// of the eye at (eyeX, eyeZ) with last frame's distortion, and moves the
+// waves on.
+void DrawScreenRipple(CRippleEffect& ripple, GLuint screenTexture, int width, int height, float eyeX, float eyeZ);

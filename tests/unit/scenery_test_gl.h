@@ -1,12 +1,10 @@
 #pragma once
 
-// For the scenery tests: an offscreen OpenGL context with a framebuffer to
-// draw into, and a recorder that catches what a drawing call sends through
+// For the scenery tests: an offscreen OpenGL context with a 1000 x 1000
+// framebuffer to draw into, and a recorder that catches what a drawing call sends through
 // OpenGL's feedback mode, after the pipeline has split quads and polygons
 // into triangles.
 #include <GL/gl.h>
-#include <GL/glext.h>
-#include <dlfcn.h>
 
 #include <cmath>
 #include <functional>
@@ -19,52 +17,12 @@ public:
     static constexpr int kSize = 1000;
 
     SceneryGl() {
-        if (!m_context.Available()) return;
-        // Framebuffer objects are not in the 1.1 headers' prototypes; the
-        // OpenGL library exports them.
-        auto glGenFramebuffers = Get<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
-        auto glBindFramebuffer = Get<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
-        auto glGenRenderbuffers = Get<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers");
-        auto glBindRenderbuffer = Get<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer");
-        auto glRenderbufferStorage = Get<PFNGLRENDERBUFFERSTORAGEPROC>("glRenderbufferStorage");
-        auto glFramebufferRenderbuffer = Get<PFNGLFRAMEBUFFERRENDERBUFFERPROC>("glFramebufferRenderbuffer");
-        auto glCheckFramebufferStatus = Get<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
-        if (!glGenFramebuffers || !glBindFramebuffer || !glGenRenderbuffers || !glBindRenderbuffer ||
-            !glRenderbufferStorage || !glFramebufferRenderbuffer || !glCheckFramebufferStatus)
-            return;
-        glGenFramebuffers(1, &m_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        glGenRenderbuffers(2, m_buffers);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSize, kSize);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_buffers[0]);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSize, kSize);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_buffers[1]);
-        m_ready = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glViewport(0, 0, kSize, kSize);
+        if (m_context.Available()) glViewport(0, 0, kSize, kSize);
     }
-    ~SceneryGl() {
-        if (!m_framebuffer) return;
-        Get<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer")(GL_FRAMEBUFFER, 0);
-        Get<PFNGLDELETERENDERBUFFERSPROC>("glDeleteRenderbuffers")(2, m_buffers);
-        Get<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers")(1, &m_framebuffer);
-    }
-    SceneryGl(const SceneryGl&) = delete;
-    SceneryGl& operator=(const SceneryGl&) = delete;
-
-    bool Available() const { return m_ready; }
+    bool Available() const { return m_context.Available(); }
 
 private:
-    template <typename F>
-    static F Get(const char* name) {
-        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-    }
-
-    TestGlContext m_context;
-    GLuint m_framebuffer = 0;
-    GLuint m_buffers[2] = {};
-    bool m_ready = false;
+    TestGlContext m_context{kSize, kSize};
 };
 
 struct FeedbackTriangle {

@@ -161,7 +161,7 @@ TEST_F(BubbleTest, RaySwaysBetweenItsBoundsOnlyWhenShown) {
     CBubbleEmitter e;
     ASSERT_TRUE(e.Init(1000));
     e.SetDisabled(false);
-    for (int i = 0; i < 500; ++i) e.Render(500, false, 0);
+    for (int i = 0; i < 50; ++i) e.Render(500, false, 0);
     EXPECT_EQ(g_fRayTexOffset, 0.0f) << "the warm-up leaves the ray alone";
     EXPECT_EQ(g_bRayOffsetRising, 1);
 

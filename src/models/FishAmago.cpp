@@ -113,9 +113,10 @@ void CFishAmago::Draw(int variant) {
     Animate(w);
     OpenDrawFrame();
     if (v.scaled) glScalef(v.scale[0], v.scale[1], v.scale[2]);
-    DrawBody(w);
-    DrawJaw(&mesh::kUpperJaw[0][0], 7, w.jawLift, 1.0f, w);
-    DrawJaw(&mesh::kLowerJaw[0][0], 3, w.jawDrop, -1.0f, w);
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.swing, size);
+    EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.jawLift, size);
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.segAngle[0], w.jawDrop, -size);
     DrawDorsalFin(w);
     if (v.rearDorsal) DrawRearDorsalFin(w);
     if (v.pectoral) {
@@ -133,35 +134,6 @@ void CFishAmago::Draw(int variant) {
         DrawEye(w, true);
     }
     CloseDrawFrame();
-}
-
-void CFishAmago::DrawBody(const Waves& w) {
-    const float size = SizeFactor();
-    for (int band = 0; band < 8; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(*this, &mesh::kBody[0][band], &mesh::kBody[0][band + 1], 14, 9, size, mirror, [&](int j) {
-                StripColumn c;
-                c.angle = w.segAngle[j];
-                c.first.y = c.second.y = size * w.swing[j];
-                return c;
-            });
-        }
-    }
-}
-
-void CFishAmago::DrawJaw(const MeshPoint* columns, int points, const float* rise, float sign, const Waves& w) {
-    const float size = SizeFactor();
-    SetBendMatrix(w.segAngle[0], 0.0f, 0.0f, 1.0f);
-    for (int band = 0; band + 1 < points; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(*this, columns + band, columns + band + 1, 4, points, size, mirror, [&](int j) {
-                StripColumn c;
-                c.keepBend = true;
-                c.first.z = c.second.z = sign * size * rise[j];
-                return c;
-            });
-        }
-    }
 }
 
 void CFishAmago::DrawDorsalFin(const Waves& w) {

@@ -43,9 +43,6 @@ public:
     void Animate(Waves& w);
 
 private:
-    void DrawBody(const Waves& w);
-    // Columns laid out [4][points], from the body ring to the tip.
-    void DrawJaw(const MeshPoint* columns, int points, const float* rise, float sign, const Waves& w);
     void DrawDorsalFin(const Waves& w);
     void DrawRearDorsalFin(const Waves& w);
     void DrawPectoralFin(const Waves& w, bool right);

@@ -81,8 +81,8 @@ void CFishModel01::Draw(int variant) {
     OpenDrawFrame();
     if (variant == 0 || variant == 2) {
         DrawBody(w);
-        DrawJaw(mesh::kUpperJaw, w.jawLift, 1.0f, w.segAngle[0]);
-        DrawJaw(mesh::kLowerJaw, w.jawDrop, -1.0f, w.segAngle[0]);
+        EmitRigidBands(*this, mesh::kUpperJaw, SizeFactor(), w.segAngle[0], w.jawLift, 1.0f);
+        EmitRigidBands(*this, mesh::kLowerJaw, SizeFactor(), w.segAngle[0], w.jawDrop, -1.0f);
         if (variant == 0) DrawDorsalFin(w);
         DrawSideFins(w, false);
         if (variant == 0) {
@@ -116,21 +116,6 @@ void CFishModel01::DrawBody(const Waves& w) {
                           }
                           return c;
                       });
-        }
-    }
-}
-
-void CFishModel01::DrawJaw(const MeshPoint (&rings)[10][3], const float* rise, float sign, float bend) {
-    const float size = SizeFactor();
-    for (bool mirror : {false, true}) {
-        for (int band = 0; band < 2; ++band) {
-            EmitStrip(*this, &rings[0][band], &rings[0][band + 1], 10, 3, size, mirror, [&](int k) {
-                StripColumn c;
-                c.keepBend = k > 0;
-                c.angle = bend;
-                c.first.z = c.second.z = sign * rise[k];
-                return c;
-            });
         }
     }
 }

@@ -41,7 +41,6 @@ public:
 private:
     void FillWaveRamp0ByVariant(float* out, int n);
     void DrawBody(const Waves& w);
-    void DrawJaw(const MeshPoint (&rings)[10][3], const float* rise, float sign, float bend);
     void DrawDorsalFin(const Waves& w);
     void DrawSideFins(const Waves& w, bool rearPair);
     void DrawTailFin(const Waves& w);

@@ -29,7 +29,6 @@ constexpr WaveSlotInit kSlots[] = {
 
 // Both jaws fall off from the tip, times the size; n - 1 values.
 constexpr CFishBase::FinRamp kJawRamp = {false, true, 1, false};
-constexpr int kRingPoints = 5;
 
 }  // namespace
 
@@ -55,10 +54,10 @@ void CFishModel02::Draw() {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    DrawBody(w);
-    SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
-    DrawJaw(mesh::kUpperJaw, w.upperJaw, 1.0f);
-    DrawJaw(mesh::kLowerJaw, w.lowerJaw, -1.0f);
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway);
+    EmitRigidBands(*this, mesh::kUpperJaw, size, w.bend[0], w.upperJaw, 1.0f);
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], w.lowerJaw, -1.0f);
     DrawFinSheet(mesh::kDorsalFin, 11, (w.bend[4] + w.bend[5]) * 0.5f, 0.0f, w.dorsal, 1, {1.0f, 1.0f, 0.0f});
     DrawFinSheet(mesh::kRearDorsalFin, 6, w.bend[7], w.sway[7], w.rearDorsal, 1, {0.0f, 1.0f, 0.0f});
     DrawPairedFins(mesh::kPectoralFin, 10, w.bend[4], w.pectoral, true);
@@ -68,36 +67,6 @@ void CFishModel02::Draw() {
     SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
     DrawEyes();
     CloseDrawFrame();
-}
-
-void CFishModel02::DrawBody(const Waves& w) {
-    const float size = SizeFactor();
-    for (int band = 0; band + 1 < kRingPoints; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(*this, &mesh::kBody[0][band], &mesh::kBody[0][band + 1], kSegments, kRingPoints, size, mirror,
-                      [&](int j) {
-                          StripColumn c;
-                          c.angle = w.bend[j];
-                          c.first.y = c.second.y = w.sway[j];
-                          return c;
-                      });
-        }
-    }
-}
-
-// Under the bend the caller has set.
-void CFishModel02::DrawJaw(const MeshPoint (&columns)[5][3], const float* rise, float sign) {
-    const float size = SizeFactor();
-    for (bool mirror : {false, true}) {
-        for (int band = 0; band < 2; ++band) {
-            EmitStrip(*this, &columns[0][band], &columns[0][band + 1], 5, 3, size, mirror, [&](int j) {
-                StripColumn c;
-                c.keepBend = true;
-                c.first.z = c.second.z = sign * rise[j];
-                return c;
-            });
-        }
-    }
 }
 
 void CFishModel02::DrawFinSheet(const MeshPoint (*fin)[2], int columns, float bend, float sway, const float* edge,

@@ -43,8 +43,6 @@ public:
     void Animate(Waves& w);
 
 private:
-    void DrawBody(const Waves& w);
-    void DrawJaw(const MeshPoint (&columns)[5][3], const float* rise, float sign);
     // A single fin on the midline: all points sway by sway, the edge point
     // (0 or 1 of each column) also by edge[j] along edgeAxes.
     void DrawFinSheet(const MeshPoint (*fin)[2], int columns, float bend, float sway, const float* edge,

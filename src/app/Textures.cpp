@@ -27,6 +27,23 @@ void SetRepeat() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
+bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// Uploads RGBA pixels with every mipmap level. A picture that already fits
+// (power-of-two sides within the driver's limit) has its levels made by the
+// driver, which is many times faster than the utility library's generic
+// path; any other picture goes through the utility library, which scales it.
+void UploadMipmapped(int width, int height, const std::uint8_t* rgba) {
+    const int cap = MaxTextureSize();
+    if (PowerOfTwo(width) && PowerOfTwo(height) && width <= cap && height <= cap) {
+        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    } else {
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+}
+
 }  // namespace
 
 bool PrepareBmpImage(const BmpImage& image, PreparedImage& result) {
@@ -62,7 +79,7 @@ void LoadMipmappedTexture(const std::string& path, GLuint& texture) {
     // Without pixels the texture stays without image: the mipmap builder is
     // never handed an empty buffer.
     if (!rgba.empty())
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, info.width, info.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        UploadMipmapped(info.width, info.height, rgba.data());
     SetRepeat();
     SetFilters(GL_LINEAR_MIPMAP_NEAREST);
 }
@@ -96,8 +113,7 @@ GLuint LoadImageTexture(const std::string& path) {
         return 0;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    UploadMipmapped(picture.width, picture.height, rows.data());
     return texture;
 }
 

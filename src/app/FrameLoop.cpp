@@ -7,6 +7,7 @@
 #include "app/FrameGlobals.h"
 #include "app/FrameMath.h"
 #include "app/Settings.h"
+#include "feeding/FeedingStatus.h"
 #include "platform/Audio.h"
 #include "platform/GLCurrent.h"
 #include "platform/Random.h"
@@ -188,6 +189,8 @@ void CAquariumView::WriteTestStatus() const {
         << "\nhelp=" << m_bShowHelp << "\nhelpframes=" << g_nHelpFrames
         << "\ndisplays=" << m_nDisplayCount << "\nfont=" << m_bFontReady
         << "\nmusicstopped=" << g_bBuiltinMusicStopped << "\n";
+    out << "eye=" << g_fEyeX << ' ' << g_fEyeY << ' ' << g_fEyeZ + m_fCameraZ << '\n';
+    WriteFeedingStatus(out, m_arrFish, 150, m_food, 10);
     out.close();
     std::rename((std::string(path) + ".tmp").c_str(), path);
 }

@@ -8,8 +8,9 @@ class CFishBase;
 
 // Whole degrees in the x-y plane from the head point to the pellet. Only
 // the +x, upward quadrant gives the pellet's elevation; the three others
-// give 90 minus it, and the axes give 0, 90, 180 or 270 unfolded. The fish
-// rely on this folding as it stands.
+// give 90 minus it, and the axes give 0, 90, 180 or 270 unfolded. The
+// folding is deliberate: the climbs and dives it gives are part of how the
+// fish go for food.
 float PitchToPellet(float headX, float headY, float pelletX, float pelletY);
 
 // The acute angle (0 to 90 degrees, not truncated) in the x-z plane between

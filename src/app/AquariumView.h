@@ -14,7 +14,11 @@
 #include "engine/Separation.h"
 #include "feeding/FishFood.h"
 #include "scenery/BubbleEmitter.h"
+#include "scenery/HakuMokuren.h"
+#include "scenery/Plants.h"
+#include "scenery/PropModels.h"
 #include "scenery/RippleEffect.h"
+#include "scenery/SceneMesh.h"
 #include "scenery/SeaFloor.h"
 #include "ui/ToolbarDlg.h"
 
@@ -73,6 +77,7 @@ public:
 
     // ---- scene set-up and background ----
     void SetupScene();
+    void PlaceDecoration(int tankWidth);
     void BuildDecorLists();
     void DrawBackground();
 
@@ -100,33 +105,48 @@ public:
     // Deletes the food drops' display lists; at teardown, with a context current.
     void ReleaseFishEngine();
 
-    CFishArray m_arrFish[150];
-    CFishArray m_arrOffscreenFish;  // drawn out of view while species 0 has no fish
-    FishSlot m_fishSlots[kFishSlotCount] = {};
-    CFishFood m_food[10];
-    float m_fPickColumns[50][3] = {};
-    float m_fPickRows[10][3] = {};
-    float m_fSyagaPos[10][3] = {}, m_fKatakuriPos[10][3] = {}, m_fTeteTetePos[10][3] = {};
-    float m_fTuwabukiPos[10][3] = {};
-    float m_fKikuMPos[1][3] = {}, m_fAjisaiPos[1][3] = {}, m_fHasuPos[1][3] = {};
-    float m_fCattleyaPos[1][3] = {}, m_fCallaPos[1][3] = {}, m_fHoteiATPos[1][3] = {};
-    float m_fDecorPos[6][3] = {};
-    CSeparationGrid m_separation;
-    PickSweep m_pickSweep;   // the bars' directions, shared by every display
-    PickLatch m_pickLatch;   // the tank point a waiting click has been mapped to
-    int m_nAutoFeedTick = 0;
-    // --- end fish engine ---
-
     // Made current while the textures load and the user's pictures are read.
     bool MakeMainContextCurrent();
 
+    // The members in the order they are built: the plants and props draw
+    // random numbers as they are constructed, so the order is part of the
+    // sequence every later draw depends on.
     MonitorRecord m_displays[kMaxDisplays];
     int m_nDisplayCount = 0;
+    CPlantSyaga m_plantsSyaga[10];
+    CPlantKatakuri m_plantsKatakuri[10];
+    CPlantTeteTete m_plantsTeteTete[10];
+    CPlantTuwabuki m_plantsTuwabuki[10];
+    CPlantKikuM m_plantKikuM;
+    CPlantAjisai m_plantAjisai;
+    CPlantHasu m_plantHasu;
+    float m_fSyagaPos[10][3] = {}, m_fKatakuriPos[10][3] = {}, m_fTeteTetePos[10][3] = {};
+    float m_fTuwabukiPos[10][3] = {};
+    float m_fKikuMPos[1][3] = {}, m_fAjisaiPos[1][3] = {}, m_fHasuPos[1][3] = {};
+    float m_fDecorPos[6][3] = {};
+    CPlantCattleya m_plantCattleya;
+    CPlantCalla m_plantCalla;
+    CPlantHoteiAT m_plantHoteiAT;
+    float m_fCattleyaPos[1][3] = {}, m_fCallaPos[1][3] = {}, m_fHoteiATPos[1][3] = {};
+    CSceneMesh m_sceneMesh;
+    float m_fPickColumns[50][3] = {};
+    float m_fPickRows[10][3] = {};
     GLuint m_nDecorLists[8] = {};
     CBubbleEmitter m_bubbles[1];
     CSeaFloor m_seaFloor;
     GLuint m_nFontBase = 0;
     bool m_bFontReady = false;
+    CPlantHakuMokurenParts m_hakuMokurenParts;
+    CPlantHakuMokuren m_hakuMokuren;
+    CPropModel01 m_prop01;
+    CPropModel02 m_prop02;
+    CPropModel03 m_prop03;
+    CPropModel04 m_prop04;
+    CPropModel05 m_prop05;
+    CPropModel06 m_prop06;
+    CFishArray m_arrOffscreenFish;  // drawn out of view while species 0 has no fish
+    CFishArray m_arrFish[150];
+    CFishFood m_food[10];
     CToolbarDlg m_toolbarDlg;
     bool m_bShowHelp = true;
     std::string m_strGLVersion;
@@ -149,6 +169,13 @@ public:
     float m_fLightColor[3] = {1, 1, 1};
     float m_fBubblePos[1][3] = {};
     MonitorRecord m_mainDisplay;
+    FishSlot m_fishSlots[kFishSlotCount] = {};
+
+    // The fish engine's own working state.
+    CSeparationGrid m_separation;
+    PickSweep m_pickSweep;   // the bars' directions, shared by every display
+    PickLatch m_pickLatch;   // the tank point a waiting click has been mapped to
+    int m_nAutoFeedTick = 0;
 
     // For automated tests: ticks run so far and the cursor shown (its id,
     // 0 for none, -1 before the first).

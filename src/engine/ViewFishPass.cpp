@@ -5,6 +5,7 @@
 #include "engine/FoodDropping.h"
 #include "engine/Picking.h"
 #include "engine/Species.h"
+#include "scenery/WireCone.h"
 
 namespace {
 
@@ -89,9 +90,16 @@ void CAquariumView::DrawFishPass() {
             m_bFeedClick = false;
             DropClickedFood(m_food, point.x, point.y);
         }
-        // TODO: the Mark tool's wire cone at the latched point comes with the
-        // scenery's DrawWireCone; the tool is only reachable from the toolbar
-        // dialog, which is never shown.
+        if (m_bMarkClick && m_pickLatch.Complete()) {
+            const PickLatch point = m_pickLatch;
+            m_pickLatch.Clear();
+            glPushMatrix();
+            glTranslatef(point.x, point.y - 2, -70);
+            glColor3f(0, 0, 0);
+            DrawWireCone(2.0, 1.0);
+            glColor4f(1, 1, 1, 0);
+            glPopMatrix();
+        }
     }
 
     if (IsFishTool(m_nToolMode) && m_bButtonDown) {

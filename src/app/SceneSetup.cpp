@@ -69,7 +69,7 @@ void CAquariumView::SetupScene() {
     Set(m_fBubblePos[0], g[0], m_fMinY - g[1] - 5, m_fMinZ + g[2]);
     m_bubbles[0].Init(1000);
     m_bubbles[0].SetDisabled(false);
-    for (int step = 0; step < 500; ++step) m_bubbles[0].Render(g_nBubbleCount, false, g_nLightIntensity);
+    m_bubbles[0].WarmUp(g_nBubbleCount, 500);
 
     for (int s = 0; s < kSpeciesTableSize; ++s) SetSpeciesCount(s, g_nFishCount[s]);
 

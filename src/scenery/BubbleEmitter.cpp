@@ -62,13 +62,27 @@ void CBubbleEmitter::Render(int count, bool showRays, int) {
     Update();
 }
 
-void CBubbleEmitter::DrawBubbles() {
+void CBubbleEmitter::WarmUp(int count, int steps) {
+    for (int step = 0; step < steps; ++step) {
+        m_nCount = std::clamp(count, 0, std::min(kMaxBubbles, m_nCapacity));
+        if (m_bDisabled || !m_pParticles) return;
+        DrawJitter();
+        m_fRiseSpeed = 5.0f;
+        Update();
+    }
+}
+
+void CBubbleEmitter::DrawJitter() {
     // A fresh sideways jitter every frame makes the bubbles shimmer; it is
     // drawn bubble by bubble, in order.
     for (int i = 0; i < m_nCount; ++i) {
         m_jitter[i][0] = RandomBelow(20) * 0.1f;
         m_jitter[i][1] = RandomBelow(20) * 0.1f;
     }
+}
+
+void CBubbleEmitter::DrawBubbles() {
+    DrawJitter();
     // Even bubbles wear one picture, odd ones the other. Each picture's
     // bubbles go out as one batch: a texture change between single quads
     // costs a software renderer a flush per bubble.

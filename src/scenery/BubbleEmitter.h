@@ -17,6 +17,10 @@ public:
     // draws them (and the ray quad when showRays) in the current model-view
     // and advances them one step. The third argument is not used.
     void Render(int count, bool showRays, int lightIntensity);
+    // `steps` calls of Render without a light ray, with the same random
+    // numbers and motion but nothing sent to GL: the start-up warm-up, whose
+    // drawing nobody would see.
+    void WarmUp(int count, int steps);
     void Update() override;
 
     bool m_bDisabled = true;
@@ -29,6 +33,7 @@ private:
     // Init's form draws a new size and a fade below 2.5; a respawn keeps the
     // size and draws a fade below 5.
     void Spawn(Particle& p, bool first);
+    void DrawJitter();
     void DrawBubbles();
     void DrawLightRay();
 

@@ -182,3 +182,25 @@ TEST_F(BubbleTest, RaySwaysBetweenItsBoundsOnlyWhenShown) {
 }
 
 }  // namespace
+
+// The start-up warm-up moves the bubbles exactly as the same number of
+// Render calls would, drawing the same random numbers, without drawing.
+TEST_F(BubbleTest, WarmUpMatchesRenderStepForStep) {
+    CBubbleEmitter rendered, warmed;
+    plat::srand(7);
+    ASSERT_TRUE(rendered.Init(1000));
+    rendered.SetDisabled(false);
+    for (int step = 0; step < 40; ++step) rendered.Render(500, false, 0);
+    const int nextAfterRender = plat::rand();
+
+    plat::srand(7);
+    ASSERT_TRUE(warmed.Init(1000));
+    warmed.SetDisabled(false);
+    warmed.WarmUp(500, 40);
+    EXPECT_EQ(plat::rand(), nextAfterRender);
+    for (int i = 0; i < 1000; ++i) {
+        const Particle &a = rendered.m_pParticles[i], &b = warmed.m_pParticles[i];
+        for (int k = 0; k < 3; ++k) ASSERT_EQ(a.pos[k], b.pos[k]) << "bubble " << i;
+        ASSERT_EQ(a.life, b.life) << "bubble " << i;
+    }
+}

@@ -5,6 +5,7 @@
 #include "FishPalettes.h"
 #include "Noise.h"
 #include "Rng.h"
+#include "skins/SpeciesLooks.h"
 
 namespace assetgen {
 namespace {
@@ -76,6 +77,8 @@ float ScaleShade(float x, float y) {
 }  // namespace
 
 Image PaintFishSkin(int species) {
+    Image classSkin;
+    if (PaintClassSkin(species, classSkin)) return classSkin;
     const FishPalette p = PaletteOf(species);
     const std::uint32_t seed = 7000u + static_cast<std::uint32_t>(species) * 13u;
     Image img(kWidth, kHeight);

@@ -1,0 +1,11 @@
+# The fish skins: the generator's per-class skin painters, and the species
+# gallery program that draws every species alone with its skin offscreen
+# (`make gallery`).
+file(GLOB FISH_SKIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/skins/*.cpp)
+target_sources(assetgen PRIVATE ${FISH_SKIN_SOURCES})
+target_include_directories(assetgen PRIVATE ${CMAKE_SOURCE_DIR}/tools/assetgen)
+
+file(GLOB FISH_GALLERY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fishgallery/*.cpp)
+add_executable(fishgallery ${FISH_GALLERY_SOURCES})
+target_link_libraries(fishgallery PRIVATE vantrel_core vantrel_assets)
+set_target_properties(fishgallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

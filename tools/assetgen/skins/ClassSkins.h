@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Image.h"
+#include "skins/SkinLook.h"
+
+// The skin painters of the fish model classes, one per class, each painting
+// a species' look into its class's skin layout (skins/SkinLayouts.h).
+namespace assetgen {
+
+// The class skins carry more detail than the generic one: the layouts pack
+// many small parts (an eye may be a few dozen pixels across).
+constexpr int kClassSkinWidth = 512;
+constexpr int kClassSkinHeight = 256;
+
+Image PaintAmagoSkin(const SkinLook& look);
+Image PaintAngelSSkin(const SkinLook& look);
+Image PaintAsiaArowanaSkin(const SkinLook& look);
+Image PaintBenizakeSkin(const SkinLook& look);
+Image PaintBlueTangSkin(const SkinLook& look);
+Image PaintModel01Skin(const SkinLook& look);
+Image PaintModel02Skin(const SkinLook& look);
+Image PaintModel03Skin(const SkinLook& look);
+Image PaintModel04Skin(const SkinLook& look);
+
+}  // namespace assetgen

@@ -1,0 +1,155 @@
+#include "skins/SpeciesLooks.h"
+
+#include <cstring>
+
+#include "skins/ClassSkins.h"
+#include "skins/SkinLayouts.h"
+
+namespace assetgen {
+namespace {
+
+using M = Marking;
+using L = MarkingLayer;
+
+struct SpeciesLook {
+    int species;
+    SkinLook look;
+};
+
+// One row per species: back, flank, belly, head; fin, fin rim, tail, tail
+// rim; iris; fin clarity, scale size, scale rims; up to three markings
+// (kind, colour, size, amount, rows wLo..wHi, along uLo..uHi, halo, on the
+// fins); the seed of its noise.
+const SpeciesLook kLooks[] = {
+    // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
+    {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
+         {L{M::Band, 0x070a18, 0, 0, 0.55f, 0.86f, 0.14f, 0.8f}, L{M::Band, 0x070a18, 0, 0, 0.3f, 0.62f, 0.5f, 0.82f},
+          L{M::Band, 0xf2c814, 0, 0, -0.2f, 1.2f, 0.9f, 1.1f}},
+         601}},
+    // Amago: olive back, silver flank with bluish parr marks and vermilion spots.
+    {9, {0x4a5a3e, 0xa9b39a, 0xf0eee2, 0, 0x8a8f78, 0xd8d8c8, 0, 0, 0xc8a040, 0.6f, 0.012f, 0,
+         {L{M::Bars, 0x4a5870, 0.45f, 9.0f, 0.3f, 0.72f, 0.18f, 0.9f}, L{M::Spots, 0xd8402a, 0.006f, 0.35f, 0.35f, 0.85f},
+          L{M::Spots, 0x1e2418, 0.004f, 0.5f, 0.65f, 1.1f}},
+         901}},
+    // White-spotted char: dark olive with cream and orange spots, white-edged lower fins.
+    {11, {0x3a4030, 0x7e8262, 0xe8c890, 0, 0x6a6048, 0xf0f0e8, 0, 0, 0xb09040, 0.4f, 0.01f, 0,
+          {L{M::Blotches, 0x2a3020, 0.04f, 0.35f, 0.7f, 1.1f}, L{M::Spots, 0xe8e0c0, 0.008f, 0.7f, 0.25f, 1.0f},
+           L{M::Spots, 0xe89040, 0.006f, 0.25f, 0.2f, 0.6f}},
+          1101}},
+    // Yellow tang: bright yellow all over, the white spine by the tail.
+    {13, {0xd8b000, 0xf8dc18, 0xfff070, 0, 0xf0d010, 0xf8e040, 0, 0, 0x202020, 0.15f, 0.0f, 0,
+          {L{M::Band, 0xfffff0, 0, 0, 0.44f, 0.56f, 0.9f, 0.95f}, L{}, L{}},
+          1301}},
+    // Rainbow trout: olive back, a rose band, black speckles over body and fins.
+    {22, {0x3e5a48, 0xb8c4b0, 0xf4f2ec, 0, 0x7a8a70, 0xc8d0c0, 0, 0, 0xd0b050, 0.5f, 0.01f, 0,
+          {L{M::Band, 0xd86a7a, 0, 0, 0.38f, 0.62f, 0.08f, 0.97f},
+           L{M::Spots, 0x1a1c18, 0.004f, 0.6f, 0.45f, 1.1f, 0.0f, 1.0f, 0, true}, L{}},
+          2201}},
+    // Golden trout: golden flanks, olive parr marks, a red band and belly.
+    {24, {0x7a6a2a, 0xe0b840, 0xe8783a, 0, 0xd89a40, 0xfff0d0, 0, 0, 0xc89030, 0.4f, 0.01f, 0,
+          {L{M::Bars, 0x6a6a30, 0.4f, 10.0f, 0.3f, 0.7f, 0.15f, 0.9f}, L{M::Band, 0xd8502a, 0, 0, 0.42f, 0.55f},
+           L{M::Spots, 0x1a1408, 0.0035f, 0.35f, 0.7f, 1.1f, 0.0f, 1.0f, 0, true}},
+          2401}},
+    // A high-backed reef fish: deep blue with two yellow lengthwise stripes.
+    {25, {0x1e3a6a, 0x4a7ab0, 0xe0ecf4, 0, 0xf0c020, 0xf8e080, 0, 0, 0xf0d040, 0.2f, 0.012f, 0,
+          {L{M::Band, 0xf0c020, 0, 0, 0.62f, 0.74f}, L{M::Band, 0xf0c020, 0, 0, 0.28f, 0.36f}, L{}},
+          2501}},
+    // Sockeye in spawning colours: a scarlet body, the head olive green.
+    {26, {0xa01810, 0xd0281a, 0xe86040, 0x3a6a3a, 0x4a6a3a, 0x2a4020, 0, 0, 0xd0b040, 0.3f, 0.008f, 0,
+          {L{M::Spots, 0x701008, 0.004f, 0.4f, 0.6f, 1.1f}, L{}, L{}},
+          2601}},
+    // A sailfish-like cruiser: indigo back, columns of pale blue dots, a spotted sail.
+    {27, {0x1a2a5a, 0x4a6aa8, 0xe8ecf4, 0, 0x2a3a7a, 0x6a8ad0, 0, 0, 0xe0d080, 0.3f, 0.0f, 0,
+          {L{M::Bars, 0x9ac0f0, 0.22f, 14.0f, 0.3f, 0.8f, 0.2f, 0.9f},
+           L{M::Spots, 0x141a3a, 0.008f, 0.7f, -1.0f, 2.0f, 0.0f, 1.0f, 0, true}, L{}},
+          2701}},
+    // A flat bottom dweller: sandy back with dark and pale freckles.
+    {28, {0x7a6a4a, 0xa89470, 0xf0ece0, 0, 0x8a7a58, 0x5a4a30, 0, 0, 0x90a080, 0.2f, 0.0f, 0,
+          {L{M::Blotches, 0x5a4a30, 0.06f, 0.3f, -1.0f, 2.0f}, L{M::Spots, 0x3a2e1e, 0.008f, 0.5f, -1.0f, 2.0f},
+           L{M::Spots, 0xe8dcc0, 0.004f, 0.5f, -1.0f, 2.0f}},
+          2801}},
+    // Silver arowana: pearly scales with pink rims.
+    {30, {0x5a6458, 0xd0d4c8, 0xf0f0ea, 0, 0x8a8a78, 0x4a4a3a, 0, 0, 0xd0a030, 0.35f, 0.045f, 0xe8c8c8,
+          {L{}, L{}, L{}}, 3001}},
+    // A perch: olive with dark saddles, orange lower fins.
+    {31, {0x3a5a2a, 0x9ab050, 0xf0f0d0, 0, 0xd06a2a, 0xe08a40, 0, 0, 0xe0b030, 0.35f, 0.012f, 0,
+          {L{M::Bars, 0x2a3a1a, 0.35f, 6.0f, 0.25f, 1.1f, 0.2f, 0.9f}, L{}, L{}},
+          3101}},
+    // A striped bream: pale with broad black bars.
+    {39, {0x5a5040, 0xd8d0b0, 0xf4f0e0, 0, 0x4a4a40, 0x2a2a24, 0, 0, 0xc0a060, 0.35f, 0.014f, 0,
+          {L{M::Bars, 0x1e1e1a, 0.32f, 6.0f, -0.1f, 1.1f, 0.08f, 0.92f}, L{}, L{}},
+          3901}},
+    // Golden arowana: gold with bright rims on every scale.
+    {43, {0x6a5a20, 0xe0b848, 0xf8e8b0, 0, 0xc89830, 0x8a6a20, 0, 0, 0xd08020, 0.25f, 0.045f, 0xfff0a0,
+          {L{}, L{}, L{}}, 4301}},
+    // A coral grouper: red with blue spots ringed dark, blue fin rims.
+    {45, {0x8a2a2a, 0xd04a3a, 0xf0a080, 0, 0xc03a30, 0x4a8ad0, 0, 0, 0xe0c040, 0.25f, 0.01f, 0,
+          {L{M::Spots, 0x3aa0f0, 0.0055f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x1a3a6a, true}, L{}, L{}},
+          4501}},
+    // A green bream with yellow vermiculations.
+    {46, {0x2a4a2a, 0x6a9a4a, 0xe0f0c0, 0, 0x5a8a3a, 0xf0d040, 0, 0, 0xe04030, 0.3f, 0.012f, 0,
+          {L{M::Marbling, 0xf0d040, 0.04f, 0.2f, 0.1f, 1.1f}, L{M::Spots, 0xf0e060, 0.006f, 0.4f, -1.0f, 2.0f}, L{}},
+          4601}},
+    // The rigid one: brown with a cream stripe and dark mottles.
+    {51, {0x4a3018, 0x9a6a3a, 0xf0d8b0, 0, 0x7a5020, 0xc0a070, 0, 0, 0xd0a030, 0.2f, 0.0f, 0,
+          {L{M::Band, 0xf4ecd8, 0, 0, 0.44f, 0.54f, 0.15f, 0.95f}, L{M::Blotches, 0x3a2210, 0.05f, 0.3f, 0.6f, 1.1f},
+           L{}},
+          5101}},
+    // Red arowana: copper to scarlet scales with orange rims.
+    {59, {0x5a3a20, 0xd05a30, 0xf0b090, 0, 0xc83020, 0x801810, 0, 0, 0xd04020, 0.2f, 0.045f, 0xf08a50,
+          {L{}, L{}, L{}}, 5901}},
+    // Cherry salmon: silver with dark parr marks and fine black dots on the back.
+    {71, {0x3e4a58, 0xc0c8d0, 0xf4f6f8, 0, 0x9aa4ac, 0xe0e4e8, 0, 0, 0xd0c8a0, 0.6f, 0.01f, 0,
+          {L{M::Bars, 0x2a3444, 0.5f, 8.0f, 0.28f, 0.7f, 0.18f, 0.88f}, L{M::Spots, 0x101418, 0.004f, 0.5f, 0.65f, 1.1f},
+           L{}},
+          7101}},
+    // Char with bold white spots on charcoal.
+    {72, {0x3a3a38, 0x6a6a62, 0xe8e2d8, 0, 0x4e4e48, 0xf4f4f0, 0, 0, 0x908060, 0.3f, 0.01f, 0,
+          {L{M::Spots, 0xf0ece0, 0.009f, 0.85f, -1.0f, 2.0f}, L{}, L{}},
+          7201}},
+    // Brown trout: golden brown with black and red spots in pale halos.
+    {73, {0x5a4a20, 0xc0a050, 0xf4e8c0, 0, 0x9a8040, 0xc8a860, 0, 0, 0xd09a30, 0.35f, 0.01f, 0,
+          {L{M::Spots, 0x1a120a, 0.006f, 0.55f, 0.4f, 1.1f, 0.0f, 1.0f, 0xe8dcc0},
+           L{M::Spots, 0xc8301a, 0.006f, 0.3f, 0.3f, 0.65f, 0.0f, 1.0f, 0xf0e8d8}, L{}},
+          7301}},
+    // Steelhead: steel-blue back, a faint rose band, black speckles on the fins too.
+    {74, {0x3a5068, 0xc4ccd4, 0xf8f8f8, 0, 0x8090a0, 0xd0d8e0, 0, 0, 0xd8d0c0, 0.5f, 0.01f, 0,
+          {L{M::Band, 0xd898a8, 0, 0, 0.42f, 0.58f, 0.1f, 0.95f},
+           L{M::Spots, 0x15181c, 0.003f, 0.45f, 0.55f, 1.1f, 0.0f, 1.0f, 0, true}, L{}},
+          7401}},
+};
+
+struct ClassPainter {
+    const char* className;
+    Image (*paint)(const SkinLook&);
+};
+
+constexpr ClassPainter kPainters[] = {
+    {"CFishAmago", PaintAmagoSkin},       {"CFishAngelS", PaintAngelSSkin},   {"CFishAsiaArowana", PaintAsiaArowanaSkin},
+    {"CFishBenizake", PaintBenizakeSkin}, {"CFishBlueTang", PaintBlueTangSkin}, {"CFishModel01", PaintModel01Skin},
+    {"CFishModel02", PaintModel02Skin},   {"CFishModel03", PaintModel03Skin}, {"CFishModel04", PaintModel04Skin},
+};
+
+const SkinLook* LookOf(int species) {
+    for (const SpeciesLook& row : kLooks)
+        if (row.species == species) return &row.look;
+    return nullptr;
+}
+
+}  // namespace
+
+bool PaintClassSkin(int species, Image& skin) {
+    const SkinLook* look = LookOf(species);
+    if (!look) return false;
+    for (const skinlayout::PaintedSpecies& painted : skinlayout::kPaintedSpecies) {
+        if (painted.species != species) continue;
+        for (const ClassPainter& painter : kPainters) {
+            if (std::strcmp(painter.className, painted.className) != 0) continue;
+            skin = painter.paint(*look);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace assetgen

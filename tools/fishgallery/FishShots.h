@@ -1,0 +1,29 @@
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/FishArray.h"
+
+// Pictures of one fish for the species gallery: the fish alone from the
+// side and from above under the scene's black exponential fog, and its skin
+// with the mesh's texture coordinates drawn over it. Every shot needs a
+// current context whose framebuffer is at least the shot's size.
+
+// An RGB picture, rows from the top.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+enum class FishView { Side, Above };
+
+// The fish of `fish` (one element, drawn with args), textured with skin.
+Shot ShootFish(CFishArray& fish, const DrawArgs& args, GLuint skin, FishView view, int width, int height);
+
+// The skin image with every primitive the fish draws outlined where it
+// takes its texture from.
+Shot ShootSkinLayout(CFishArray& fish, const DrawArgs& args, GLuint skin, int width, int height);

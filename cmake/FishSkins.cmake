@@ -9,3 +9,8 @@ file(GLOB FISH_GALLERY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fishg
 add_executable(fishgallery ${FISH_GALLERY_SOURCES})
 target_link_libraries(fishgallery PRIVATE vantrel_core vantrel_assets)
 set_target_properties(fishgallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The generator paints the same bytes on every run.
+add_test(NAME assetgen.same_bytes_twice
+  COMMAND ${CMAKE_COMMAND} -DASSETGEN=$<TARGET_FILE:assetgen> -DOUT=${CMAKE_BINARY_DIR}/assets-again
+          -DBUILT=${VANTREL_RCAD_BLOB} -P ${CMAKE_SOURCE_DIR}/cmake/SameAssetsTwice.cmake)

@@ -19,8 +19,10 @@ float Bars(const MarkingLayer& l, const BodySpot& at, std::uint32_t seed) {
     const float wobble = (Fbm(at.u * 4.0f, at.w * 3.0f, 3, seed) - 0.5f) * 0.35f;
     const float phase = (at.u - l.uLo) / (l.uHi - l.uLo) * l.amount + wobble;
     const float fromMiddle = std::fabs(phase - std::floor(phase) - 0.5f) * 2.0f;  // 0 mid-bar .. 1 between
-    const float bar = 1.0f - SmoothStep(l.size * 0.8f, l.size * 1.1f, fromMiddle);
-    return bar * Window(at.w, l.wLo, l.wHi, 0.08f);
+    // Bars narrow toward the ends of their rows, so short ones are ovals.
+    const float rows = Window(at.w, l.wLo, l.wHi, 0.1f);
+    const float width = l.size * std::sqrt(rows);
+    return 1.0f - SmoothStep(width * 0.75f, width * 1.1f + 1e-3f, fromMiddle);
 }
 
 float Band(const MarkingLayer& l, const BodySpot& at, std::uint32_t seed) {

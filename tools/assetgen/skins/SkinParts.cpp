@@ -52,7 +52,7 @@ Rgb ApplyMarkings(Rgb c, const SkinLook& look, const BodySpot& at, bool fin) {
 // Roundness: the body turns away toward its outline and the back is in
 // its own shade; a soft sheen runs along the upper flank.
 Rgb ShadeRound(Rgb c, float w) {
-    const float round = 0.62f + 0.38f * std::pow(std::sin(kPi * Clamp01(w)), 0.55f);
+    const float round = 0.62f + 0.38f * std::pow(std::max(0.0f, std::sin(kPi * Clamp01(w))), 0.55f);
     c = c * (round * (1.0f - 0.12f * SmoothStep(0.8f, 1.0f, w)));
     return c + Hex(0xffffff) * (0.09f * std::exp(-std::pow((w - 0.66f) / 0.09f, 2.0f)));
 }
@@ -62,7 +62,7 @@ Rgb ShadeRound(Rgb c, float w) {
 Rgb GillCover(Rgb c, const SkinLook& look, const BodyShape& shape, float u, float w) {
     if (shape.gillU <= 0.0f) return c;
     const float edge = shape.gillU + 0.025f * std::sin(kPi * Clamp01(w)) - 0.012f;
-    if (u < edge && look.head) c = Mix(c, Hex(look.head) * (0.7f + 0.45f * w), 0.7f);
+    if (look.head) c = Mix(c, Hex(look.head) * (0.7f + 0.45f * w), 0.9f * (1.0f - SmoothStep(edge - 0.02f, edge, u)));
     const float line = std::fabs(u - edge);
     const float inBody = SmoothStep(0.05f, 0.2f, w) * (1.0f - SmoothStep(0.85f, 0.97f, w));
     return c * (1.0f - 0.35f * (1.0f - SmoothStep(0.0f, 0.008f, line)) * inBody);
@@ -81,7 +81,8 @@ Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look)
     Rgb c = Countershade(look, w);
     c = ApplyMarkings(c, look, at, false);
     const float rim = ScaleRim(p.s, p.t, look.scaleSize);
-    c = look.scaleRim ? Mix(c, Hex(look.scaleRim), 0.55f * rim) : c * (1.0f - 0.22f * rim);
+    c = look.scaleRim ? Mix(c, Hex(look.scaleRim), 0.8f * rim) * (1.0f - 0.3f * SmoothStep(0.85f, 1.0f, rim))
+                      : c * (1.0f - 0.22f * rim);
     if (shape.lateralW > 0.0f && p.u > shape.gillU) {
         const float line = std::fabs(w - shape.lateralW - 0.04f * std::sin(p.u * 5.0f));
         c = c * (1.0f - 0.18f * (1.0f - SmoothStep(0.004f, 0.018f, line)));

@@ -23,7 +23,7 @@ struct SpeciesLook {
 const SpeciesLook kLooks[] = {
     // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
     {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
-         {L{M::Band, 0x070a18, 0, 0, 0.55f, 0.86f, 0.14f, 0.8f}, L{M::Band, 0x070a18, 0, 0, 0.3f, 0.62f, 0.5f, 0.82f},
+         {L{M::Band, 0x070a18, 0, 0, 0.62f, 0.86f, 0.15f, 0.88f}, L{M::Band, 0x070a18, 0, 0, 0.26f, 0.5f, 0.42f, 0.86f},
           L{M::Band, 0xf2c814, 0, 0, -0.2f, 1.2f, 0.9f, 1.1f}},
          601}},
     // Amago: olive back, silver flank with bluish parr marks and vermilion spots.
@@ -55,7 +55,7 @@ const SpeciesLook kLooks[] = {
           {L{M::Band, 0xf0c020, 0, 0, 0.62f, 0.74f}, L{M::Band, 0xf0c020, 0, 0, 0.28f, 0.36f}, L{}},
           2501}},
     // Sockeye in spawning colours: a scarlet body, the head olive green.
-    {26, {0xa01810, 0xd0281a, 0xe86040, 0x3a6a3a, 0x4a6a3a, 0x2a4020, 0, 0, 0xd0b040, 0.3f, 0.008f, 0,
+    {26, {0x801410, 0xd0281a, 0xe86040, 0x4a8a4a, 0x4a6a3a, 0x2a4020, 0, 0, 0xd0b040, 0.3f, 0.008f, 0,
           {L{M::Spots, 0x701008, 0.004f, 0.4f, 0.6f, 1.1f}, L{}, L{}},
           2601}},
     // A sailfish-like cruiser: indigo back, columns of pale blue dots, a spotted sail.
@@ -69,7 +69,7 @@ const SpeciesLook kLooks[] = {
            L{M::Spots, 0xe8dcc0, 0.004f, 0.5f, -1.0f, 2.0f}},
           2801}},
     // Silver arowana: pearly scales with pink rims.
-    {30, {0x5a6458, 0xd0d4c8, 0xf0f0ea, 0, 0x8a8a78, 0x4a4a3a, 0, 0, 0xd0a030, 0.35f, 0.045f, 0xe8c8c8,
+    {30, {0x5a6458, 0xd0d4c8, 0xf0f0ea, 0, 0x8a8a78, 0x4a4a3a, 0, 0, 0xd0a030, 0.35f, 0.08f, 0xe8c8c8,
           {L{}, L{}, L{}}, 3001}},
     // A perch: olive with dark saddles, orange lower fins.
     {31, {0x3a5a2a, 0x9ab050, 0xf0f0d0, 0, 0xd06a2a, 0xe08a40, 0, 0, 0xe0b030, 0.35f, 0.012f, 0,
@@ -80,7 +80,7 @@ const SpeciesLook kLooks[] = {
           {L{M::Bars, 0x1e1e1a, 0.32f, 6.0f, -0.1f, 1.1f, 0.08f, 0.92f}, L{}, L{}},
           3901}},
     // Golden arowana: gold with bright rims on every scale.
-    {43, {0x6a5a20, 0xe0b848, 0xf8e8b0, 0, 0xc89830, 0x8a6a20, 0, 0, 0xd08020, 0.25f, 0.045f, 0xfff0a0,
+    {43, {0x6a5a20, 0xe0b848, 0xf8e8b0, 0, 0xc89830, 0x8a6a20, 0, 0, 0xd08020, 0.25f, 0.08f, 0xfff0a0,
           {L{}, L{}, L{}}, 4301}},
     // A coral grouper: red with blue spots ringed dark, blue fin rims.
     {45, {0x8a2a2a, 0xd04a3a, 0xf0a080, 0, 0xc03a30, 0x4a8ad0, 0, 0, 0xe0c040, 0.25f, 0.01f, 0,
@@ -96,7 +96,7 @@ const SpeciesLook kLooks[] = {
            L{}},
           5101}},
     // Red arowana: copper to scarlet scales with orange rims.
-    {59, {0x5a3a20, 0xd05a30, 0xf0b090, 0, 0xc83020, 0x801810, 0, 0, 0xd04020, 0.2f, 0.045f, 0xf08a50,
+    {59, {0x5a3a20, 0xd05a30, 0xf0b090, 0, 0xc83020, 0x801810, 0, 0, 0xd04020, 0.2f, 0.08f, 0xf08a50,
           {L{}, L{}, L{}}, 5901}},
     // Cherry salmon: silver with dark parr marks and fine black dots on the back.
     {71, {0x3e4a58, 0xc0c8d0, 0xf4f6f8, 0, 0x9aa4ac, 0xe0e4e8, 0, 0, 0xd0c8a0, 0.6f, 0.01f, 0,

@@ -15,6 +15,7 @@
 #include "app/ResourceRoad.h"
 #include "engine/Species.h"
 #include "models/FishAmagoMesh.h"
+#include "models/FishAngelMesh.h"
 #include "models/FishAngelSMesh.h"
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
@@ -41,6 +42,7 @@ ClassLayout Layout(const char* name, const SkinRect (&rects)[N], const skinlayou
 const std::vector<ClassLayout>& Layouts() {
     static const std::vector<ClassLayout> layouts = {
         Layout("CFishAmago", FishAmagoMesh::kSkin, skinlayout::amago::kAll),
+        Layout("CFishAngel", FishAngelMesh::kSkin, skinlayout::angel::kAll),
         Layout("CFishAngelS", FishAngelSMesh::kSkin, skinlayout::angels::kAll),
         Layout("CFishAsiaArowana", FishAsiaArowanaMesh::kSkin, skinlayout::arowana::kAll),
         Layout("CFishBenizake", FishBenizakeMesh::kSkin, skinlayout::benizake::kAll),

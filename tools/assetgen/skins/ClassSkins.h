@@ -13,6 +13,7 @@ constexpr int kClassSkinWidth = 512;
 constexpr int kClassSkinHeight = 256;
 
 Image PaintAmagoSkin(const SkinLook& look);
+Image PaintAngelSkin(const SkinLook& look);
 Image PaintAngelSSkin(const SkinLook& look);
 Image PaintAsiaArowanaSkin(const SkinLook& look);
 Image PaintBenizakeSkin(const SkinLook& look);

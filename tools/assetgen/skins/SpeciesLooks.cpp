@@ -21,6 +21,14 @@ struct SpeciesLook {
 // (kind, colour, size, amount, rows wLo..wHi, along uLo..uHi, halo, on the
 // fins); the seed of its noise.
 const SpeciesLook kLooks[] = {
+    // Silver angel: pearly grey with four black bars, a red eye.
+    {0, {0x7a8088, 0xd8dce0, 0xf4f4f0, 0, 0xb8bcc0, 0x202428, 0, 0, 0xc03020, 0.6f, 0.01f, 0,
+         {L{M::Bars, 0x15171a, 0.28f, 4.0f, -0.1f, 1.1f, 0.04f, 0.96f}, L{}, L{}},
+         1}},
+    // Gold angel: golden with an orange crown and faint bars.
+    {12, {0xb08020, 0xf0c850, 0xfff0c0, 0xf08a20, 0xe8c060, 0xfff0d0, 0, 0, 0xc03020, 0.5f, 0.01f, 0,
+          {L{M::Bars, 0xc89a40, 0.22f, 4.0f, -0.1f, 1.1f, 0.04f, 0.96f}, L{}, L{}},
+          1201}},
     // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
     {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
          {L{M::Band, 0x070a18, 0, 0, 0.62f, 0.86f, 0.15f, 0.88f}, L{M::Band, 0x070a18, 0, 0, 0.26f, 0.5f, 0.42f, 0.86f},
@@ -98,6 +106,14 @@ const SpeciesLook kLooks[] = {
     // Red arowana: copper to scarlet scales with orange rims.
     {59, {0x5a3a20, 0xd05a30, 0xf0b090, 0, 0xc83020, 0x801810, 0, 0, 0xd04020, 0.2f, 0.08f, 0xf08a50,
           {L{}, L{}, L{}}, 5901}},
+    // Marble angel: white broken by black marbling and patches.
+    {65, {0x3a3a3a, 0xe0e0d8, 0xf8f8f0, 0, 0xc0c0c0, 0x101010, 0, 0, 0xc03020, 0.5f, 0.01f, 0,
+          {L{M::Blotches, 0x141414, 0.06f, 0.4f, -1.0f, 2.0f}, L{M::Marbling, 0x141414, 0.05f, 0.3f, -1.0f, 2.0f},
+           L{}},
+          6501}},
+    // Black angel: velvet black, its scales with a dim sheen.
+    {66, {0x0a0a0c, 0x1a1a1e, 0x2c2c32, 0, 0x1a1a20, 0x40404c, 0, 0, 0xd04030, 0.3f, 0.014f, 0x34343e,
+          {L{}, L{}, L{}}, 6601}},
     // Cherry salmon: silver with dark parr marks and fine black dots on the back.
     {71, {0x3e4a58, 0xc0c8d0, 0xf4f6f8, 0, 0x9aa4ac, 0xe0e4e8, 0, 0, 0xd0c8a0, 0.6f, 0.01f, 0,
           {L{M::Bars, 0x2a3444, 0.5f, 8.0f, 0.28f, 0.7f, 0.18f, 0.88f}, L{M::Spots, 0x101418, 0.004f, 0.5f, 0.65f, 1.1f},
@@ -125,7 +141,7 @@ struct ClassPainter {
 };
 
 constexpr ClassPainter kPainters[] = {
-    {"CFishAmago", PaintAmagoSkin},       {"CFishAngelS", PaintAngelSSkin},   {"CFishAsiaArowana", PaintAsiaArowanaSkin},
+    {"CFishAmago", PaintAmagoSkin},       {"CFishAngel", PaintAngelSkin},     {"CFishAngelS", PaintAngelSSkin},   {"CFishAsiaArowana", PaintAsiaArowanaSkin},
     {"CFishBenizake", PaintBenizakeSkin}, {"CFishBlueTang", PaintBlueTangSkin}, {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},   {"CFishModel03", PaintModel03Skin}, {"CFishModel04", PaintModel04Skin},
 };

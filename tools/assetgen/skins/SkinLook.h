@@ -14,6 +14,9 @@ enum class Marking {
     Marbling,  // thin winding lines
 };
 
+// Which surfaces a marking covers.
+enum class Where { Body, BodyAndFins, Fins };
+
 struct MarkingLayer {
     Marking kind = Marking::None;
     std::uint32_t colour = 0;
@@ -22,7 +25,7 @@ struct MarkingLayer {
     float wLo = 0.0f, wHi = 1.0f;  // body rows covered, belly 0 to back 1
     float uLo = 0.0f, uHi = 1.0f;  // along the body, head 0 to tail 1
     std::uint32_t halo = 0;        // spots: a pale ring around each (0: none)
-    bool onFins = false;           // the same marking continues over the fins
+    Where where = Where::Body;
 };
 
 // Everything a class painter needs to know of one species' look.

@@ -40,7 +40,7 @@ Rgb Countershade(const SkinLook& look, float w) {
 Rgb ApplyMarkings(Rgb c, const SkinLook& look, const BodySpot& at, bool fin) {
     for (int k = 0; k < 3; ++k) {
         const MarkingLayer& layer = look.layers[k];
-        if (layer.kind == Marking::None || (fin && !layer.onFins)) continue;
+        if (layer.kind == Marking::None || (fin ? layer.where == Where::Body : layer.where == Where::Fins)) continue;
         float halo = 0.0f;
         const float cover = MarkingCover(layer, at, look.seed + 97u * static_cast<std::uint32_t>(k), &halo);
         if (halo > 0.0f) c = Mix(c, Hex(layer.halo), halo);

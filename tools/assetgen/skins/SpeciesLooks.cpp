@@ -51,12 +51,12 @@ const SpeciesLook kLooks[] = {
     // Rainbow trout: olive back, a rose band, black speckles over body and fins.
     {22, {0x3e5a48, 0xb8c4b0, 0xf4f2ec, 0, 0x7a8a70, 0xc8d0c0, 0, 0, 0xd0b050, 0.5f, 0.01f, 0,
           {L{M::Band, 0xd86a7a, 0, 0, 0.38f, 0.62f, 0.08f, 0.97f},
-           L{M::Spots, 0x1a1c18, 0.004f, 0.6f, 0.45f, 1.1f, 0.0f, 1.0f, 0, true}, L{}},
+           L{M::Spots, 0x1a1c18, 0.004f, 0.6f, 0.45f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
           2201}},
     // Golden trout: golden flanks, olive parr marks, a red band and belly.
     {24, {0x7a6a2a, 0xe0b840, 0xe8783a, 0, 0xd89a40, 0xfff0d0, 0, 0, 0xc89030, 0.4f, 0.01f, 0,
           {L{M::Bars, 0x6a6a30, 0.4f, 10.0f, 0.3f, 0.7f, 0.15f, 0.9f}, L{M::Band, 0xd8502a, 0, 0, 0.42f, 0.55f},
-           L{M::Spots, 0x1a1408, 0.0035f, 0.35f, 0.7f, 1.1f, 0.0f, 1.0f, 0, true}},
+           L{M::Spots, 0x1a1408, 0.0035f, 0.35f, 0.7f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}},
           2401}},
     // A high-backed reef fish: deep blue with two yellow lengthwise stripes.
     {25, {0x1e3a6a, 0x4a7ab0, 0xe0ecf4, 0, 0xf0c020, 0xf8e080, 0, 0, 0xf0d040, 0.2f, 0.012f, 0,
@@ -69,7 +69,7 @@ const SpeciesLook kLooks[] = {
     // A sailfish-like cruiser: indigo back, columns of pale blue dots, a spotted sail.
     {27, {0x1a2a5a, 0x4a6aa8, 0xe8ecf4, 0, 0x2a3a7a, 0x6a8ad0, 0, 0, 0xe0d080, 0.3f, 0.0f, 0,
           {L{M::Bars, 0x9ac0f0, 0.22f, 14.0f, 0.3f, 0.8f, 0.2f, 0.9f},
-           L{M::Spots, 0x141a3a, 0.008f, 0.7f, -1.0f, 2.0f, 0.0f, 1.0f, 0, true}, L{}},
+           L{M::Spots, 0x141a3a, 0.008f, 0.7f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}, L{}},
           2701}},
     // A flat bottom dweller: sandy back with dark and pale freckles.
     {28, {0x7a6a4a, 0xa89470, 0xf0ece0, 0, 0x8a7a58, 0x5a4a30, 0, 0, 0x90a080, 0.2f, 0.0f, 0,
@@ -92,7 +92,7 @@ const SpeciesLook kLooks[] = {
           {L{}, L{}, L{}}, 4301}},
     // A coral grouper: red with blue spots ringed dark, blue fin rims.
     {45, {0x8a2a2a, 0xd04a3a, 0xf0a080, 0, 0xc03a30, 0x4a8ad0, 0, 0, 0xe0c040, 0.25f, 0.01f, 0,
-          {L{M::Spots, 0x3aa0f0, 0.0055f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x1a3a6a, true}, L{}, L{}},
+          {L{M::Spots, 0x3aa0f0, 0.0045f, 0.42f, -1.0f, 2.0f, 0.0f, 1.0f, 0x1a3a6a, Where::BodyAndFins}, L{}, L{}},
           4501}},
     // A green bream with yellow vermiculations.
     {46, {0x2a4a2a, 0x6a9a4a, 0xe0f0c0, 0, 0x5a8a3a, 0xf0d040, 0, 0, 0xe04030, 0.3f, 0.012f, 0,
@@ -131,7 +131,7 @@ const SpeciesLook kLooks[] = {
     // Steelhead: steel-blue back, a faint rose band, black speckles on the fins too.
     {74, {0x3a5068, 0xc4ccd4, 0xf8f8f8, 0, 0x8090a0, 0xd0d8e0, 0, 0, 0xd8d0c0, 0.5f, 0.01f, 0,
           {L{M::Band, 0xd898a8, 0, 0, 0.42f, 0.58f, 0.1f, 0.95f},
-           L{M::Spots, 0x15181c, 0.003f, 0.45f, 0.55f, 1.1f, 0.0f, 1.0f, 0, true}, L{}},
+           L{M::Spots, 0x15181c, 0.003f, 0.45f, 0.55f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
           7401}},
 };
 

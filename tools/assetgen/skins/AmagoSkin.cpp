@@ -25,7 +25,7 @@ void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
     PaintFin(canvas, layout::kSideFins, {0.1f, 1.3f, 10.0f}, look);    // the tip is at the bottom
     PaintFin(canvas, layout::kBellyFins, {0.0f, 0.0f, 9.0f}, look);    // fans out of the lower left corner
     PaintSkinPatch(canvas, layout::kRearDorsal, look, 0.8f, 0.95f);    // fleshy, no rays
-    PaintFin(canvas, layout::kTail, {-0.15f, 0.5f, 16.0f}, TailLook(look));      // rooted at its left edge
+    PaintFin(canvas, layout::kTail, {-0.15f, 0.5f, 16.0f}, TailLook(look));  // rooted at its left edge
 }
 
 void PaintEyes(SkinCanvas& canvas, const SkinLook& look) {

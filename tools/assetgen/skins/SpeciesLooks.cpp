@@ -36,8 +36,8 @@ const SpeciesLook kLooks[] = {
          601}},
     // Amago: olive back, silver flank with bluish parr marks and vermilion spots.
     {9, {0x4a5a3e, 0xa9b39a, 0xf0eee2, 0, 0x8a8f78, 0xd8d8c8, 0, 0, 0xc8a040, 0.6f, 0.012f, 0,
-         {L{M::Bars, 0x4a5870, 0.45f, 9.0f, 0.3f, 0.72f, 0.18f, 0.9f}, L{M::Spots, 0xd8402a, 0.006f, 0.35f, 0.35f, 0.85f},
-          L{M::Spots, 0x1e2418, 0.004f, 0.5f, 0.65f, 1.1f}},
+         {L{M::Bars, 0x4a5870, 0.45f, 9.0f, 0.3f, 0.72f, 0.18f, 0.9f},
+          L{M::Spots, 0xd8402a, 0.006f, 0.35f, 0.35f, 0.85f}, L{M::Spots, 0x1e2418, 0.004f, 0.5f, 0.65f, 1.1f}},
          901}},
     // White-spotted char: dark olive with cream and orange spots, white-edged lower fins.
     {11, {0x3a4030, 0x7e8262, 0xe8c890, 0, 0x6a6048, 0xf0f0e8, 0, 0, 0xb09040, 0.4f, 0.01f, 0,
@@ -116,8 +116,8 @@ const SpeciesLook kLooks[] = {
           {L{}, L{}, L{}}, 6601}},
     // Cherry salmon: silver with dark parr marks and fine black dots on the back.
     {71, {0x3e4a58, 0xc0c8d0, 0xf4f6f8, 0, 0x9aa4ac, 0xe0e4e8, 0, 0, 0xd0c8a0, 0.6f, 0.01f, 0,
-          {L{M::Bars, 0x2a3444, 0.5f, 8.0f, 0.28f, 0.7f, 0.18f, 0.88f}, L{M::Spots, 0x101418, 0.004f, 0.5f, 0.65f, 1.1f},
-           L{}},
+          {L{M::Bars, 0x2a3444, 0.5f, 8.0f, 0.28f, 0.7f, 0.18f, 0.88f},
+           L{M::Spots, 0x101418, 0.004f, 0.5f, 0.65f, 1.1f}, L{}},
           7101}},
     // Char with bold white spots on charcoal.
     {72, {0x3a3a38, 0x6a6a62, 0xe8e2d8, 0, 0x4e4e48, 0xf4f4f0, 0, 0, 0x908060, 0.3f, 0.01f, 0,
@@ -141,9 +141,16 @@ struct ClassPainter {
 };
 
 constexpr ClassPainter kPainters[] = {
-    {"CFishAmago", PaintAmagoSkin},       {"CFishAngel", PaintAngelSkin},     {"CFishAngelS", PaintAngelSSkin},   {"CFishAsiaArowana", PaintAsiaArowanaSkin},
-    {"CFishBenizake", PaintBenizakeSkin}, {"CFishBlueTang", PaintBlueTangSkin}, {"CFishModel01", PaintModel01Skin},
-    {"CFishModel02", PaintModel02Skin},   {"CFishModel03", PaintModel03Skin}, {"CFishModel04", PaintModel04Skin},
+    {"CFishAmago", PaintAmagoSkin},
+    {"CFishAngel", PaintAngelSkin},
+    {"CFishAngelS", PaintAngelSSkin},
+    {"CFishAsiaArowana", PaintAsiaArowanaSkin},
+    {"CFishBenizake", PaintBenizakeSkin},
+    {"CFishBlueTang", PaintBlueTangSkin},
+    {"CFishModel01", PaintModel01Skin},
+    {"CFishModel02", PaintModel02Skin},
+    {"CFishModel03", PaintModel03Skin},
+    {"CFishModel04", PaintModel04Skin},
 };
 
 const SkinLook* LookOf(int species) {

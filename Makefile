@@ -35,6 +35,7 @@ clean:
 fuzz: setup
 	@bash scripts/fuzz
 
-# Writes the built-in pictures as PNG files to $(BUILD)/gallery/.
+# Writes the built-in pictures and a sheet of every fish species, seen from
+# the side and from above, as PNG files to $(BUILD)/gallery/.
 gallery: configure
 	@bash scripts/gallery $(BUILD)

@@ -8,10 +8,12 @@
 #include <wx/window.h>
 
 #include "app/MonitorRecord.h"
+#include "app/SceneParams.h"
 #include "app/ToolIds.h"
 #include "engine/FishArray.h"
 #include "engine/PickBars.h"
 #include "engine/Separation.h"
+#include "engine/SwimBox.h"
 #include "feeding/FishFood.h"
 #include "scenery/BubbleEmitter.h"
 #include "scenery/HakuMokuren.h"
@@ -144,8 +146,10 @@ public:
     CPropModel04 m_prop04;
     CPropModel05 m_prop05;
     CPropModel06 m_prop06;
+    CSwimBox m_swimBox;
     CFishArray m_arrOffscreenFish;  // drawn out of view while species 0 has no fish
     CFishArray m_arrFish[150];
+    CSceneParams m_sceneParams;
     CFishFood m_food[10];
     CToolbarDlg m_toolbarDlg;
     bool m_bShowHelp = true;

@@ -61,6 +61,7 @@ float SignedRotation(int modulus) {
 void CAquariumView::SetupScene() {
     const int W = static_cast<int>(m_fMaxX - m_fMinX);
 
+    m_swimBox.SetBox(0, m_fMinX, m_fMaxX, m_fMaxY, m_fMinY, m_fMinZ, m_fMaxZ);
     PlaceDecoration(W);
 
     LayOutPickBars(m_fPickColumns, m_fPickRows, m_fMinX, m_fMaxX, m_fMinY, m_fMaxY);

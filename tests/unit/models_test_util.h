@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,33 @@ inline void StillFish(CFishBase& fish, int size) {
     fish.m_fPitch = fish.m_fPitchTarget = 0.0f;
     fish.m_fWobble = fish.m_fWobbleStep = 0.0f;
     fish.m_nWanderTick = 0;
+}
+
+// The construction most classes share: five numbers drawn in this order,
+// target pitch % 45, target heading % 180, the ticks of wave slots 1 and 2
+// % 15 each, the wander tick % 200. n holds the generator's next six numbers
+// as they were before the fish was built.
+inline void ExpectFiveDrawStart(const CFishBase& fish, const std::vector<int>& n) {
+    EXPECT_EQ(fish.m_fPitchTarget, static_cast<float>(n[0] % 45));
+    EXPECT_EQ(fish.m_fYawTarget, static_cast<float>(n[1] % 180));
+    EXPECT_EQ(fish.m_wave[1].tick, n[2] % 15);
+    EXPECT_EQ(fish.m_wave[2].tick, n[3] % 15);
+    EXPECT_EQ(fish.m_nWanderTick, n[4] % 200);
+    EXPECT_EQ(plat::rand(), n[5]) << "five numbers drawn";
+}
+
+// The frequency, amplitude and step of the listed wave slots.
+struct SlotValues {
+    int slot;
+    float freq, amp, step;
+};
+inline void ExpectSlots(const CFishBase& fish, std::initializer_list<SlotValues> slots,
+                        const std::string& label = "slot") {
+    for (const SlotValues& s : slots) {
+        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << label << " " << s.slot;
+        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].amp, s.amp) << label << " " << s.slot;
+        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].step, s.step) << label << " " << s.slot;
+    }
 }
 
 // One mesh part: how many vertices it emits and the box they fill at rest.

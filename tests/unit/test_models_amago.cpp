@@ -21,28 +21,14 @@ TEST(ModelAmago, ConstructsWithItsDrawsSlotsAndHull) {
     EXPECT_EQ(fish.m_nSize, 4);
     EXPECT_FLOAT_EQ(fish.m_fSpeed, 0.2f);
     EXPECT_EQ(fish.m_bFinFlag, 1) << "the mouth starts closed";
-    EXPECT_EQ(fish.m_fPitchTarget, static_cast<float>(n[0] % 45));
-    EXPECT_EQ(fish.m_fYawTarget, static_cast<float>(n[1] % 180));
-    EXPECT_EQ(fish.m_wave[1].tick, n[2] % 15);
-    EXPECT_EQ(fish.m_wave[2].tick, n[3] % 15);
-    EXPECT_EQ(fish.m_nWanderTick, n[4] % 200);
-    EXPECT_EQ(plat::rand(), n[5]) << "five numbers drawn";
+    ExpectFiveDrawStart(fish, n);
     EXPECT_FLOAT_EQ(fish.m_fWobbleLimit, 0.008f);
     EXPECT_FLOAT_EQ(fish.m_fWobbleStep, 0.002f);
-    struct Slot {
-        int slot;
-        float freq, amp, step;
-    };
-    const Slot slots[] = {{0, 0.26179937f, 0.1f, 0.7853981f},   {1, 0, 0.003f, 0},
-                          {2, 0, 0.003f, 0},                    {3, 0.19634953f, 0.01f, 0.52359873f},
-                          {4, 0, 0, 0},                         {5, 0.19634953f, 0.01f, 0.52359873f},
-                          {7, 0.19634953f, 0.03f, 0.52359873f}, {9, 0.19634953f, 0.01f, 0.52359873f},
-                          {10, 0.31415924f, 0.02f, 0.7853981f}};
-    for (const Slot& s : slots) {
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << "slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].amp, s.amp) << "slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].step, s.step) << "slot " << s.slot;
-    }
+    ExpectSlots(fish, {{0, 0.26179937f, 0.1f, 0.7853981f},   {1, 0, 0.003f, 0},
+                       {2, 0, 0.003f, 0},                    {3, 0.19634953f, 0.01f, 0.52359873f},
+                       {4, 0, 0, 0},                         {5, 0.19634953f, 0.01f, 0.52359873f},
+                       {7, 0.19634953f, 0.03f, 0.52359873f}, {9, 0.19634953f, 0.01f, 0.52359873f},
+                       {10, 0.31415924f, 0.02f, 0.7853981f}});
 
     fish.SetBounds(-85, 85, 30, -22, -41, 0);
     EXPECT_FLOAT_EQ(fish.m_fHullLength, 1.0f);

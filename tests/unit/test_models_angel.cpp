@@ -29,33 +29,19 @@ TEST(ModelAngel, ConstructsLevelWithFiveDraws) {
     EXPECT_EQ(plat::rand(), n[5]);
     EXPECT_EQ(fish.m_nState, 8);
     EXPECT_FLOAT_EQ(fish.m_fWobbleLimit, 0.008f);
-    struct Slot {
-        int slot;
-        float freq, amp, step;
-    };
-    const Slot slots[] = {{0, 0.1963495f, 0.01f, 0.5235987f}, {1, 0, 0.003f, 0},
-                          {2, 0, 0.003f, 0},                 {3, 0.3926991f, 0.5f, 0.3926991f},
-                          {4, 0.1308997f, 0.05f, 0.3926991f}, {5, 0.1308997f, 0.05f, 0.3926991f},
-                          {6, 0.1570796f, 0.01f, 0.3926991f}, {7, 0.1963495f, 0.01f, 0.5235987f},
-                          {8, 0.3926991f, 0.01f, 0.5235987f}, {9, 0.7853981f, 0.1f, 0.5235987f}};
-    for (const Slot& s : slots) {
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << "slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].amp, s.amp) << "slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].step, s.step) << "slot " << s.slot;
-    }
+    ExpectSlots(fish, {{0, 0.1963495f, 0.01f, 0.5235987f}, {1, 0, 0.003f, 0},
+                       {2, 0, 0.003f, 0},                 {3, 0.3926991f, 0.5f, 0.3926991f},
+                       {4, 0.1308997f, 0.05f, 0.3926991f}, {5, 0.1308997f, 0.05f, 0.3926991f},
+                       {6, 0.1570796f, 0.01f, 0.3926991f}, {7, 0.1963495f, 0.01f, 0.5235987f},
+                       {8, 0.3926991f, 0.01f, 0.5235987f}, {9, 0.7853981f, 0.1f, 0.5235987f}});
 
     // The wander reset keeps the amplitudes of slots 0, 4 and 9 and halves
     // the tail edge's; slots 1, 2 and 8 stay.
     fish.SetWaveParams(0.3f, 0.3f, 0.3f, false);
-    const Slot reset[] = {{0, 0.1963495f, 0.01f, 0.5235987f * 1.5f}, {3, 0.6283185f, 0.75f, 0.3926991f * 1.5f},
-                          {4, 0.1308997f, 0.05f, 0.1963495f * 1.5f}, {5, 0.1308997f, 0.075f, 0.3926991f * 1.5f},
-                          {6, 0.1570796f, 0.015f, 0.3926991f * 1.5f}, {7, 0.1963495f, 0.015f, 0.3926991f * 1.5f},
-                          {8, 0.3926991f, 0.01f, 0.5235987f},         {9, 0.7853981f, 0.05f, 0.5235987f * 1.5f}};
-    for (const Slot& s : reset) {
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << "reset slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].amp, s.amp) << "reset slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].step, s.step) << "reset slot " << s.slot;
-    }
+    ExpectSlots(fish, {{0, 0.1963495f, 0.01f, 0.5235987f * 1.5f}, {3, 0.6283185f, 0.75f, 0.3926991f * 1.5f},
+                       {4, 0.1308997f, 0.05f, 0.1963495f * 1.5f}, {5, 0.1308997f, 0.075f, 0.3926991f * 1.5f},
+                       {6, 0.1570796f, 0.015f, 0.3926991f * 1.5f}, {7, 0.1963495f, 0.015f, 0.3926991f * 1.5f},
+                       {8, 0.3926991f, 0.01f, 0.5235987f},         {9, 0.7853981f, 0.05f, 0.5235987f * 1.5f}}, "reset slot");
 }
 
 TEST(ModelAngel, OwnTurnsBoundsAndHull) {

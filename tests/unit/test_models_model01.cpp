@@ -21,26 +21,12 @@ TEST(ModelModel01, ConstructsWithItsDrawsAndSlots) {
     EXPECT_EQ(fish.m_nSize, 4);
     EXPECT_FLOAT_EQ(fish.m_fSpeed, 0.1f);
     EXPECT_EQ(fish.m_bFinFlag, 1);
-    EXPECT_EQ(fish.m_fPitchTarget, static_cast<float>(n[0] % 45));
-    EXPECT_EQ(fish.m_fYawTarget, static_cast<float>(n[1] % 180));
-    EXPECT_EQ(fish.m_wave[1].tick, n[2] % 15);
-    EXPECT_EQ(fish.m_wave[2].tick, n[3] % 15);
-    EXPECT_EQ(fish.m_nWanderTick, n[4] % 200);
-    EXPECT_EQ(plat::rand(), n[5]) << "five numbers drawn";
-    struct Slot {
-        int slot;
-        float freq, amp, step;
-    };
-    const Slot slots[] = {{0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0, 0.003f, 0},
-                          {2, 0, 0.003f, 0},                  {3, 0.1963495f, 0.005f, 0.5235987f},
-                          {4, 0, 0, 0},                       {5, 0.3926991f, 0.03f, 0.5235987f},
-                          {7, 0.1963495f, 0.02f, 1.5707963f}, {9, 0.1963495f, 0.01f, 0.5235987f},
-                          {10, 0.3141592f, 0.02f, 0.7853981f}};
-    for (const Slot& s : slots) {
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << "slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].amp, s.amp) << "slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].step, s.step) << "slot " << s.slot;
-    }
+    ExpectFiveDrawStart(fish, n);
+    ExpectSlots(fish, {{0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0, 0.003f, 0},
+                       {2, 0, 0.003f, 0},                  {3, 0.1963495f, 0.005f, 0.5235987f},
+                       {4, 0, 0, 0},                       {5, 0.3926991f, 0.03f, 0.5235987f},
+                       {7, 0.1963495f, 0.02f, 1.5707963f}, {9, 0.1963495f, 0.01f, 0.5235987f},
+                       {10, 0.3141592f, 0.02f, 0.7853981f}});
 
     // The wander reset: slots 0, 3 and 5, one number drawn.
     fish.SetWaveParams(0.3f, 0.3f, 0.3f, false);

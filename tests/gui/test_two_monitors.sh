@@ -2,7 +2,11 @@
 # Two monitors of different sizes and aspects: one window over each, titled
 # in enumeration order, both drawing with the shared context.
 source "$(dirname "$0")/lib.sh"
-start_dummy_xorg 1024x768 1280x720
+if ! start_dummy_xorg 1024x768 1280x720; then
+    # Xorg needs root (or a console) to start; ordinary accounts skip this.
+    if [ "$(id -u)" -ne 0 ]; then echo "skipped: Xorg with the dummy driver needs root"; exit 77; fi
+    fail "Xorg with the dummy driver did not start"
+fi
 start_app
 wait_ticks 5
 

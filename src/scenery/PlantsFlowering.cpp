@@ -150,8 +150,10 @@ void CPlantHasu::Draw() {
     float rim[33];
     for (int i = 0; i < 33; ++i) rim[i] = std::sin(i * 0.31415924f + m_fPadPhase) * 0.02f;
     rim[0] = rim[32];
-    float bob[8];
-    for (int i = 0; i < 8; ++i) bob[i] = std::sin(i * 1.5707963f + m_fWavePhase) * 0.1f;
+    // The stalk bobs along its nine rungs; the wave's period is four rungs,
+    // so the last rung repeats the pattern rather than reading past it.
+    float bob[9];
+    for (int i = 0; i < 9; ++i) bob[i] = std::sin(i * 1.5707963f + m_fWavePhase) * 0.1f;
     LeafBend stalk;
     stalk.wave = bob;
     for (int pad = 0; pad < 4; ++pad) {

@@ -11,8 +11,9 @@
 
 namespace {
 
+// Little-endian; bytes past the value's four are zero.
 void Put(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < bytes; ++i) out[at + i] = i < 4 ? static_cast<std::uint8_t>(value >> (8 * i)) : 0;
 }
 
 // A plain bitmap: headers, palette of `entries` grey levels for 8 bits, and

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test bench gallery clean
+.PHONY: all setup configure build run test sanitize bench gallery clean
 
 all: build
 
@@ -22,6 +22,14 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The unit tests once more, built with AddressSanitizer and UBSan.
+sanitize: setup
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS) --target vantrel_tests
+	@cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0 ./tests/vantrel_tests --gtest_brief=1
 
 bench: build
 	@bash scripts/bench $(BUILD)

@@ -194,7 +194,6 @@ private:
     wxTimer m_timer;
     long long m_nextTickMs = 0;
     std::map<int, wxCursor> m_cursors;
-    wxGLContext* m_pMainContext = nullptr;
     int m_nDisplayContextCount = 0;
 };
 

@@ -56,6 +56,14 @@ wait_ticks $(( $(status ticks) + 2 ))
 check "Touch Fish chosen from the menu" test "$(status tool)" = 1035
 shot after-menu
 
+# A dialog command shows its dialog and leaves the tool as it was by the end
+# of the next tick.
+open_menu 300 200 menu-settings
+xdotool mousemove 360 462 sleep 0.2 click 1   # the seventh entry
+wait_ticks $(( $(status ticks) + 2 ))
+check "Aquarium Settings shown" test -n "$(xdotool search --onlyvisible --name '^Aquarium Settings$' 2>/dev/null || true)"
+check "the tool in use before is back (got $(status tool))" test "$(status tool)" = 1035
+
 # Esc ends the program with 0.
 focus "$wid"
 xdotool key Escape

@@ -89,27 +89,19 @@ void CFishBenizake::DrawAdiposeFin(const Waves& w) {
 
 void CFishBenizake::DrawPectoralFins(const Waves& w) {
     // The tips rise and fold toward the body; the pair stays mirrored.
-    const float size = SizeFactor();
-    SetBendMatrix(w.segAngle[4], 0, 0, 1);
-    for (bool mirror : {false, true}) {
-        EmitStrip(*this, &mesh::kPectoralFin[0][0], &mesh::kPectoralFin[0][1], 5, 2, size, mirror, [&](int k) {
-            StripColumn c = KeptBend();
-            c.first = {0.0f, mirror ? -w.pectoral[k] : w.pectoral[k], w.pectoral[k]};
-            return c;
-        });
-    }
+    EmitFinPair(*this, mesh::kPectoralFin, 5, w.segAngle[4], [&](int k, bool mirror) {
+        StripColumn c = KeptBend();
+        c.first = {0.0f, mirror ? -w.pectoral[k] : w.pectoral[k], w.pectoral[k]};
+        return c;
+    });
 }
 
 void CFishBenizake::DrawPelvicFins(const Waves& w) {
-    const float size = SizeFactor();
-    SetBendMatrix(w.segAngle[5], 0, 0, 1);
-    for (bool mirror : {false, true}) {
-        EmitStrip(*this, &mesh::kPelvicFin[0][0], &mesh::kPelvicFin[0][1], 3, 2, size, mirror, [&](int k) {
-            StripColumn c = KeptBend();
-            c.second.y = mirror ? -w.pelvic[k] : w.pelvic[k];
-            return c;
-        });
-    }
+    EmitFinPair(*this, mesh::kPelvicFin, 3, w.segAngle[5], [&](int k, bool mirror) {
+        StripColumn c = KeptBend();
+        c.second.y = mirror ? -w.pelvic[k] : w.pelvic[k];
+        return c;
+    });
 }
 
 void CFishBenizake::DrawAnalFin(const Waves& w) {

@@ -85,16 +85,12 @@ void CFishModel02::DrawFinSheet(const MeshPoint (*fin)[2], int columns, float be
 
 void CFishModel02::DrawPairedFins(const MeshPoint (*fin)[2], int columns, float bend, const float* edge,
                                   bool lifts) {
-    SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
-    for (bool mirror : {false, true}) {
-        EmitStrip(*this, &fin[0][0], &fin[0][1], columns, 2, SizeFactor(), mirror, [&](int j) {
-            StripColumn c;
-            c.keepBend = true;
-            c.first.y = mirror ? -edge[j] : edge[j];
-            c.first.z = lifts ? edge[j] : 0.0f;
-            return c;
-        });
-    }
+    EmitFinPair(*this, fin, columns, bend, [&](int j, bool mirror) {
+        StripColumn c = KeptBend();
+        c.first.y = mirror ? -edge[j] : edge[j];
+        c.first.z = lifts ? edge[j] : 0.0f;
+        return c;
+    });
 }
 
 // Under the bend the caller has set.

@@ -87,28 +87,20 @@ void CFishModel03::DrawDorsalFinRear(const Waves& w) {
 
 void CFishModel03::DrawPectoralFins(const Waves& w) {
     // The tips beat; the pair stays mirrored.
-    const float size = SizeFactor();
-    SetBendMatrix(w.bend[1], 0, 0, 1);
-    for (bool mirror : {false, true}) {
-        EmitStrip(*this, &mesh::kPectoralFin[0][0], &mesh::kPectoralFin[0][1], 11, 2, size, mirror, [&](int j) {
-            StripColumn c = KeptBend();
-            c.first.y = mirror ? -w.pectoral[j] : w.pectoral[j];
-            return c;
-        });
-    }
+    EmitFinPair(*this, mesh::kPectoralFin, 11, w.bend[1], [&](int j, bool mirror) {
+        StripColumn c = KeptBend();
+        c.first.y = mirror ? -w.pectoral[j] : w.pectoral[j];
+        return c;
+    });
 }
 
 void CFishModel03::DrawPelvicFins(const Waves& w) {
     // The whole fins swing in and out together.
-    const float size = SizeFactor();
-    SetBendMatrix(w.bend[3], 0, 0, 1);
-    for (bool mirror : {false, true}) {
-        EmitStrip(*this, &mesh::kPelvicFin[0][0], &mesh::kPelvicFin[0][1], 8, 2, size, mirror, [&](int j) {
-            StripColumn c = KeptBend();
-            c.first.y = c.second.y = mirror ? w.pelvic[j] : -w.pelvic[j];
-            return c;
-        });
-    }
+    EmitFinPair(*this, mesh::kPelvicFin, 8, w.bend[3], [&](int j, bool mirror) {
+        StripColumn c = KeptBend();
+        c.first.y = c.second.y = mirror ? w.pelvic[j] : -w.pelvic[j];
+        return c;
+    });
 }
 
 void CFishModel03::DrawAnalFin(const Waves& w) {

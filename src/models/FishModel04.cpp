@@ -93,15 +93,11 @@ void CFishModel04::DrawDorsalFinRear(const Waves& w) {
 void CFishModel04::DrawPairedFins(const MeshPoint (&fin)[9][2], const float* wave, float bend) {
     // The tips beat; the mirror fin's tips move the other way, so the pair
     // opens and closes together.
-    const float size = SizeFactor();
-    SetBendMatrix(bend, 0, 0, 1);
-    for (bool mirror : {false, true}) {
-        EmitStrip(*this, &fin[0][0], &fin[0][1], 9, 2, size, mirror, [&](int c) {
-            StripColumn col = KeptBend();
-            col.first.y = mirror ? -wave[c] : wave[c];
-            return col;
-        });
-    }
+    EmitFinPair(*this, fin, 9, bend, [&](int c, bool mirror) {
+        StripColumn col = KeptBend();
+        col.first.y = mirror ? -wave[c] : wave[c];
+        return col;
+    });
 }
 
 void CFishModel04::DrawAnalFin(const Waves& w) {

@@ -117,6 +117,17 @@ void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, in
     CFishBase::EndPrimitive();
 }
 
+// A pair of fins on one segment, mirrored across the midplane: the bend is
+// set once, then the strip of `columns` two-point columns goes out on the
+// stored side and mirrored, column c shaped by pose(c, mirrored).
+template <class Pose>
+void EmitFinPair(CFishBase& fish, const MeshPoint (*fin)[2], int columns, float bend, Pose pose) {
+    fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
+    const float size = fish.SizeFactor();
+    for (bool mirror : {false, true})
+        EmitStrip(fish, &fin[0][0], &fin[0][1], columns, 2, size, mirror, [&](int c) { return pose(c, mirror); });
+}
+
 // A part that sits on one segment, such as a jaw or an eye: the bend is set
 // once, then every band between neighbouring rows of the table goes out on
 // the stored side, and then all of them mirrored. Every point of column c

@@ -2,6 +2,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/utils.h>
+#include <wx/utils.h>
 
 #include "ui/DialogArt.h"
 #include "ui/DialogUnits.h"
@@ -23,6 +24,24 @@ CSkinnedDialog::CSkinnedDialog(wxWindow* parent, const Skin& skin)
     Bind(wxEVT_MOTION, &CSkinnedDialog::OnMotion, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CSkinnedDialog::OnCaptureLost, this);
     Bind(wxEVT_CHAR_HOOK, &CSkinnedDialog::OnCharHook, this);
+    // Every control has its place: no stretching a lone child over the
+    // whole window, as a top-level window does by default.
+    Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
+
+    // GTK gives keys only to a control, never to the bare window: a dialog
+    // whose controls all decline the focus (About has none) focuses this
+    // invisible pixel, so Esc and Enter still reach it.
+    m_pKeyTarget = new wxWindow();
+    m_pKeyTarget->SetBackgroundStyle(wxBG_STYLE_TRANSPARENT);
+    m_pKeyTarget->Create(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxBORDER_NONE);
+    Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+        if (e.IsShown()) CallAfter([this] {
+            const wxWindow* focus = FindFocus();
+            if (IsShown() && (!focus || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != this))
+                m_pKeyTarget->SetFocus();
+        });
+        e.Skip();
+    });
 }
 
 void CSkinnedDialog::Render(wxDC& dc) {

@@ -53,6 +53,7 @@ private:
     void OnCharHook(wxKeyEvent& e);
 
     Skin m_skin;
+    wxWindow* m_pKeyTarget;
     bool m_bDragging = false;
     bool m_bClosePressed = false;
     wxPoint m_dragOffset;  // from the window's origin to the pointer

@@ -61,7 +61,7 @@ shot after-menu
 open_menu 300 200 menu-settings
 xdotool mousemove 360 462 sleep 0.2 click 1   # the seventh entry
 wait_ticks $(( $(status ticks) + 2 ))
-check "Aquarium Settings shown" test -n "$(xdotool search --onlyvisible --name '^Aquarium Settings$' 2>/dev/null || true)"
+check "Aquarium Settings shown" test -n "$(xdotool search --onlyvisible --name '^Vantrel - Settings$' 2>/dev/null || true)"
 check "the tool in use before is back (got $(status tool))" test "$(status tool)" = 1035
 
 # Esc ends the program with 0.

@@ -1,26 +1,29 @@
 #include "ui/SkinSlider.h"
 
-#include <wx/bitmap.h>
 #include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
 
 const wxColour CSkinSlider::kGreen(0, 128, 0);
 
 namespace {
 
-// The 8 x 8 checkerboard (rows 0x55, 0xAA) as a brush whose pattern starts
-// at (ox, oy): set bits show the background colour, clear bits the
-// foreground.
-wxBrush CheckerBrush(const wxColour& back, const wxColour& fore, int ox, int oy) {
+// Fills the ellipse inscribed in `r` with the 8 x 8 checkerboard whose rows
+// alternate 0x55 and 0xAA, the pattern starting at (ox, oy): set bits show
+// `back`, clear bits `fore`. Pixel by pixel, so the pattern stays exact
+// (a smoothed pattern brush would blur it to one mixed colour).
+void FillChecker(wxDC& dc, const WinRect& r, const wxColour& back, const wxColour& fore, int ox, int oy) {
     static const unsigned char rows[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
-    wxImage tile(8, 8);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
+    const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    const double rx = r.Width() / 2.0, ry = r.Height() / 2.0;
+    if (rx <= 0 || ry <= 0) return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy > 1.0) continue;
             const int px = (x - ox) & 7, py = (y - oy) & 7;
-            const wxColour& c = (rows[py] >> (7 - px)) & 1 ? back : fore;
-            tile.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
+            dc.SetBrush(wxBrush((rows[py] >> (7 - px)) & 1 ? back : fore));
+            dc.DrawRectangle(x, y, 1, 1);
         }
-    return wxBrush(wxBitmap(tile));
 }
 
 }  // namespace
@@ -84,13 +87,14 @@ void CSkinSlider::Render(wxDC& dc) {
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(g.channel.Deflated(1, 1).ToWx());
 
-    dc.SetPen(wxPen(kGreen));
     if (m_bDragging) {
         // C++'s remainder takes the dividend's sign, as the pattern's origin wants.
-        dc.SetBrush(CheckerBrush(m_crBack, kGreen, g.thumb.right % 8, g.thumb.top % 8));
+        FillChecker(dc, g.thumb, m_crBack, kGreen, g.thumb.right % 8, g.thumb.top % 8);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
     } else {
         dc.SetBrush(wxBrush(m_crBack));
     }
+    dc.SetPen(wxPen(kGreen));
     dc.DrawEllipse(g.thumb.ToWx());
 
     const auto dots = SliderEndDots(m_style, size.x, size.y);

@@ -3,7 +3,7 @@
 # title painted in blue on the band, moves when its band is dragged, closes
 # by its cross, and answers Esc and Enter its own way; About opens from
 # Settings. The link hands its address, as one argument, to the opener on
-# PATH, and without one says so. A click beside the menu closes it.
+# PATH, and without one says so. Esc or a click beside the menu closes it.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
 
@@ -122,9 +122,16 @@ for _ in $(seq 1 50); do [ -s "$HOME/opened" ] && break; sleep 0.1; done
 check "the opener ran once with one argument" test "$(head -n 1 "$HOME/opened" 2>/dev/null)" = 1
 check "its argument is the README's address" grep -qx "file://.*/README.md" "$HOME/opened"
 
-# The menu: a click outside it closes it and chooses nothing.
+# The menu: Esc closes it and nothing else, and so does a click beside it;
+# neither chooses anything.
 key_to Escape
 tool=$(status tool)
+focus "$(window_id '^Monitor 1')"
+open_menu 300 200 menu-esc
+xdotool key Escape sleep 0.4
+shot menu-after-esc
+check "Esc closes the menu" not flat_colour menu-after-esc 100x4+330+202 231,231,235
+check "Esc in the menu leaves the program running" kill -0 "$APP_PID"
 open_menu 300 200 menu-outside
 xdotool mousemove 900 700 sleep 0.2 click 3 sleep 0.4
 shot menu-after-outside

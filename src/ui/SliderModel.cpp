@@ -65,7 +65,7 @@ SliderGeometry LayoutAlong(bool ticksBefore, int length, int across, const Slide
     SliderGeometry g;
     g.thumb = {centre - kThumbThickness / 2, thumbTop, centre - kThumbThickness / 2 + kThumbThickness,
                thumbTop + thumbAcross};
-    g.channel = {lo - 4, mid - 2, hi + 4, mid + 2};
+    g.channel = {lo - 4, mid - 3, hi + 4, mid + 3};
     g.tickA = lo;
     g.tickB = hi;
     return g;

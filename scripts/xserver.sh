@@ -1,5 +1,5 @@
 # Helpers to run the aquarium on a virtual X server. Source this file.
-#   start_xvfb WIDTHxHEIGHT        one monitor (Xvfb)
+#   start_xvfb WIDTHxHEIGHT [ARG...]  one monitor (Xvfb), with further server arguments
 #   start_dummy_xorg W1xH1 W2xH2   two monitors side by side (Xorg + dummy driver)
 #   stop_xserver
 # Both set DISPLAY and XSERVER_PID.
@@ -24,7 +24,7 @@ _wait_for_server() {
 
 start_xvfb() {
     local n; n=$(_free_display)
-    Xvfb ":$n" -screen 0 "${1:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${1:-1280x800}x24" -nolisten tcp "${@:2}" >/dev/null 2>&1 &
     XSERVER_PID=$!
     _wait_for_server "$n" || return 1
     export DISPLAY=":$n"

@@ -56,6 +56,8 @@ public:
     // ---- frame loop ----
     void OnTimer();
     void RenderDisplay(MonitorRecord* record, int index);
+    // Under VANTREL_DEBUG: every GL error the display's frame left, on stderr.
+    void ReportGLErrors(int index);
     void SwayCamera();
     void StepCameraZoom();
     void DrawHelpOverlay(MonitorRecord* record);

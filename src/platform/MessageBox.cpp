@@ -32,9 +32,13 @@ std::vector<std::string> TakeRecordedMessages() {
     return out;
 }
 
-void DebugOutput(const std::string& line) {
+bool DebugEnabled() {
     static const bool enabled = std::getenv("VANTREL_DEBUG") != nullptr;
-    if (enabled) std::fprintf(stderr, "%s\n", line.c_str());
+    return enabled;
+}
+
+void DebugOutput(const std::string& line) {
+    if (DebugEnabled()) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void InstallAssertionHandler() {

@@ -25,5 +25,7 @@ constexpr int kAssertionExitCode = 70;
 
 // One line of diagnostics to stderr, only when VANTREL_DEBUG is set.
 void DebugOutput(const std::string& line);
+// True when VANTREL_DEBUG is set: checks that cost time run only then.
+bool DebugEnabled();
 
 }  // namespace plat

@@ -5,7 +5,7 @@
 #include "TempHome.h"
 #include "app/FrameGlobals.h"
 #include "app/FrameMath.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "platform/Profile.h"
 #include "platform/Random.h"
 
@@ -70,7 +70,7 @@ TEST(LoadSettings, BadInputGivesSaneValues) {
         {"CRLF and OwnImage 1",
          "[Aquarium Settings]\r\nYINLIANG=99999999999\r\n[Fish Number]\r\nFish12=7\r\n"
          "[Custom Images]\r\nOwnImage=1\r\n",
-         10, 10, 7, 2147483647, 500, true, "7"},
+         10, 10, 7, 65535, 500, true, "7"},
         {"OwnImage 2 is not set, huge count capped",
          "[Fish Number]\nFish12=99999999999999\n[Custom Images]\nOwnImage=2\n", 10, 10, 50, 32767,
          500, false, "99999999999999"},

@@ -53,7 +53,10 @@ std::size_t LineEnd(const std::string& text, std::size_t from) {
 }  // namespace
 
 ProfileDocument::ProfileDocument(std::string_view text) : m_store(text) {
-    std::size_t at = m_store.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    // Marks repeated by some editor's round trip are skipped too, so the
+    // text written back never starts with one.
+    std::size_t at = 0;
+    while (m_store.compare(at, 3, "\xEF\xBB\xBF") == 0) at += 3;
     while (at < m_store.size()) {
         const std::size_t end = LineEnd(m_store, at);
         AddLine(Line{at, end - at});
@@ -73,7 +76,7 @@ void ProfileDocument::AddLine(Line line) {
     std::string_view name;
     if (SectionHeader(View(line), &name)) {
         m_sections[Fold(name)].push_back(m_blocks.size());
-        m_blocks.push_back(Block{Fold(name), {}, 0, {}, false});
+        m_blocks.push_back(Block{});
     }
     Block& block = m_blocks.back();
     block.lines.push_back(line);
@@ -128,7 +131,7 @@ bool ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     }
     if (blocks.empty()) {
         blocks.push_back(m_blocks.size());
-        m_blocks.push_back(Block{Fold(section), {Store("[" + std::string(section) + "]")}, 1, {}, true});
+        m_blocks.push_back(Block{{Store("[" + std::string(section) + "]")}, 1, {}, true});
     }
     // Only blank lines follow `end`, and none of them is indexed, so the
     // insertion moves no line the index points at.

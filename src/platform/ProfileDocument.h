@@ -45,7 +45,6 @@ private:
     };
     using KeyLines = std::unordered_map<std::string, std::size_t>;  // folded key -> its first line
     struct Block {
-        std::string name;  // folded
         std::vector<Line> lines;  // the header first, except in the lead block
         std::size_t end = 0;      // after the last non-blank line
         // Built on the first look-up in the block: a large section nobody

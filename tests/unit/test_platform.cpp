@@ -110,6 +110,7 @@ TEST(Profile, LineEndsAndByteOrderMarkReadAlike) {
         {"CR only", "[A]\rx=1\ry=2\r[B]\rz=3\r"},
         {"mark, LF", "\xEF\xBB\xBF[A]\nx=1\ny=2\n[B]\nz=3"},
         {"mark, CR only", "\xEF\xBB\xBF[A]\rx=1\ry=2\r[B]\rz=3"},
+        {"two marks", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\nx=1\ny=2\n[B]\nz=3\n"},
         {"mixed", "[A]\r\nx=1\ry=2\n[B]\n\rz=3\r\n"},
     };
     for (const auto& r : rows) {

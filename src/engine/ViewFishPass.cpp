@@ -1,7 +1,7 @@
 #include <GL/gl.h>
 
 #include "app/AquariumView.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "engine/FoodDropping.h"
 #include "engine/Picking.h"
 #include "engine/Species.h"

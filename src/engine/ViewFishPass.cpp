@@ -90,7 +90,7 @@ void CAquariumView::DrawFishPass() {
             m_bFeedClick = false;
             DropClickedFood(m_food, point.x, point.y);
         }
-        if (m_bMarkClick && m_pickLatch.Complete()) {
+        if (m_nToolMode == ID_TOOL_MARK && m_pickLatch.Complete()) {
             const PickLatch point = m_pickLatch;
             m_pickLatch.Clear();
             glPushMatrix();

@@ -51,38 +51,23 @@ struct Run {
     double seconds;
 };
 
-// Feed clicks: each waits until the pass drops its food.
-Run FeedClicks(CAquariumView& view) {
+// kClicks clicks with tool: each raises the view's flag for a waiting click
+// and is run pass after pass until a pass has served it and cleared the flag.
+// A Feed click waits until its food drops; a Touch click is served by the
+// next pass, hit or miss.
+Run Clicks(CAquariumView& view, int tool, bool CAquariumView::*waiting) {
     Run run{ResidentKb(), 0, 0, 0, 0};
     const auto start = std::chrono::steady_clock::now();
-    view.m_nToolMode = ID_FEED_FISH;
+    view.m_nToolMode = tool;
     for (int k = 0; k < kClicks; ++k) {
         PlaceClick(view, k);
-        view.m_bFeedClick = true;
-        for (int p = 0; p < kMaxPassesPerClick && view.m_bFeedClick; ++p) {
+        view.*waiting = true;
+        for (int p = 0; p < kMaxPassesPerClick && view.*waiting; ++p) {
             SetCamera();
             view.DrawFishPass();
             ++run.passes;
         }
-        if (!view.m_bFeedClick) ++run.served;
-    }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.endKb = ResidentKb();
-    return run;
-}
-
-// Touch clicks: each is applied by the next pass, hit or miss.
-Run TouchClicks(CAquariumView& view) {
-    Run run{ResidentKb(), 0, 0, 0, 0};
-    const auto start = std::chrono::steady_clock::now();
-    view.m_nToolMode = ID_TOUCH_FISH;
-    for (int k = 0; k < kClicks; ++k) {
-        PlaceClick(view, k);
-        view.m_bButtonDown = true;
-        SetCamera();
-        view.DrawFishPass();
-        ++run.passes;
-        if (!view.m_bButtonDown) ++run.served;
+        if (!(view.*waiting)) ++run.served;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.endKb = ResidentKb();
@@ -117,8 +102,8 @@ int main() {
     view->m_nToolMode = ID_FEED_FISH;
     SetCamera();
     view->DrawFishPass();
-    Report("Feed clicks", FeedClicks(*view));
-    Report("Touch clicks", TouchClicks(*view));
+    Report("Feed clicks", Clicks(*view, ID_FEED_FISH, &CAquariumView::m_bFeedClick));
+    Report("Touch clicks", Clicks(*view, ID_TOUCH_FISH, &CAquariumView::m_bButtonDown));
     view->ReleaseFishEngine();
     return 0;
 }

@@ -9,8 +9,9 @@
 // perspective of its own, and the first candidate that reaches into it wins,
 // not the nearest. The picks read the camera and the viewport from OpenGL
 // and change no GL state. They give the hits OpenGL selection gives, worked
-// out on the CPU: selection mode leaks driver memory on the Mesa we ship on,
-// and a waiting Feed click picks on every frame.
+// out on the CPU: on Mesa 22.3 selection mode leaks a driver buffer of about
+// half a megabyte per fish pass that picks, and a waiting Feed click picks on
+// every pass.
 
 constexpr float kNoPick = -10000.0f;
 constexpr int kBarPickRegion = 15;

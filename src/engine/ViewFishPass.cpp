@@ -76,12 +76,8 @@ void CAquariumView::DrawFishPass() {
     if (IsPointTool(m_nToolMode)) {
         SweepPickBars(m_fPickColumns, m_fPickRows, m_fMinX, m_fMinY, m_pickSweep);
         if (m_bFeedClick || m_bPickClick || m_bMarkClick) {
-            glPushMatrix();
             const float xw = PickWorldX();
-            glPopMatrix();
-            glPushMatrix();
             const float yw = PickWorldY();
-            glPopMatrix();
             m_pickLatch.Offer(xw, yw, m_fMinX, m_fMaxX, m_fMinY, m_fMaxY);
         }
         if (m_bFeedClick && m_pickLatch.Complete()) {

@@ -1,5 +1,5 @@
 // Picking in an offscreen context: bars, fish, the first hit in table order,
-// the state selection leaves behind, the bar pick against real OpenGL
+// the GL state left alone, the bar and fish picks against real OpenGL
 // selection, and a Feed click mapped to a tank point by the sweeping bars.
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <wx/cursor.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include "app/MonitorRecord.h"
@@ -55,6 +56,8 @@ public:
     // ---- frame loop ----
     void OnTimer();
     void RenderDisplay(MonitorRecord* record, int index);
+    // Under VANTREL_DEBUG: every GL error the display's frame left, on stderr.
+    void ReportGLErrors(int index);
     void SwayCamera();
     void StepCameraZoom();
     void DrawHelpOverlay(MonitorRecord* record);
@@ -66,6 +69,11 @@ public:
     void OnDisplayLButtonDown(int x, int y);
     void OnDisplayLButtonUp(int x, int y);
     void ShowDisplayPopupMenu(wxWindow* window, int screenX, int screenY);
+    // Esc or a window manager's close command on any display window.
+    void OnDisplayCloseRequest();
+    // Gives the keys back to the display window a dialog was opened above,
+    // once the dialog is gone.
+    void ReturnFocus();
     void OnCommand(int id);
 
     // ---- settings ----
@@ -188,11 +196,17 @@ private:
     void ScheduleNextTick();
     void WriteTestStatus() const;
     wxCursor CursorFor(int id);
+    // The display that takes the keys at start: the primary one when it has
+    // a canvas, else the first that has one.
+    MonitorRecord* KeyDisplay();
+    // The window a dialog opens above: the display the menu was opened on.
+    wxTopLevelWindow* DialogOwner();
 
     wxTimer m_timer;
     long long m_nextTickMs = 0;
     std::map<int, wxCursor> m_cursors;
     int m_nDisplayContextCount = 0;
+    wxTopLevelWindow* m_pMenuOwner = nullptr;
 };
 
 // The main rendering context: the first one made; every later one shares it.

@@ -111,8 +111,6 @@ public:
     float PickWorldY();
     void PickFishLow();
     void PickFishHigh();
-    void DrawPickBarV();
-    void DrawPickBarH();
     // Deletes the food drops' display lists; at teardown, with a context current.
     void ReleaseFishEngine();
 

@@ -7,6 +7,7 @@
 #include "app/FrameGlobals.h"
 #include "platform/GLCurrent.h"
 #include "platform/MessageBox.h"
+#include "platform/Windowing.h"
 
 wxGLContext* g_hMainRC = nullptr;
 
@@ -30,6 +31,11 @@ bool CAquariumView::Create(wxWindow* parent) {
                                        height, parent, &rec);
         if (rec.hWnd && !rec.hDC) plat::ShowMessageBox("Display window hDC not initialized!");
     }
+    // Without any rendering context there is nothing to draw: the program
+    // ends after the displays' own messages (see CMainFrame::Start).
+    if (!g_hMainRC) return true;
+    // The keys go to the primary display from the start, without a click.
+    if (MonitorRecord* primary = KeyDisplay()) plat::TakeFocus(primary->hWnd, primary->hDC);
     m_nextTickMs = wxGetLocalTimeMillis().GetValue();
     ScheduleNextTick();
     CreateOverlayFont();
@@ -57,4 +63,15 @@ CAquariumView::~CAquariumView() {
 
 bool CAquariumView::MakeMainContextCurrent() {
     return g_hMainRC && m_mainDisplay.hDC && m_mainDisplay.hDC->SetCurrent(*g_hMainRC);
+}
+
+MonitorRecord* CAquariumView::KeyDisplay() {
+    MonitorRecord* first = nullptr;
+    for (int i = 0; i < m_nDisplayCount; ++i) {
+        MonitorRecord& rec = m_displays[i];
+        if (!rec.hWnd || !rec.hDC) continue;
+        if (rec.bPrimary) return &rec;
+        if (!first) first = &rec;
+    }
+    return first;
 }

@@ -1,7 +1,7 @@
 #include "ui/ModelessDialogs.h"
 
 #include "app/FrameGlobals.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "ui/AboutInfoDlg.h"
 #include "ui/Artwork.h"
 #include "ui/BitmapStatic.h"

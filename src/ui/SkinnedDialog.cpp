@@ -4,20 +4,17 @@
 #include <wx/utils.h>
 #include <wx/utils.h>
 
+#include "platform/FixedSize.h"
 #include "ui/DialogArt.h"
 #include "ui/DialogUnits.h"
 
 CSkinnedDialog::CSkinnedDialog(wxWindow* parent, const Skin& skin)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(skin.windowName.c_str()), wxDefaultPosition,
                skin::WindowSize(DluToPx(skin.widthUnits), DluToPx(skin.heightUnits)),
-               // GTK gives a fixed-size window the size its contents ask for (none
-               // here); a resizable one keeps the size it is given. No border shows.
-               wxBORDER_NONE | wxRESIZE_BORDER),
+               wxBORDER_NONE),
       m_skin(skin) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const wxSize size = skin::WindowSize(DluToPx(skin.widthUnits), DluToPx(skin.heightUnits));
-    SetClientSize(size);
-    SetSizeHints(size, size);
+    plat::FixWindowSize(this, skin::WindowSize(DluToPx(skin.widthUnits), DluToPx(skin.heightUnits)));
     Bind(wxEVT_PAINT, &CSkinnedDialog::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CSkinnedDialog::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CSkinnedDialog::OnLeftUp, this);

@@ -6,6 +6,7 @@
 # PATH, and without one says so. Esc or a click beside the menu closes it.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
+start_desktop
 
 # A fake opener first on PATH records what it is given.
 mkdir -p "$TEST_HOME/bin" "$TEST_HOME/nobin"
@@ -14,7 +15,13 @@ cat >"$TEST_HOME/bin/xdg-open" <<'SH'
 { echo "$#"; for a in "$@"; do echo "$a"; done; } >"$HOME/opened"
 SH
 chmod +x "$TEST_HOME/bin/xdg-open"
-PATH="$TEST_HOME/bin:$PATH" start_app
+# Starts the program with PATH set to $1 (for the program alone).
+start_app_with_path() {
+    rm -f "$VANTREL_TEST_STATUS"
+    PATH="$1" "$APP" >"$TEST_HOME/app.log" 2>&1 &
+    APP_PID=$!
+}
+start_app_with_path "$TEST_HOME/bin:$PATH"
 wait_ticks 5
 
 visible() { test -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)"; }
@@ -141,7 +148,7 @@ check "closing the menu chose nothing (tool $(status tool))" test "$(status tool
 
 # Without an opener on PATH the link says it cannot open the address.
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
-PATH="$TEST_HOME/nobin" start_app
+start_app_with_path "$TEST_HOME/nobin"
 wait_ticks 5
 choose 7 "^Vantrel - Settings\$"
 xdotool mousemove $((X + 4 + 14 + 10)) $((Y + 26 + 488 + 5)) sleep 0.1 click 1

@@ -2,19 +2,23 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/utils.h>
-#include <wx/utils.h>
 
 #include "platform/FixedSize.h"
 #include "ui/DialogArt.h"
 #include "ui/DialogUnits.h"
 
+namespace {
+wxSize SkinSize(const CSkinnedDialog::Skin& skin) {
+    return skin::WindowSize(DluToPx(skin.widthUnits), DluToPx(skin.heightUnits));
+}
+}  // namespace
+
 CSkinnedDialog::CSkinnedDialog(wxWindow* parent, const Skin& skin)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(skin.windowName.c_str()), wxDefaultPosition,
-               skin::WindowSize(DluToPx(skin.widthUnits), DluToPx(skin.heightUnits)),
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(skin.windowName.c_str()), wxDefaultPosition, SkinSize(skin),
                wxBORDER_NONE),
       m_skin(skin) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    plat::FixWindowSize(this, skin::WindowSize(DluToPx(skin.widthUnits), DluToPx(skin.heightUnits)));
+    plat::FixWindowSize(this, SkinSize(skin));
     Bind(wxEVT_PAINT, &CSkinnedDialog::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CSkinnedDialog::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CSkinnedDialog::OnLeftUp, this);

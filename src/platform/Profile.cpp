@@ -57,19 +57,26 @@ bool KeyLine(const std::string& line, std::string* key, std::string* value) {
 
 }  // namespace
 
-std::string ReadProfileString(const std::string& path, const std::string& section,
-                              const std::string& key, const std::string& def) {
+std::vector<std::pair<std::string, std::string>> ReadProfileSection(const std::string& path,
+                                                                   const std::string& section) {
     bool exists = false;
-    std::vector<std::string> lines = ReadLines(path, &exists);
+    std::vector<std::pair<std::string, std::string>> entries;
     bool inSection = false;
-    for (const std::string& line : lines) {
+    for (const std::string& line : ReadLines(path, &exists)) {
         std::string name, k, v;
         if (SectionHeader(line, &name)) {
             inSection = EqualNoCase(name, section);
-        } else if (inSection && KeyLine(line, &k, &v) && EqualNoCase(k, key)) {
-            return v;
+        } else if (inSection && KeyLine(line, &k, &v)) {
+            entries.emplace_back(k, v);
         }
     }
+    return entries;
+}
+
+std::string ReadProfileString(const std::string& path, const std::string& section,
+                              const std::string& key, const std::string& def) {
+    for (const auto& [k, v] : ReadProfileSection(path, section))
+        if (EqualNoCase(k, key)) return v;
     return def;
 }
 

@@ -16,6 +16,7 @@ bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 }  // namespace
 
 void CCustomMusicModel::OnAddMusic(const std::string& path) {
+    if (Playing()) return;
     if (path.find_first_of("\r\n") != std::string::npos) {
         plat::ShowMessageBox("This file cannot be added: its name contains a line break.", kPrompt);
     } else if (!path.empty() && (IsBlank(path.front()) || IsBlank(path.back()))) {
@@ -49,9 +50,7 @@ void CCustomMusicModel::SelectAndOpenTrack(int fallbackRow, bool byClick) {
     if (IsListEmpty()) return;
     m_player.Stop();
     m_player.Close();
-    int row = ChooseRow(fallbackRow, byClick);
-    // The list may have changed under a playing track.
-    if (row < 0 || row >= RowCount()) row = fallbackRow;
+    const int row = ChooseRow(fallbackRow, byClick);
     m_nCurRow = row;
     m_player.SetFileName(m_rows[row]);
     // A file that cannot play stops the music; the next one is not tried.
@@ -99,6 +98,7 @@ void CCustomMusicModel::OnClickMusicList() {
 }
 
 void CCustomMusicModel::OnRemoveMusic() {
+    if (Playing()) return;
     if (IsListEmpty()) {
         plat::ShowMessageBox("The list is empty", kPrompt);
     } else if (m_nSelected < 0) {
@@ -111,6 +111,7 @@ void CCustomMusicModel::OnRemoveMusic() {
 }
 
 void CCustomMusicModel::OnRemoveAllMusic() {
+    if (Playing()) return;
     m_rows.clear();
     m_nSelected = -1;
 }

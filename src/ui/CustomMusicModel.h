@@ -35,7 +35,9 @@ public:
     void SelectAndOpenTrack(int fallbackRow, bool byClick);
     void StartPlayback();
 
-    // The commands of the dialog's controls.
+    // The commands of the dialog's controls. While playing, Add Music,
+    // Remove and Remove All are disabled and do nothing here either, so a
+    // playing row never leaves the list.
     void OnPlay();
     void OnStop();
     void OnOwnMusic();

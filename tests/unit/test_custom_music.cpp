@@ -159,8 +159,13 @@ TEST_F(CustomMusic, OwnMusicFollowsTheList) {
     EXPECT_EQ(model.HighlightedRow(), 0);
     model.OnTimer();
     EXPECT_TRUE(g_bCustomMusicOn);
-
+    // The list is locked while it plays.
     model.SelectRow(0);
+    model.OnRemoveMusic();
+    model.OnRemoveAllMusic();
+    model.OnAddMusic(Track("b.wav"));
+    EXPECT_EQ(model.Rows().size(), 1u);
+
     model.OnStop();
     EXPECT_FALSE(model.Playing());
     EXPECT_EQ(model.SelectedRow(), -1);

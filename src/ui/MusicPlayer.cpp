@@ -14,7 +14,7 @@ bool CMusicPlayerWnd::Open() {
 }
 
 void CMusicPlayerWnd::Play() {
-    if (!m_bCanPlay || Running()) return;
+    if (!m_bCanPlay) return;
     m_bStarted = plat::PlayMusic(m_nStartMs);
 }
 

@@ -20,7 +20,7 @@ public:
     bool Open();
     bool CanPlay() const { return m_bCanPlay; }
 
-    // Starts the track from the remembered start; a running track goes on.
+    // Starts the track from the remembered start.
     void Play();
     void Stop();
     // Frees the track; nothing can play until the next Open.

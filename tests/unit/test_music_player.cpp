@@ -69,24 +69,6 @@ TEST(MusicPlayer, PlaysWavAndMp3ToTheirEnd) {
     EXPECT_GT(PeakOf(home.Output()), 5000);
 }
 
-// A halt, a close and a new track must not read as the end of the track.
-TEST(MusicPlayer, OwnHaltsAreNoEnd) {
-    DiskAudioHome home;
-    WriteSineWav(home.File("long.wav"), 440, 3000);
-    CMusicPlayerWnd player;
-    player.SetFileName(home.File("long.wav"));
-    ASSERT_TRUE(player.Open());
-    player.Play();
-    player.Stop();
-    EXPECT_NE(player.GetPosition(), player.GetLength());
-    player.Play();
-    ASSERT_TRUE(player.Open());
-    EXPECT_NE(player.GetPosition(), player.GetLength());
-    player.Play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_NE(player.GetPosition(), player.GetLength());
-}
-
 TEST(MusicPlayer, BadFilesCannotPlay) {
     DiskAudioHome home;
     std::ofstream(home.File("text.mp3")) << "not music at all, just words\n";

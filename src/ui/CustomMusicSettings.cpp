@@ -2,9 +2,6 @@
 // dialog's list, mode and switch.
 #include <algorithm>
 #include <cctype>
-#include <optional>
-#include <unordered_map>
-#include <utility>
 
 #include "platform/Profile.h"
 #include "platform/TempDir.h"
@@ -14,58 +11,27 @@ namespace {
 
 constexpr const char* kSection = "Custom Settings";
 constexpr const char* kListKey = "MusicList";
-using Entries = std::vector<std::pair<std::string, std::string>>;
 
-std::string Folded(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+// The row number of a "MusicList<n>" key as the saver spells it (in any
+// letter case), or -1.
+int ListIndex(const std::string& key) {
+    const std::size_t prefix = std::char_traits<char>::length(kListKey);
+    if (key.size() <= prefix || key.size() > prefix + 9) return -1;
+    for (std::size_t i = 0; i < prefix; ++i)
+        if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(kListKey[i])))
+            return -1;
+    const std::string digits = key.substr(prefix);
+    if (digits.size() > 1 && digits[0] == '0') return -1;
+    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) return -1;
+    return std::stoi(digits);
 }
 
-// The section read in one pass; keys match without regard to case and the
-// first of a repeated key counts, as for single look-ups.
-class SectionValues {
-public:
-    explicit SectionValues(const Entries& entries) {
-        for (const auto& [key, value] : entries) {
-            m_values.emplace(Folded(key), value);
-            m_listKeys = std::max(m_listKeys, ListIndex(key) + 1);
-        }
-    }
-
-    std::optional<std::string> Get(const std::string& key) const {
-        const auto it = m_values.find(Folded(key));
-        if (it == m_values.end()) return std::nullopt;
-        return it->second;
-    }
-    std::string Text(const std::string& key) const { return Get(key).value_or(""); }
-    bool IsOne(const std::string& key) const { return plat::ParseLeadingInt(Text(key)) == 1; }
-
-    // One past the highest row number among the "MusicList" keys present,
-    // so a garbage count never makes the loader go on reading nothing.
-    int ListKeys() const { return m_listKeys; }
-
-private:
-    // The row number of a "MusicList<n>" key spelled as it is written, or -1.
-    static int ListIndex(const std::string& key) {
-        const std::string prefix = Folded(kListKey);
-        const std::string folded = Folded(key);
-        if (folded.compare(0, prefix.size(), prefix) != 0) return -1;
-        const std::string digits = folded.substr(prefix.size());
-        if (digits.empty() || digits.size() > 9 || (digits[0] == '0' && digits.size() > 1)) return -1;
-        if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
-            return -1;
-        return std::stoi(digits);
-    }
-
-    std::unordered_map<std::string, std::string> m_values;
-    int m_listKeys = 0;
-};
-
-// One rewrite per key for now; a writer of many keys in one rewrite takes
-// its place when the profile offers one.
-void WriteSection(const Entries& entries) {
-    const std::string path = SettingsPath();
-    for (const auto& [key, value] : entries) plat::WriteProfileString(path, kSection, key, value);
+// One past the highest row number among the "MusicList" keys present, so a
+// garbage "MusicSum" never sets the loader looking for millions of rows.
+int ListKeysPresent(const plat::ProfileDocument& settings) {
+    int rows = 0;
+    for (const std::string& key : settings.KeyNames(kSection)) rows = std::max(rows, ListIndex(key) + 1);
+    return rows;
 }
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
@@ -74,14 +40,17 @@ std::string Flag(bool on) { return on ? "1" : "0"; }
 
 void CCustomMusicModel::LoadSettings() {
     OnRemoveAllMusic();
-    const SectionValues section(plat::ReadProfileSection(SettingsPath(), kSection));
-    m_bRandom = section.IsOne("RandomMusic");
-    m_bRepeatAll = section.IsOne("CycMusic");
-    m_bRepeatOne = section.Text("RepeatMusic").empty() || section.IsOne("RepeatMusic");
-    m_bOwnMusic = section.IsOne("OwnMusic");
-    const int count = std::min(plat::ParseLeadingInt(section.Text("MusicSum")), section.ListKeys());
-    for (int i = 0; i < count; ++i) AddMusicFile(section.Text(kListKey + std::to_string(i)));
-    m_nCurRow = plat::ParseLeadingInt(section.Get("CurMusicNo").value_or("-1"));
+    plat::ProfileDocument settings;
+    plat::LoadProfile(SettingsPath(), settings);
+    const auto text = [&](const std::string& key) { return settings.Get(kSection, key).value_or(""); };
+    const auto isOne = [&](const std::string& key) { return plat::ParseLeadingInt(text(key)) == 1; };
+    m_bRandom = isOne("RandomMusic");
+    m_bRepeatAll = isOne("CycMusic");
+    m_bRepeatOne = text("RepeatMusic").empty() || isOne("RepeatMusic");
+    m_bOwnMusic = isOne("OwnMusic");
+    const int count = std::min(plat::ParseLeadingInt(text("MusicSum")), ListKeysPresent(settings));
+    for (int i = 0; i < count; ++i) AddMusicFile(text(kListKey + std::to_string(i)));
+    m_nCurRow = plat::ParseLeadingInt(settings.Get(kSection, "CurMusicNo").value_or("-1"));
     // Applied in this order from the flags as read, so the last one set wins.
     const bool random = m_bRandom, repeatAll = m_bRepeatAll, repeatOne = m_bRepeatOne;
     if (random) OnMusicRandom();
@@ -91,13 +60,13 @@ void CCustomMusicModel::LoadSettings() {
 }
 
 void CCustomMusicModel::SaveSettings() const {
-    Entries entries = {{"RandomMusic", Flag(m_bRandom)},
-                       {"CycMusic", Flag(m_bRepeatAll)},
-                       {"RepeatMusic", Flag(m_bRepeatOne)},
-                       {"OwnMusic", Flag(m_bOwnMusic)},
-                       {"MusicSum", std::to_string(m_rows.size())}};
+    plat::ProfileEntries entries = {{"RandomMusic", Flag(m_bRandom)},
+                                    {"CycMusic", Flag(m_bRepeatAll)},
+                                    {"RepeatMusic", Flag(m_bRepeatOne)},
+                                    {"OwnMusic", Flag(m_bOwnMusic)},
+                                    {"MusicSum", std::to_string(m_rows.size())}};
     for (std::size_t i = 0; i < m_rows.size(); ++i) entries.emplace_back(kListKey + std::to_string(i), m_rows[i]);
     if (m_nCurRow >= 0 && m_nCurRow < RowCount() && !m_rows[m_nCurRow].empty())
         entries.emplace_back("CurMusicNo", std::to_string(m_nCurRow));
-    WriteSection(entries);
+    plat::WriteProfileKeys(SettingsPath(), kSection, entries);
 }

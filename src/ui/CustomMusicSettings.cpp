@@ -2,6 +2,7 @@
 // dialog's list, mode and switch.
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/Profile.h"
 #include "platform/TempDir.h"
@@ -12,25 +13,26 @@ namespace {
 constexpr const char* kSection = "Custom Settings";
 constexpr const char* kListKey = "MusicList";
 
-// The row number of a "MusicList<n>" key as the saver spells it (in any
-// letter case), or -1.
+// The row number of a "MusicList<n>" key (in any letter case), or -1.
 int ListIndex(const std::string& key) {
     const std::size_t prefix = std::char_traits<char>::length(kListKey);
     if (key.size() <= prefix || key.size() > prefix + 9) return -1;
     for (std::size_t i = 0; i < prefix; ++i)
         if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(kListKey[i])))
             return -1;
-    const std::string digits = key.substr(prefix);
-    if (digits.size() > 1 && digits[0] == '0') return -1;
-    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) return -1;
-    return std::stoi(digits);
+    if (!std::all_of(key.begin() + prefix, key.end(), [](unsigned char c) { return std::isdigit(c); })) return -1;
+    return std::stoi(key.substr(prefix));
 }
 
-// One past the highest row number among the "MusicList" keys present, so a
+// The rows below `count` whose "MusicList" key is present, in order. A key
+// that is missing names no file, so only the present ones are read: a
 // garbage "MusicSum" never sets the loader looking for millions of rows.
-int ListKeysPresent(const plat::ProfileDocument& settings) {
-    int rows = 0;
-    for (const std::string& key : settings.KeyNames(kSection)) rows = std::max(rows, ListIndex(key) + 1);
+std::vector<int> ListedRows(const plat::ProfileDocument& settings, int count) {
+    std::vector<int> rows;
+    for (const std::string& key : settings.KeyNames(kSection))
+        if (const int row = ListIndex(key); row >= 0 && row < count) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -48,15 +50,15 @@ void CCustomMusicModel::LoadSettings() {
     m_bRepeatAll = isOne("CycMusic");
     m_bRepeatOne = text("RepeatMusic").empty() || isOne("RepeatMusic");
     m_bOwnMusic = isOne("OwnMusic");
-    const int count = std::min(plat::ParseLeadingInt(text("MusicSum")), ListKeysPresent(settings));
-    for (int i = 0; i < count; ++i) AddMusicFile(text(kListKey + std::to_string(i)));
+    for (const int row : ListedRows(settings, plat::ParseLeadingInt(text("MusicSum"))))
+        AddMusicFile(text(kListKey + std::to_string(row)));
     m_nCurRow = plat::ParseLeadingInt(settings.Get(kSection, "CurMusicNo").value_or("-1"));
     // Applied in this order from the flags as read, so the last one set wins.
     const bool random = m_bRandom, repeatAll = m_bRepeatAll, repeatOne = m_bRepeatOne;
     if (random) OnMusicRandom();
     if (repeatAll) OnMusicRepeatAll();
     if (repeatOne) OnMusicRepeatOne();
-    if (count > 0 && m_bOwnMusic) OnPlay();
+    if (m_bOwnMusic) OnPlay();  // an empty list plays nothing
 }
 
 void CCustomMusicModel::SaveSettings() const {

@@ -352,6 +352,7 @@ TEST_F(CustomMusic, HostileSections) {
         {"negative count", {{"MusicSum", "-5"}, {"MusicList0", a}}, {}, -1, false, false},
         {"gap", {{"MusicSum", "3"}, {"MusicList0", a}, {"MusicList2", b}}, {a, b}, -1, false, false},
         {"odd spellings", {{"MusicSum", "9"}, {"MusicList99999999999", a}, {"musiclist1", b}}, {b}, -1, false, false},
+        {"one row spelled twice", {{"MusicSum", "9"}, {"MusicList07", a}, {"MusicList7", b}}, {b}, -1, false, false},
         {"far key", {{"MusicSum", "2147483647"}, {"MusicList999999999", a}, {"MusicList3", b}}, {b, a}, -1, false, false},
         {"row far out", {{"OwnMusic", "1"}, {"MusicSum", "1"}, {"MusicList0", a}, {"CurMusicNo", "999999"}}, {a}, 0, true, true},
         {"empty row number", {{"MusicSum", "2"}, {"MusicList0", a}, {"MusicList1", b}, {"CurMusicNo", ""}}, {a, b}, 0, false, false},

@@ -1,6 +1,5 @@
 #include "ui/CustomMusicModel.h"
 
-#include <cctype>
 #include <filesystem>
 
 #include "app/FrameGlobals.h"
@@ -11,7 +10,8 @@ namespace {
 
 constexpr const char* kPrompt = "Prompt";
 
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// The blanks the profile trims from a value, whatever the locale says.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
@@ -35,7 +35,8 @@ bool CCustomMusicModel::AddMusicFile(const std::string& path) {
 
 int CCustomMusicModel::ChooseRow(int fallbackRow, bool byClick) const {
     const bool playing = m_nState == kPlaying;
-    if (playing ? byClick : m_nSelected >= 0) return m_nSelected;
+    // While a track plays, only a click picks the selected row.
+    if (m_nSelected >= 0 && (byClick || !playing)) return m_nSelected;
     switch (m_nMode) {
         case kRepeatAll:
             return playing && m_nCurRow + 1 < RowCount() ? m_nCurRow + 1 : 0;

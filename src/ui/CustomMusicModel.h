@@ -32,7 +32,10 @@ public:
     // Appends an existing regular file; the same file may appear twice.
     bool AddMusicFile(const std::string& path);
 
+    // Opens, without starting, the row that the mode, the playing state,
+    // the click and the selection choose; a file that cannot play stops.
     void SelectAndOpenTrack(int fallbackRow, bool byClick);
+    // Plays the opened track and turns own music on.
     void StartPlayback();
 
     // The commands of the dialog's controls. While playing, Add Music,

@@ -108,6 +108,17 @@ std::optional<std::string> ProfileDocument::Get(std::string_view section, std::s
     return std::nullopt;
 }
 
+std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) const {
+    std::vector<std::string> names;
+    const auto blocks = m_sections.find(Fold(section));
+    if (blocks == m_sections.end()) return names;
+    std::string_view key, value;
+    for (std::size_t b : blocks->second)
+        for (std::size_t i = 1; i < m_blocks[b].lines.size(); ++i)
+            if (KeyLine(View(m_blocks[b].lines[i]), &key, &value)) names.emplace_back(key);
+    return names;
+}
+
 bool ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     if (Holds(section, "]\r\n") || Holds(key, "=\r\n") || Holds(value, "\r\n")) return false;
     section = Trim(section);

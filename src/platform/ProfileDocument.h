@@ -24,6 +24,9 @@ public:
     // The value of `key` in the first section named `section` that holds it.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 
+    // The keys of every section named `section`, as spelled, in file order.
+    std::vector<std::string> KeyNames(std::string_view section) const;
+
     // Stores `value` under `key`: the key's line is replaced in place (the
     // key keeps its spelling), or added after the last line of the first
     // section of that name, or a new section is added at the end. Refuses

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/FrameGlobals.h"
+#include "settings/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <thread>
 
-#include "app/FrameGlobals.h"
+#include "settings/Settings.h"
 #include "music_test_files.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"

@@ -4,6 +4,7 @@
 #include <climits>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
 namespace plat {
@@ -71,6 +72,24 @@ std::string ReadProfileString(const std::string& path, const std::string& sectio
         }
     }
     return def;
+}
+
+ProfileEntries ReadProfileSection(const std::string& path, const std::string& section) {
+    bool exists = false;
+    ProfileEntries entries;
+    std::unordered_set<std::string> seen;  // keys folded to lower case
+    bool inSection = false;
+    for (const std::string& line : ReadLines(path, &exists)) {
+        std::string name, k, v;
+        if (SectionHeader(line, &name)) {
+            inSection = EqualNoCase(name, section);
+        } else if (inSection && KeyLine(line, &k, &v)) {
+            std::string folded = k;
+            for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (seen.insert(folded).second) entries.emplace_back(k, v);
+        }
+    }
+    return entries;
 }
 
 bool WriteProfileString(const std::string& path, const std::string& section,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // A small private-profile (INI) store: "[Section]" headers and "key=value"
 // lines. Sections and keys match without regard to letter case; values are
@@ -12,6 +14,12 @@ namespace plat {
 // key is missing.
 std::string ReadProfileString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& def = "");
+
+using ProfileEntries = std::vector<std::pair<std::string, std::string>>;
+
+// Every key of `section` with its value, in file order, from one read of the
+// file; of a key given twice only the first, as ReadProfileString sees it.
+ProfileEntries ReadProfileSection(const std::string& path, const std::string& section);
 
 // Stores `value` under `key`. Returns false when the file cannot be written or
 // the value holds a line break (which would forge further keys).

@@ -132,18 +132,19 @@ TEST(CustomBackgroundTimer, StopRequestStopsClearsAndSaves) {
 TEST(CustomBackgroundClick, WithTheLedOffTurnsOnAndFadesToTheRowAtOnce) {
     Slideshow show;
     show.AddRows(3);
+    show.model.OnRepeatAll();
     show.model.SetIntervalText("10");
     show.model.OnOwnImage(true);
-    show.Ticks(1);  // Repeat One shows row 0
+    show.Ticks(1);  // Repeat All shows row 1
     show.model.OnOwnImage(false);
-    ASSERT_EQ(show.model.m_nCurTexture, 101);
+    ASSERT_EQ(show.model.m_nCurTexture, 102);
 
     show.model.OnClickImageList(2);
     EXPECT_TRUE(show.ownImage);
     EXPECT_TRUE(show.model.m_bOwnImageLed);
     EXPECT_TRUE(show.model.m_bRunning);
     EXPECT_EQ(show.model.m_nCurTexture, 103);
-    EXPECT_EQ(show.model.m_nPrevTexture, 101);
+    EXPECT_EQ(show.model.m_nPrevTexture, 102);
     EXPECT_FLOAT_EQ(show.model.m_fFade, 1.0f);
     EXPECT_EQ(show.OnRow(), 2);
     // The clicked picture stays: the timer does not pick again at once.

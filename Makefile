@@ -39,7 +39,8 @@ clean:
 
 .PHONY: fuzz
 
-# Fuzzes the picture parsing with libFuzzer for FUZZ_SECONDS (default 60).
+# Fuzzes the picture parsing and the settings file with libFuzzer, each for
+# FUZZ_SECONDS (default 60).
 fuzz: setup
 	@bash scripts/fuzz
 

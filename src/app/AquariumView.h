@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <wx/cursor.h>
 #include <wx/timer.h>
@@ -110,8 +111,6 @@ public:
     float PickWorldY();
     void PickFishLow();
     void PickFishHigh();
-    void DrawPickBarV();
-    void DrawPickBarH();
     // Deletes the food drops' display lists; at teardown, with a context current.
     void ReleaseFishEngine();
 
@@ -174,7 +173,7 @@ public:
     bool m_bButtonDown = false;
     bool m_bFeedClick = false, m_bPickClick = false, m_bMarkClick = false;
     int m_nToolMode = ID_FEED_FISH;
-    CRippleEffect* m_pRipple = nullptr;
+    std::unique_ptr<CRippleEffect> m_pRipple;
     GLuint m_texScreen = 0;
     int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
     float m_fCameraZ = -5.0f;

@@ -7,7 +7,7 @@
 #include "app/DisplayCanvas.h"
 #include "app/FrameGlobals.h"
 #include "app/FrameMath.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "feeding/FeedingStatus.h"
 #include "platform/Audio.h"
 #include "platform/GLCurrent.h"

@@ -3,50 +3,29 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/AssetKey.h"
+#include "platform/FileIO.h"
 #include "platform/MessageBox.h"
 #include "platform/Rcad.h"
 #include "platform/TempDir.h"
 
 namespace {
 
+// A full or read-only folder fails every asset alike: the user hears of it
+// once, and again only after assets could be written in between.
+bool g_failureReported = false;
+
 void Report(const char* what, const std::string& path) {
+    const std::string reason = std::strerror(errno);
     std::fprintf(stderr, "%s\n", what);
-    plat::DebugOutput(std::string(what) + " " + path + ": " + std::strerror(errno));
-}
-
-// A fresh file of ours only: whatever was left at the path by an earlier run
-// is removed first, then the file is created exclusively, never through a
-// symbolic link, readable by us alone.
-int CreateExclusive(const std::string& path) {
-    unlink(path.c_str());
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-}
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, std::vector<std::uint8_t>& out) {
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        out.insert(out.end(), buffer, buffer + n);
-    }
+    plat::DebugOutput(std::string(what) + " " + path + ": " + reason);
+    if (g_failureReported) return;
+    g_failureReported = true;
+    plat::ShowMessageBox("The built-in pictures and music cannot be unpacked into " +
+                         path.substr(0, path.rfind('/') + 1) + " (" + reason + "). The aquarium runs without them.");
 }
 
 }  // namespace
@@ -57,43 +36,43 @@ int ExtractRcadResource(int id, const std::string& dir, const std::string& name)
     const plat::RcadResource resource = plat::FindRcadResource(id);
     if (!resource.data) return 0;
     const std::string path = dir + name + ".ad";
-    const int fd = CreateExclusive(path);
+    const int fd = plat::CreateExclusive(path);
     if (fd < 0) {
         Report("cannot create resource file", path);
         return 1;
     }
-    const bool written = WriteAll(fd, resource.data, resource.size);
+    const bool written = plat::WriteAll(fd, resource.data, resource.size);
     close(fd);
-    if (!written) Report("cannot write resource file", path);
-    UnscrambleTempFile(dir, name);
+    if (written) {
+        UnscrambleTempFile(dir, name);
+    } else {
+        Report("cannot write resource file", path);
+    }
     return 1;
 }
 
 bool UnscrambleTempFile(const std::string& dir, const std::string& name) {
     const std::string inPath = dir + name + ".ad";
     const std::string outPath = dir + name + RestoredExtension(name);
-    const int in = open(inPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0) {
+    std::vector<std::uint8_t> bytes;
+    if (!plat::ReadRegularFile(inPath, bytes, SIZE_MAX, plat::Links::Refuse)) {
         Report("cannot open infile", inPath);
         return false;
     }
-    std::vector<std::uint8_t> bytes;
-    const bool read = ReadAll(in, bytes);
-    close(in);
-    if (!read) {
-        Report("cannot read infile", inPath);
-        return false;
-    }
     for (std::size_t pos = 0; pos < bytes.size(); ++pos) bytes[pos] = plat::UnscrambleAssetByte(bytes[pos], pos);
-    const int out = CreateExclusive(outPath);
+    const int out = plat::CreateExclusive(outPath);
     if (out < 0) {
         Report(" cannot open outfile", outPath);
         return false;
     }
-    const bool written = WriteAll(out, bytes.data(), bytes.size());
+    const bool written = plat::WriteAll(out, bytes.data(), bytes.size());
     close(out);
-    if (!written) Report("cannot write outfile", outPath);
-    return written;
+    if (!written) {
+        Report("cannot write outfile", outPath);
+        return false;
+    }
+    g_failureReported = false;
+    return true;
 }
 
 void DeleteTempFile(const std::string& path) { unlink(path.c_str()); }

@@ -5,6 +5,7 @@
 
 #include "app/BmpImage.h"
 #include "app/JpegTableCheck.h"
+#include "platform/FileIO.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, RgbaPicture& out)
 
 bool DecodePictureFile(const std::string& path, RgbaPicture& out) {
     std::vector<std::uint8_t> file;
-    if (!ReadWholeFile(path, file, kMaxPictureFileBytes)) {
+    if (!plat::ReadRegularFile(path, file, kMaxPictureFileBytes)) {
         g_lastError = "can't open file";
         return false;
     }

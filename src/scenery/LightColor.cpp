@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/AquariumView.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "platform/Random.h"
 
 float g_fLightPhase = 0.0f;

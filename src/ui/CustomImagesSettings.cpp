@@ -4,9 +4,9 @@
 #include <cctype>
 #include <map>
 
-#include "app/Settings.h"
 #include "platform/Profile.h"
 #include "platform/TempDir.h"
+#include "settings/Settings.h"
 #include "ui/CustomBackgroundModel.h"
 
 namespace {
@@ -15,25 +15,17 @@ constexpr const char* kListKey = "ImageList";
 
 const char* Flag(bool on) { return on ? "1" : "0"; }
 
-// The section's keys in one rewrite of the file.
-// TODO: one call of the profile's many-key writer once it is there; until
-// then one write per key, which keeps the order for new keys all the same.
-void WriteSection(const std::string& path, const char* section, const plat::ProfileEntries& entries) {
-    for (const auto& [key, value] : entries) plat::WriteProfileString(path, section, key, value);
-}
-
-std::string Folded(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The row number of a key "ImageList" + n with n written as SaveSettings
-// writes it (no sign, no leading zero); -1 for any other key.
-int ListKeyRow(const std::string& folded) {
-    static const std::string prefix = Folded(kListKey);
-    if (folded.compare(0, prefix.size(), prefix) != 0) return -1;
-    const std::string digits = folded.substr(prefix.size());
-    if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == '0')) return -1;
+// The row number of a key "ImageList" + n (in any letter case) with n
+// written as SaveSettings writes it: no sign, no leading zero. -1 for any
+// other key.
+int ListKeyRow(const std::string& key) {
+    const std::size_t prefix = std::char_traits<char>::length(kListKey);
+    if (key.size() <= prefix || key.size() > prefix + 9) return -1;
+    for (std::size_t i = 0; i < prefix; ++i)
+        if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(kListKey[i])))
+            return -1;
+    const std::string digits = key.substr(prefix);
+    if (digits.size() > 1 && digits[0] == '0') return -1;
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
     return std::stoi(digits);
 }
@@ -53,7 +45,7 @@ void CustomBackgroundModel::SaveSettings() const {
         entries.emplace_back(kListKey + std::to_string(i), m_rows[i].path);
     if (m_nCurRow >= 0 && m_nCurRow < static_cast<int>(m_rows.size()) && !m_rows[m_nCurRow].path.empty())
         entries.emplace_back("CurImageNo", std::to_string(m_nCurRow));
-    WriteSection(SettingsPath(), kSectionImages, entries);
+    plat::WriteProfileKeys(SettingsPath(), kSectionImages, entries);
 }
 
 void CustomBackgroundModel::SaveAtExit() const {
@@ -62,18 +54,10 @@ void CustomBackgroundModel::SaveAtExit() const {
 
 void CustomBackgroundModel::LoadSettings() {
     OnRemoveAllImages();
-    // One read of the file: keys by their folded names, and the rows that
-    // have a list key, in order.
-    std::map<std::string, std::string> values;
-    std::map<int, std::string> listed;
-    for (const auto& [key, value] : plat::ReadProfileSection(SettingsPath(), kSectionImages)) {
-        const std::string folded = Folded(key);
-        values.emplace(folded, value);
-        if (const int row = ListKeyRow(folded); row >= 0) listed.emplace(row, value);
-    }
-    auto text = [&values](const char* key, const char* def) {
-        const auto found = values.find(Folded(key));
-        return found == values.end() ? std::string(def) : found->second;
+    plat::ProfileDocument document;
+    plat::LoadProfile(SettingsPath(), document);
+    auto text = [&document](const char* key, const char* def) {
+        return document.Get(kSectionImages, key).value_or(def);
     };
     auto on = [&text](const char* key) { return plat::ParseLeadingInt(text(key, "")) == 1; };
 
@@ -84,8 +68,11 @@ void CustomBackgroundModel::LoadSettings() {
     const std::string time = text("ImageTime", "-1");
     m_strInterval = time == "-1" ? "10" : time;
 
-    // A count beyond the last listed row reads nothing more: a damaged count
-    // must not make start-up ask for millions of keys.
+    // Only the list keys present are read, and none past the last of them:
+    // a damaged count must not make start-up ask for millions of keys.
+    std::map<int, std::string> listed;
+    for (const auto& [key, value] : document.Entries(kSectionImages))
+        if (const int row = ListKeyRow(key); row >= 0) listed.emplace(row, value);
     const int lastListed = listed.empty() ? -1 : listed.rbegin()->first;
     const int count = std::min(plat::ParseLeadingInt(text("ImageSum", "")), lastListed + 1);
     for (const auto& [row, path] : listed) {

@@ -39,6 +39,11 @@ fi
 rc=0; timeout 10 "$APP" >/dev/null 2>&1 || rc=$?
 check "second instance exits with 0 (got $rc)" test "$rc" = 0
 check "first instance still runs" kill -0 "$APP_PID"
+# The lock sits beside the settings it guards: another home over the same
+# private folder is a second instance too.
+rc=0; HOME=$TEST_HOME/other-home timeout 10 "$APP" >/dev/null 2>&1 || rc=$?
+check "second instance from another home exits with 0 (got $rc)" test "$rc" = 0
+check "first instance still runs" kill -0 "$APP_PID"
 
 # 100 overlay calls with one display: gone by tick 102.
 wait_ticks 103

@@ -15,7 +15,7 @@
 
 #include "../tests/unit/engine_test_gl.h"
 #include "app/AquariumView.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 

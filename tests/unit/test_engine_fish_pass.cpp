@@ -13,7 +13,7 @@
 #include <wx/init.h>
 
 #include "app/AquariumView.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "engine/Species.h"
 #include "engine_test_fish.h"
 #include "engine_test_gl.h"

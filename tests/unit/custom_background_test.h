@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MessageBox.h"
 #include "ui/CustomBackgroundModel.h"
 
 class FakeTextures : public PictureTextures {
@@ -35,6 +36,9 @@ struct Slideshow {
     int curImageRow = -1;
     FakeTextures textures;
     CustomBackgroundModel model{{ownImage, stopOwnImages, curImageRow}, textures};
+
+    // Messages left by earlier tests in the same run are not this one's.
+    Slideshow() { plat::TakeRecordedMessages(); }
 
     // Rows "/p/0.jpg" .. with textures 101, 102, ...
     void AddRows(int count) {

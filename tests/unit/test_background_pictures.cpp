@@ -42,6 +42,8 @@ struct Pictures {
     bool ownImage = false, stopOwnImages = false;
     int curImageRow = -1;
     CustomBackgroundModel model{{ownImage, stopOwnImages, curImageRow}, textures};
+
+    Pictures() { plat::TakeRecordedMessages(); }
 };
 
 using Bytes = std::vector<std::uint8_t>;

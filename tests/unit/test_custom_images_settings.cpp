@@ -182,7 +182,7 @@ TEST(CustomImagesLoad, HostileSectionStartsCleanly) {
     WriteText(SettingsPath(),
               "[Custom Images]\r\nImageSum=2000000000\r\nRandomImage=99999999999999\r\nOwnImage=1\r\n"
               "CurImageNo=-77777777777\r\nImageTime=\t\r\nImageList0=" + a + "\r\nimagelist0=" + b +
-              "\r\nImageList1=/nowhere/x.jpg\r\nImageList01=" + b + "\r\nImageList2=\r\nImageList3\r\n"
+              "\r\nImageList1=/nowhere/x.jpg\r\nImageList02=" + a + "\r\nImageList4=\r\nImageList3\r\n"
               "ImageList-1=" + b + "\r\nImageList999999999=" + b + "\r\n[Custom Images\r\n=\r\n");
     Slideshow show;
     show.model.LoadSettings();

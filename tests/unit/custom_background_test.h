@@ -2,11 +2,19 @@
 
 // For the Custom Background tests: the model with its shared flags and a
 // texture maker that hands out names 101, 102, ... without GL.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/MessageBox.h"
 #include "ui/CustomBackgroundModel.h"
+
+// Message boxes are recorded, not shown, whoever runs the tests; those left
+// by earlier tests in the same run are dropped.
+inline void RecordMessages() {
+    setenv("VANTREL_TEST_MESSAGES", "record", 1);
+    plat::TakeRecordedMessages();
+}
 
 class FakeTextures : public PictureTextures {
 public:
@@ -37,9 +45,15 @@ struct Slideshow {
     FakeTextures textures;
     CustomBackgroundModel model{{ownImage, stopOwnImages, curImageRow}, textures};
 
-    // Messages left by earlier tests in the same run are not this one's.
-    Slideshow() { plat::TakeRecordedMessages(); }
+    Slideshow() { RecordMessages(); }
 
+    // `rows` rows in `mode`, the interval typed, and own pictures switched on.
+    void Start(int rows, void (CustomBackgroundModel::*mode)(bool), const char* interval) {
+        AddRows(rows);
+        (model.*mode)(true);
+        model.SetIntervalText(interval);
+        model.OnOwnImage(true);
+    }
     // Rows "/p/0.jpg" .. with textures 101, 102, ...
     void AddRows(int count) {
         for (int i = 0; i < count; ++i) model.AddImage("/p/" + std::to_string(i) + ".jpg");

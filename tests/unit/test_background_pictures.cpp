@@ -14,6 +14,7 @@
 #pragma GCC diagnostic pop
 
 #include "TempHome.h"
+#include "custom_background_test.h"
 #include "engine_test_gl.h"
 #include "platform/MessageBox.h"
 #include "ui/BackgroundPictures.h"
@@ -43,7 +44,7 @@ struct Pictures {
     int curImageRow = -1;
     CustomBackgroundModel model{{ownImage, stopOwnImages, curImageRow}, textures};
 
-    Pictures() { plat::TakeRecordedMessages(); }
+    Pictures() { RecordMessages(); }
 };
 
 using Bytes = std::vector<std::uint8_t>;

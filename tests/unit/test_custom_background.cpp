@@ -63,10 +63,7 @@ TEST(CustomBackgroundTimer, PicksAtOnceThenEveryIntervalWithItsFade) {
     };
     for (const auto& c : cases) {
         Slideshow show;
-        show.AddRows(3);
-        show.model.OnRepeatAll();
-        show.model.SetIntervalText(c.interval);
-        show.model.OnOwnImage(true);
+        show.Start(3, &CustomBackgroundModel::OnRepeatAll, c.interval);
 
         show.Ticks(1);  // the first tick after StartShow picks without waiting
         EXPECT_TRUE(show.ownImage) << c.interval;
@@ -90,10 +87,7 @@ TEST(CustomBackgroundTimer, PicksAtOnceThenEveryIntervalWithItsFade) {
 
 TEST(CustomBackgroundTimer, RepeatAllRunsThroughTheRowsInOrder) {
     Slideshow show;
-    show.AddRows(3);
-    show.model.OnRepeatAll();
-    show.model.SetIntervalText("0");
-    show.model.OnOwnImage(true);
+    show.Start(3, &CustomBackgroundModel::OnRepeatAll, "0");
     std::vector<int> rows;
     for (int i = 0; i < 4; ++i) {
         show.Ticks(1);
@@ -131,10 +125,7 @@ TEST(CustomBackgroundTimer, StopRequestStopsClearsAndSaves) {
 
 TEST(CustomBackgroundClick, WithTheLedOffTurnsOnAndFadesToTheRowAtOnce) {
     Slideshow show;
-    show.AddRows(3);
-    show.model.OnRepeatAll();
-    show.model.SetIntervalText("10");
-    show.model.OnOwnImage(true);
+    show.Start(3, &CustomBackgroundModel::OnRepeatAll, "10");
     show.Ticks(1);  // Repeat All shows row 1
     show.model.OnOwnImage(false);
     ASSERT_EQ(show.model.m_nCurTexture, 102);
@@ -186,9 +177,7 @@ TEST(CustomBackgroundRemove, TexturesMoveUpWithTheirRows) {
 
 TEST(CustomBackgroundRemove, RunningShowMarksRowZeroAndKeepsThePicture) {
     Slideshow show;
-    show.AddRows(3);
-    show.model.OnRepeatAll();
-    show.model.OnOwnImage(true);
+    show.Start(3, &CustomBackgroundModel::OnRepeatAll, "10");
     show.Ticks(1);  // row 1 shown
     show.model.OnRemoveImage(0);
     EXPECT_EQ(show.OnRow(), 0);
@@ -207,9 +196,7 @@ TEST(CustomBackgroundRemove, RunningShowMarksRowZeroAndKeepsThePicture) {
 // removing all day does not grow memory.
 TEST(CustomBackgroundRemove, TexturesAreDeletedOnceNeitherShownNorFading) {
     Slideshow show;
-    show.AddRows(3);
-    show.model.SetIntervalText("0");
-    show.model.OnOwnImage(true);
+    show.Start(3, &CustomBackgroundModel::OnRepeatOne, "0");
     show.Ticks(1);  // Repeat One: 101 shown
     show.model.OnRemoveImage(2);
     EXPECT_EQ(show.textures.deleted, std::vector<int>{103});  // never shown

@@ -4,9 +4,8 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "FileText.h"
 #include "TempHome.h"
 #include "custom_background_test.h"
 #include "platform/MessageBox.h"
@@ -15,21 +14,10 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // An existing (empty) picture file; the fake texture maker never reads it.
 std::string Picture(const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    WriteText(path, "");
+    WriteAll(path, "");
     return path;
 }
 
@@ -64,18 +52,18 @@ TEST(CustomImagesSave, KeysInOrderWithCurImageNoOnlyForARealRow) {
         show.model.SetIntervalText("007");
         show.model.m_nCurRow = c.curRow;
         show.model.SaveSettings();
-        EXPECT_EQ(ReadText(SettingsPath()), head + c.tail) << c.curRow;
+        EXPECT_EQ(ReadAll(SettingsPath()), head + c.tail) << c.curRow;
     }
 }
 
 TEST(CustomImagesSave, OlderListKeysStayAndOtherSectionsAreKept) {
     TempHome home;
-    WriteText(SettingsPath(), "[Aquarium Settings]\nQIPAONUM=500\n[Custom Images]\nImageSum=3\n"
+    WriteAll(SettingsPath(), "[Aquarium Settings]\nQIPAONUM=500\n[Custom Images]\nImageSum=3\n"
                               "ImageList0=/old/0.jpg\nImageList1=/old/1.jpg\nImageList2=/old/2.jpg\n");
     Slideshow show;
     show.model.AddImage("/p/new.jpg");
     show.model.SaveSettings();
-    EXPECT_EQ(ReadText(SettingsPath()),
+    EXPECT_EQ(ReadAll(SettingsPath()),
               "[Aquarium Settings]\nQIPAONUM=500\n[Custom Images]\nImageSum=1\n"
               "ImageList0=/p/new.jpg\nImageList1=/old/1.jpg\nImageList2=/old/2.jpg\n"
               "RandomImage=0\nCycImage=0\nRepeatImage=1\nOwnImage=0\nImageTime=10\n");
@@ -91,7 +79,7 @@ TEST(CustomImagesLoad, RandomBeatsRepeatAllBeatsRepeatOne) {
     };
     for (const auto& c : cases) {
         TempHome home;
-        WriteText(SettingsPath(), std::string("[Custom Images]\nRandomImage=") + c.random + "\nCycImage=" + c.all +
+        WriteAll(SettingsPath(), std::string("[Custom Images]\nRandomImage=") + c.random + "\nCycImage=" + c.all +
                                       "\nRepeatImage=" + c.one + "\n");
         Slideshow show;
         show.model.LoadSettings();
@@ -119,7 +107,7 @@ TEST(CustomImagesLoad, ImageTimeAsStoredTenWhenMissing) {
     };
     for (const auto& c : cases) {
         TempHome home;
-        WriteText(SettingsPath(), std::string("[Custom Images]\n") + c.line);
+        WriteAll(SettingsPath(), std::string("[Custom Images]\n") + c.line);
         Slideshow show;
         show.model.LoadSettings();
         EXPECT_EQ(show.model.IntervalText(), c.text) << c.line;
@@ -168,7 +156,7 @@ TEST(CustomImagesLoad, ImageSumBoundsTheRowsRead) {
         std::size_t rows;
     } cases[] = {{"3", 3}, {"0", 0}, {"-4", 0}, {"2000000000", 6}, {"", 0}};
     for (const auto& c : cases) {
-        WriteText(SettingsPath(), text + "ImageSum=" + c.sum + "\n");
+        WriteAll(SettingsPath(), text + "ImageSum=" + c.sum + "\n");
         Slideshow show;
         show.model.LoadSettings();
         EXPECT_EQ(show.model.Rows().size(), c.rows) << c.sum;
@@ -179,7 +167,7 @@ TEST(CustomImagesLoad, ImageSumBoundsTheRowsRead) {
 TEST(CustomImagesLoad, HostileSectionStartsCleanly) {
     TempHome home;
     const std::string a = Picture(home.root() + "/a.jpg"), b = Picture(home.root() + "/b.jpg");
-    WriteText(SettingsPath(),
+    WriteAll(SettingsPath(),
               "[Custom Images]\r\nImageSum=2000000000\r\nRandomImage=99999999999999\r\nOwnImage=1\r\n"
               "CurImageNo=-77777777777\r\nImageTime=\t\r\nImageList0=" + a + "\r\nimagelist0=" + b +
               "\r\nImageList1=/nowhere/x.jpg\r\nImageList02=" + a + "\r\nImageList4=\r\nImageList3\r\n"
@@ -196,7 +184,7 @@ TEST(CustomImagesLoad, HostileSectionStartsCleanly) {
     EXPECT_TRUE(show.ownImage);
     EXPECT_GE(show.curImageRow, 0);
     show.model.SaveSettings();
-    EXPECT_NE(ReadText(SettingsPath()).find("ImageSum=2\n"), std::string::npos);
+    EXPECT_NE(ReadAll(SettingsPath()).find("ImageSum=2\n"), std::string::npos);
 }
 
 TEST(CustomImagesSave, AtExitOnlyAfterTheListWasLoaded) {

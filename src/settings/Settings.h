@@ -25,6 +25,8 @@ constexpr int kMaxFishPerSpecies = 50;
 extern int g_nFishCount[kSpeciesCount];
 extern bool g_bFishCountChanged[kSpeciesCount];
 extern bool g_bOwnImage;
+extern bool g_bCustomMusicOn;       // the user's own music owns the sound
+extern int g_bBuiltinMusicStopped;  // the built-in music is not playing
 
 // What the Settings dialog hands to UpdateGlobalSettings (colours as
 // 0x00BBGGRR, phases as the bits of a float).

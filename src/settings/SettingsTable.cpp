@@ -17,6 +17,8 @@ int g_nStretchWidth, g_nStretchHeight, g_nBackground, g_nFogDensity, g_nLightInt
 int g_nFishCount[kSpeciesCount];
 bool g_bFishCountChanged[kSpeciesCount];
 bool g_bOwnImage;
+bool g_bCustomMusicOn = true;
+int g_bBuiltinMusicStopped = 1;
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ui/ModelessDialogs.h"
 
-#include "app/FrameGlobals.h"
 #include "settings/Settings.h"
 
 CModelessDialog::CModelessDialog(const wxString& title, wxWindow* parent)

@@ -1,10 +1,10 @@
-#include "app/UserPicture.h"
+#include "pictures/UserPicture.h"
 
 #include <cstring>
 #include <stb_image.h>
 
-#include "app/BmpImage.h"
-#include "app/JpegTableCheck.h"
+#include "pictures/BmpImage.h"
+#include "pictures/JpegTableCheck.h"
 #include "platform/FileIO.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/AquariumView.h"
 #include "settings/Settings.h"
-#include "engine/FoodDropping.h"
+#include "feeding/FoodDropping.h"
 #include "engine/Picking.h"
 #include "engine/Species.h"
 #include "scenery/WireCone.h"

@@ -1,6 +1,6 @@
-#include "app/BmpImage.h"
+#include "pictures/BmpImage.h"
 
-#include "app/ImageScale.h"
+#include "pictures/ImageScale.h"
 #include "platform/FileIO.h"
 
 namespace {

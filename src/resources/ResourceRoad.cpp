@@ -1,4 +1,4 @@
-#include "app/ResourceRoad.h"
+#include "resources/ResourceRoad.h"
 
 #include <cerrno>
 #include <cstdio>

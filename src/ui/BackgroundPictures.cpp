@@ -3,16 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include "app/AquariumView.h"
-#include "app/Textures.h"
-#include "platform/GLCurrent.h"
 #include "platform/MessageBox.h"
-
-bool ViewMainContext::Exists() const { return g_hMainRC && m_view.m_mainDisplay.hDC; }
-
-bool ViewMainContext::MakeCurrent() { return m_view.MakeMainContextCurrent(); }
-
-void ViewMainContext::Release() { plat::ReleaseCurrentContext(); }
+#include "resources/Textures.h"
 
 int BackgroundPictures::LoadAdded(const std::string& path) {
     if (!m_pContext) {

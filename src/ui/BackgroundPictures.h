@@ -2,8 +2,6 @@
 
 #include "ui/CustomBackgroundModel.h"
 
-class CAquariumView;
-
 // The main rendering context as the user's pictures need it: every texture
 // is made there, so every display's context shares it.
 class MainContext {
@@ -15,18 +13,6 @@ public:
     // Leaves no context current: the windowing layer cannot say which one was,
     // and every display frame makes its own current first.
     virtual void Release() = 0;
-};
-
-// The view's main context: g_hMainRC on the first display's canvas.
-class ViewMainContext : public MainContext {
-public:
-    explicit ViewMainContext(CAquariumView& view) : m_view(view) {}
-    bool Exists() const override;
-    bool MakeCurrent() override;
-    void Release() override;
-
-private:
-    CAquariumView& m_view;
 };
 
 // The pictures' textures in GL. `context` is null while the dialog has no

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ResourceRoad.h"
+#include "resources/ResourceRoad.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Random.h"

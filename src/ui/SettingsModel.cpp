@@ -113,7 +113,7 @@ void CSettingsModel::OnHScroll(Slider moved, int pos) {
 }
 
 void CSettingsModel::SetVolume() const {
-    if (m_links.setVolume) m_links.setVolume(ClampToSlider(kVolume, m_nVolume));
+    if (m_links.setVolume) m_links.setVolume(m_nVolume);
 }
 
 SettingsValues CSettingsModel::Record() const {

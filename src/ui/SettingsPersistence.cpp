@@ -2,6 +2,7 @@
 // its 32 rows of the settings table, in the dialog's own order.
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "platform/Profile.h"
 #include "platform/TempDir.h"

@@ -1,6 +1,7 @@
 // The built-in background pictures: choosing one, and the slideshow and
 // cross-fade that the dialog's timer drives.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Profile.h"
 #include "platform/Random.h"

@@ -36,6 +36,7 @@ TEST(SettingsSlideshow, TicksChangeAndFadeThePictures) {
          {{1, 1, 0, 0.8f}, {2, 2, 1, 0.8f}, {10, 0, 9, 0.8f}}},
         {"an empty interval counts as 0", "", &CSettingsModel::OnRepeatAll, 0, {{1, 1, 0, 0.8f}, {2, 2, 1, 0.8f}}},
         {"a negative interval counts as 0", "-5", &CSettingsModel::OnRepeatAll, 0, {{1, 1, 0, 0.8f}}},
+        {"an interval past 9999 s waits 9999 s", "99999999999", &CSettingsModel::OnRepeatAll, 0, {{3, 0, 1, 0.0f}}},
         // One tick of the old picture over the new, then the new alone.
         {"Repeat One after thumbnail 7", "10", &CSettingsModel::OnRepeatOne, 7,
          {{1, 6, 0, 0.92f}, {2, 6, 6, 0.92f}, {51, 6, 6, 0.92f}}},

@@ -107,6 +107,14 @@ public:
     void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t);
     static void BeginPrimitive(unsigned mode);
     static void EndPrimitive();
+    // The matrix and colour calls of a Draw take the same road as its
+    // vertices, so a recording sink sees a variant's scale and the tilt.
+    static void PushMatrix();
+    static void PopMatrix();
+    static void Rotate(float angleDeg, float x, float y, float z);
+    static void Scale(float x, float y, float z);
+    static void Translate(float x, float y, float z);
+    static void Color(float r, float g, float b);
 
     // The common frame of a model's Draw around its mesh parts: push the
     // matrix, turn model z up, ease the pitch and tilt by it, then wander

@@ -47,22 +47,57 @@ void CFishBase::EndPrimitive() {
     else glEnd();
 }
 
+namespace {
+
+// Hands a call to the sink, or reports that OpenGL should take it.
+bool ToSink(ModelCall::Kind kind, float a, float b, float c, float d = 0.0f) {
+    if (!g_pVertexSink) return false;
+    g_pVertexSink->Call({kind, {a, b, c, d}});
+    return true;
+}
+
+}  // namespace
+
+void CFishBase::PushMatrix() {
+    if (!ToSink(ModelCall::Push, 0.0f, 0.0f, 0.0f)) glPushMatrix();
+}
+
+void CFishBase::PopMatrix() {
+    if (!ToSink(ModelCall::Pop, 0.0f, 0.0f, 0.0f)) glPopMatrix();
+}
+
+void CFishBase::Rotate(float angleDeg, float x, float y, float z) {
+    if (!ToSink(ModelCall::Rotate, angleDeg, x, y, z)) glRotatef(angleDeg, x, y, z);
+}
+
+void CFishBase::Scale(float x, float y, float z) {
+    if (!ToSink(ModelCall::Scale, x, y, z)) glScalef(x, y, z);
+}
+
+void CFishBase::Translate(float x, float y, float z) {
+    if (!ToSink(ModelCall::Translate, x, y, z)) glTranslatef(x, y, z);
+}
+
+void CFishBase::Color(float r, float g, float b) {
+    if (!ToSink(ModelCall::Color, r, g, b)) glColor3f(r, g, b);
+}
+
 void CFishBase::OpenDrawFrame() {
-    glPushMatrix();
-    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);  // model z becomes the tank's up
+    PushMatrix();
+    Rotate(-90.0f, 1.0f, 0.0f, 0.0f);  // model z becomes the tank's up
     // Both tests run, so a target that is not a whole number of degrees
     // away is never reached.
     if (m_fPitch < m_fPitchTarget) m_fPitch += 1.0f;
     if (m_fPitch > m_fPitchTarget) m_fPitch -= 1.0f;
     const double a = m_fYaw * 0.017453292f;
-    glRotatef(-m_fPitch, static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)), 0.0f);
+    Rotate(-m_fPitch, static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)), 0.0f);
     Wander();
 }
 
 void CFishBase::CloseDrawFrame() {
     MoveStep();
     UpdateHullBox();
-    glPopMatrix();
+    PopMatrix();
 }
 
 void DrawPickQuad() {

@@ -112,7 +112,7 @@ void CFishAmago::Draw(int variant) {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    if (v.scaled) glScalef(v.scale[0], v.scale[1], v.scale[2]);
+    if (v.scaled) Scale(v.scale[0], v.scale[1], v.scale[2]);
     const float size = SizeFactor();
     EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.swing, size);
     EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.jawLift, size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/FishAmagoSkin.h"
 #include "models/ModelKit.h"
 
 // The designed mesh of CFishAmago: a slender, pointed trout-like fish with a
@@ -10,30 +11,21 @@
 
 namespace FishAmagoMesh {
 
-// The skin layout: every part draws from its own rectangle.
-inline constexpr SkinRect kSkin[] = {
-    {"body and jaws (side view: s along x, t up z)", 0.005f, 0.994f, 1.39f, 1.717f},
-    {"dorsal fin", 0.006f, 0.531f, 1.729f, 1.994f},
-    {"anal fin", 0.541f, 0.991f, 1.73f, 1.994f},
-    {"side fins (s along x, t from the tip in)", 0.322f, 0.683f, 1.162f, 1.379f},
-    {"belly fins", 0.006f, 0.311f, 1.006f, 1.382f},
-    {"small fin before the tail", 0.479f, 0.686f, 1.068f, 1.15f},
-    {"tail fin", 0.696f, 0.994f, 1.006f, 1.382f},
-    {"eyes (pupil in the middle)", 0.322f, 0.461f, 1.006f, 1.15f},
-};
+// The skin layout.
+inline constexpr const auto& kSkin = FishAmagoSkin::kAll;
 
-extern const MeshPoint kBody[14][9];
-extern const MeshPoint kUpperJaw[4][7];
-extern const MeshPoint kLowerJaw[4][3];
-extern const MeshPoint kDorsalFin[2][14];
-extern const MeshPoint kRearDorsalFin[2][9];
-extern const MeshPoint kPectoralFin[2][6];
-extern const MeshPoint kPelvicFin[2][8];
-extern const MeshPoint kAnalFin[2][14];
-extern const MeshPoint kTailRoots[4];
-extern const MeshPoint kTailEdge[20];
-extern const MeshPoint kEyeMiddle[3];
-extern const MeshPoint kEyeRim[8];
-extern const MeshPoint kEyeOuter[8];
+extern const MeshGrid<14, 9> kBody;
+extern const MeshGrid<4, 7> kUpperJaw;
+extern const MeshGrid<4, 3> kLowerJaw;
+extern const MeshGrid<2, 14> kDorsalFin;
+extern const MeshGrid<2, 9> kRearDorsalFin;
+extern const MeshGrid<2, 6> kPectoralFin;
+extern const MeshGrid<2, 8> kPelvicFin;
+extern const MeshGrid<2, 14> kAnalFin;
+extern const MeshGrid<4> kTailRoots;
+extern const MeshGrid<20> kTailEdge;
+extern const MeshGrid<3> kEyeMiddle;
+extern const MeshGrid<8> kEyeRim;
+extern const MeshGrid<8> kEyeOuter;
 
 }  // namespace FishAmagoMesh

@@ -116,10 +116,10 @@ void CFishAngel::Draw(int variant) {
     Waves w{};
     Animate(w);
     const float tint = m_bSelected ? 0.0f : 1.0f;  // red while selected
-    glColor3f(1.0f, tint, tint);
+    Color(1.0f, tint, tint);
     OpenDrawFrame();
-    if (variant == 3) glScalef(1.5f, 1.0f, 1.2f);
-    if (variant == 4) glScalef(1.2f, 1.0f, 0.8f);
+    if (variant == 3) Scale(1.5f, 1.0f, 1.2f);
+    if (variant == 4) Scale(1.2f, 1.0f, 0.8f);
     DrawBody(w);
     SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
     DrawJaw(&mesh::kLowerJaw[0][0], 5, w.lowerJaw, -1.0f);

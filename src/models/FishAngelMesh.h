@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/FishAngelSkin.h"
 #include "models/ModelKit.h"
 
 // The designed mesh of CFishAngel: a tall, disc-bodied fish with a high
@@ -10,26 +11,18 @@
 
 namespace FishAngelMesh {
 
-// The skin layout: every part draws from its own rectangle.
-inline constexpr SkinRect kSkin[] = {
-    {"body and jaws (side view: s along x, t up z)", 0.006f, 0.605f, 1.006f, 1.494f},
-    {"dorsal sail", 0.008f, 0.412f, 1.506f, 1.994f},
-    {"anal fin", 0.424f, 0.666f, 1.506f, 1.994f},
-    {"tail fin", 0.745f, 0.994f, 1.506f, 1.994f},
-    {"side fins", 0.623f, 0.798f, 1.007f, 1.184f},
-    {"belly fins", 0.626f, 0.841f, 1.197f, 1.482f},
-    {"eyes (pupil in the middle)", 0.828f, 0.972f, 1.024f, 1.167f},
-};
+// The skin layout.
+inline constexpr const auto& kSkin = FishAngelSkin::kAll;
 
-extern const MeshPoint kBody[10][16];
-extern const MeshPoint kLowerJaw[3][5];
-extern const MeshPoint kUpperJaw[3][6];
-extern const MeshPoint kDorsalBase[3][10];
-extern const MeshPoint kDorsalUpper[5][5];
-extern const MeshPoint kPectoralFin[8];
-extern const MeshPoint kPelvicFin[2][8];
-extern const MeshPoint kAnalFin[2][8];
-extern const MeshPoint kTailFin[2][15];
-extern const MeshPoint kEye[3][5];
+extern const MeshGrid<10, 16> kBody;
+extern const MeshGrid<3, 5> kLowerJaw;
+extern const MeshGrid<3, 6> kUpperJaw;
+extern const MeshGrid<3, 10> kDorsalBase;
+extern const MeshGrid<5, 5> kDorsalUpper;
+extern const MeshGrid<8> kPectoralFin;
+extern const MeshGrid<2, 8> kPelvicFin;
+extern const MeshGrid<2, 8> kAnalFin;
+extern const MeshGrid<2, 15> kTailFin;
+extern const MeshGrid<3, 5> kEye;
 
 }  // namespace FishAngelMesh

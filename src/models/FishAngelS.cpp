@@ -85,7 +85,7 @@ void CFishAngelS::DrawBody(const Waves& w) {
 
 void CFishAngelS::DrawDorsalFins(const Waves& w) {
     const float size = SizeFactor();
-    const auto finOn = [&](const MeshPoint (&fin)[4][2], int segment) {
+    const auto finOn = [&](const MeshGrid<4, 2>& fin, int segment) {
         EmitStrip(*this, &fin[0][0], &fin[0][1], 4, 2, size, false, [&](int c) {
             StripColumn col;
             col.keepBend = c > 0;

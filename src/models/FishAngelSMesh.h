@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/FishAngelSSkin.h"
 #include "models/ModelKit.h"
 
 // The designed mesh of CFishAngelS, a flat, broad fish seen from above: a
@@ -9,19 +10,13 @@
 
 namespace FishAngelSMesh {
 
-// The skin layout: every part draws from its own rectangle.
-inline constexpr SkinRect kSkin[] = {
-    {"back and wings (top view: s along the body, t from the -y to the +y edge)", 0.01f, 0.99f, 1.0f, 1.58f},
-    {"eyes, painted on the head (no eye mesh): left near t 1.24, right near t 1.34", 0.09f, 0.12f, 1.22f, 1.36f},
-    {"belly (s along the body, t from the -y to the +y edge)", 0.01f, 0.63f, 1.6f, 2.0f},
-    {"tail fin (s along x, t from the upper lobe down)", 0.8f, 0.99f, 1.6f, 1.82f},
-    {"front dorsal fin (s 0.80..0.89) and rear dorsal fin (s 0.90..0.99)", 0.8f, 0.99f, 1.83f, 1.99f},
-};
+// The skin layout.
+inline constexpr const auto& kSkin = FishAngelSSkin::kAll;
 
-extern const MeshPoint kBody[14][5];
-extern const MeshPoint kUnderside[14][2];
-extern const MeshPoint kFrontDorsalFin[4][2];
-extern const MeshPoint kRearDorsalFin[4][2];
-extern const MeshPoint kTailFin[12][2];
+extern const MeshGrid<14, 5> kBody;
+extern const MeshGrid<14, 2> kUnderside;
+extern const MeshGrid<4, 2> kFrontDorsalFin;
+extern const MeshGrid<4, 2> kRearDorsalFin;
+extern const MeshGrid<12, 2> kTailFin;
 
 }  // namespace FishAngelSMesh

@@ -80,7 +80,7 @@ void CFishAsiaArowana::Draw(int variant) {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    if (variant3) glScalef(0.8f, 1.0f, 0.8f);
+    if (variant3) Scale(0.8f, 1.0f, 0.8f);
     DrawBody(w);
     SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
     DrawJaw(mesh::kUpperJaw, w.upperJaw, 1.0f);
@@ -116,7 +116,7 @@ void CFishAsiaArowana::DrawBody(const Waves& w) {
 }
 
 // Under the bend the caller has set; both bands stored, then both mirrored.
-void CFishAsiaArowana::DrawJaw(const MeshPoint (&rows)[3][5], const float* rise, float sign) {
+void CFishAsiaArowana::DrawJaw(const MeshGrid<3, 5>& rows, const float* rise, float sign) {
     const float size = SizeFactor();
     for (bool mirror : {false, true}) {
         for (int band = 0; band < 2; ++band) {

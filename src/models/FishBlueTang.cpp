@@ -215,7 +215,7 @@ void CFishBlueTang::DrawEye(const Waves& w, bool right) {
     if (plat::rand() % 40 == 0) {
         const float dx = static_cast<float>(plat::rand() % 10) * size * 0.001f;
         const float dy = static_cast<float>(plat::rand() % 10) * size * 0.001f;
-        glTranslatef(dx, dy, 0.0f);
+        Translate(dx, dy, 0.0f);
     }
     SetBendMatrix(w.segAngle[1], 0, 0, 1);
     EmitStrip(*this, &mesh::kEyeCap[0][0], &mesh::kEyeCap[0][1], 9, 2, size, right,

@@ -88,10 +88,10 @@ void CFishModel01::Draw(int variant) {
         if (variant == 0) {
             DrawTailFin(w);
         } else {
-            glPushMatrix();
-            glRotatef(-90.0f, 0.0f, 1.0f, 0.0f);
+            PushMatrix();
+            Rotate(-90.0f, 0.0f, 1.0f, 0.0f);
             DrawSideFins(w, true);
-            glPopMatrix();
+            PopMatrix();
         }
     }
     CloseDrawFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/FishModel01Skin.h"
 #include "models/ModelKit.h"
 
 // The designed mesh of CFishModel01: a slender fish one unit long at size 1
@@ -10,20 +11,14 @@
 
 namespace FishModel01Mesh {
 
-// The skin layout: every part draws from its own rectangle.
-inline constexpr SkinRect kSkin[] = {
-    {"body and jaws (side view: s along the fish, t from the belly up to the back)", 0.006f, 0.992f, 1.643f, 1.978f},
-    {"eye, painted on the body side (no eye mesh)", 0.17f, 0.2f, 1.82f, 1.86f},
-    {"dorsal sail (s from its front edge back, t from its top down to the back)", 0.006f, 0.406f, 1.006f, 1.28f},
-    {"side fins, both pairs (s along x, t from the root out to the tip)", 0.04f, 0.292f, 1.295f, 1.594f},
-    {"tail fin (top view: s across from the +y lobe, t from the inner edge out)", 0.432f, 0.72f, 1.006f, 1.631f},
-};
+// The skin layout.
+inline constexpr const auto& kSkin = FishModel01Skin::kAll;
 
-extern const MeshPoint kBody[9][5];
-extern const MeshPoint kUpperJaw[10][3];
-extern const MeshPoint kLowerJaw[10][3];
-extern const MeshPoint kDorsalFin[5][3];
-extern const MeshPoint kPectoralFin[6][2];
-extern const MeshPoint kTailFin[15][2];
+extern const MeshGrid<9, 5> kBody;
+extern const MeshGrid<10, 3> kUpperJaw;
+extern const MeshGrid<10, 3> kLowerJaw;
+extern const MeshGrid<5, 3> kDorsalFin;
+extern const MeshGrid<6, 2> kPectoralFin;
+extern const MeshGrid<15, 2> kTailFin;
 
 }  // namespace FishModel01Mesh

@@ -58,12 +58,12 @@ void CFishModel02::Draw() {
     EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway);
     EmitRigidBands(*this, mesh::kUpperJaw, size, w.bend[0], w.upperJaw, 1.0f);
     EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], w.lowerJaw, -1.0f);
-    DrawFinSheet(mesh::kDorsalFin, 11, (w.bend[4] + w.bend[5]) * 0.5f, 0.0f, w.dorsal, 1, {1.0f, 1.0f, 0.0f});
-    DrawFinSheet(mesh::kRearDorsalFin, 6, w.bend[7], w.sway[7], w.rearDorsal, 1, {0.0f, 1.0f, 0.0f});
-    DrawPairedFins(mesh::kPectoralFin, 10, w.bend[4], w.pectoral, true);
-    DrawPairedFins(mesh::kPelvicFin, 7, w.bend[4], w.pelvic, false);
-    DrawFinSheet(mesh::kAnalFin, 6, w.bend[7], w.sway[7], w.anal, 1, {0.0f, 1.0f, 0.0f});
-    DrawFinSheet(mesh::kTailFin, 15, w.bend[9], w.sway[9], w.tail, 0, {0.0f, 1.0f, 0.0f});
+    DrawFinSheet(mesh::kDorsalFin.at, 11, (w.bend[4] + w.bend[5]) * 0.5f, 0.0f, w.dorsal, 1, {1.0f, 1.0f, 0.0f});
+    DrawFinSheet(mesh::kRearDorsalFin.at, 6, w.bend[7], w.sway[7], w.rearDorsal, 1, {0.0f, 1.0f, 0.0f});
+    DrawPairedFins(mesh::kPectoralFin.at, 10, w.bend[4], w.pectoral, true);
+    DrawPairedFins(mesh::kPelvicFin.at, 7, w.bend[4], w.pelvic, false);
+    DrawFinSheet(mesh::kAnalFin.at, 6, w.bend[7], w.sway[7], w.anal, 1, {0.0f, 1.0f, 0.0f});
+    DrawFinSheet(mesh::kTailFin.at, 15, w.bend[9], w.sway[9], w.tail, 0, {0.0f, 1.0f, 0.0f});
     SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
     DrawEyes();
     CloseDrawFrame();

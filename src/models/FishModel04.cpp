@@ -90,7 +90,7 @@ void CFishModel04::DrawDorsalFinRear(const Waves& w) {
               [&](int c) { return FinColumnOnBody(w.segAngle, w.body, kSegment[c], w.rearDorsal[c]); });
 }
 
-void CFishModel04::DrawPairedFins(const MeshPoint (&fin)[9][2], const float* wave, float bend) {
+void CFishModel04::DrawPairedFins(const MeshGrid<9, 2>& fin, const float* wave, float bend) {
     // The tips beat; the mirror fin's tips move the other way, so the pair
     // opens and closes together.
     EmitFinPair(*this, fin, 9, bend, [&](int c, bool mirror) {

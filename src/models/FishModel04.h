@@ -40,7 +40,7 @@ private:
 
     void DrawDorsalFinFront(const Waves& w);
     void DrawDorsalFinRear(const Waves& w);
-    void DrawPairedFins(const MeshPoint (&fin)[9][2], const float* wave, float bend);
+    void DrawPairedFins(const MeshGrid<9, 2>& fin, const float* wave, float bend);
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w);
 };

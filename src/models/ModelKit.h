@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/FishBase.h"
+#include "models/MeshData.h"
 
 // What the model classes share beyond the fish base: their wave slot
 // settings, and the designed mesh data with the one way it leaves them.
@@ -29,23 +30,6 @@ void InitWaveSlots(CFishBase& fish, const WaveSlotInit (&slots)[N]) {
         w.step = s.step;
     }
 }
-
-// One point of a mesh table at size 1: model position (x along the body,
-// head toward -x; y across; z up), normal and skin coordinate (s 0..1,
-// t 1..2 addresses the skin image once).
-struct MeshPoint {
-    float x, y, z;
-    float nx, ny, nz;
-    float s, t;
-};
-
-// One rectangle of a class's skin layout and what is painted there. The
-// skin painter reads these; every point of the named parts lies inside.
-struct SkinRect {
-    const char* part;
-    float s0, s1;
-    float t0, t1;
-};
 
 // An offset in world units (already scaled), added after the point's
 // scaled position.
@@ -128,17 +112,22 @@ void EmitFinPair(CFishBase& fish, const MeshPoint (*fin)[2], int columns, float 
         EmitStrip(fish, &fin[0][0], &fin[0][1], columns, 2, size, mirror, [&](int c) { return pose(c, mirror); });
 }
 
+template <std::size_t C, class Pose>
+void EmitFinPair(CFishBase& fish, const MeshGrid<C, 2>& fin, int columns, float bend, Pose pose) {
+    EmitFinPair(fish, fin.at, columns, bend, pose);
+}
+
 // A part that sits on one segment, such as a jaw or an eye: the bend is set
 // once, then every band between neighbouring rows of the table goes out on
 // the stored side, and then all of them mirrored. Every point of column c
 // moves in z by lift[c] x liftScale (none when lift is null).
 template <std::size_t C, std::size_t R>
-void EmitRigidBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size, float bend,
+void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, float bend,
                     const float* lift = nullptr, float liftScale = 1.0f) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
     for (bool mirror : {false, true}) {
         for (std::size_t band = 0; band + 1 < R; ++band) {
-            EmitStrip(fish, &table[0][band], &table[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+            EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
                       mirror, [&](int c) {
                           StripColumn col = KeptBend();
                           if (lift) col.first.z = col.second.z = liftScale * lift[c];
@@ -153,11 +142,11 @@ void EmitRigidBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size,
 // column c bent by bend[c] and swaying sideways by sway[c] x swayScale, so
 // both halves move together.
 template <std::size_t C, std::size_t R>
-void EmitBodyBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size, const float* bend, const float* sway,
+void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, const float* bend, const float* sway,
                    float swayScale = 1.0f) {
     for (std::size_t band = 0; band + 1 < R; ++band) {
         for (bool mirror : {false, true}) {
-            EmitStrip(fish, &table[0][band], &table[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+            EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
                       mirror, [&](int c) {
                           StripColumn col;
                           col.angle = bend[c];

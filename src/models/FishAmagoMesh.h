@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishAmagoSkin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishAmago: a slender, pointed trout-like fish with a
 // mouth that opens, a tall dorsal fin, a small fin before the tail, side
@@ -10,9 +10,6 @@
 // side; the right side mirrors it with the same normals and skin.
 
 namespace FishAmagoMesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishAmagoSkin::kAll;
 
 extern const MeshGrid<14, 9> kBody;
 extern const MeshGrid<4, 7> kUpperJaw;

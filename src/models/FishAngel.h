@@ -9,16 +9,6 @@
 // long trailing belly fins, small side fins, a lyre tail and jaws that open
 // and close. Its body turns as one piece. Variant 3 is stretched and keeps
 // a tapered sail; variant 4 has a stub sail, no anal fin and a closed mouth.
-//
-// Skin layout, as the data of FishAngelMesh::kSkin (s 0 the left of the skin picture,
-// t 1 its bottom row and t 2 its top: a side view is painted upright):
-//   s 0.006-0.605  t 1.006-1.494  body and jaws (side view: s along x, t up z)
-//   s 0.008-0.412  t 1.506-1.994  dorsal sail
-//   s 0.424-0.666  t 1.506-1.994  anal fin
-//   s 0.745-0.994  t 1.506-1.994  tail fin
-//   s 0.623-0.798  t 1.007-1.184  side fins
-//   s 0.626-0.841  t 1.197-1.482  belly fins
-//   s 0.828-0.972  t 1.024-1.167  eyes (pupil in the middle)
 class CFishAngel : public CFishBase {
 public:
     static constexpr int kSegments = 16;

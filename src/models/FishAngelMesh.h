@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishAngelSkin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishAngel: a tall, disc-bodied fish with a high
 // swept-back dorsal sail, a long anal fin, long trailing belly fins, small
@@ -10,9 +10,6 @@
 // the same normals and skin coordinates.
 
 namespace FishAngelMesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishAngelSkin::kAll;
 
 extern const MeshGrid<10, 16> kBody;
 extern const MeshGrid<3, 5> kLowerJaw;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishAngelSSkin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishAngelS, a flat, broad fish seen from above: a
 // body whose outer edges are wide wings, two small fins on the tail stalk
@@ -9,9 +9,6 @@
 // the tail tip (+0.5), y across, z up.
 
 namespace FishAngelSMesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishAngelSSkin::kAll;
 
 extern const MeshGrid<14, 5> kBody;
 extern const MeshGrid<14, 2> kUnderside;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishAsiaArowanaSkin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishAsiaArowana: a long, straight-backed fish with an
 // upturned mouth and two barbels at the chin, large side fins and the
@@ -10,9 +10,6 @@
 // the +y side mirrors it with the same normals and skin coordinates.
 
 namespace FishAsiaArowanaMesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishAsiaArowanaSkin::kAll;
 
 extern const MeshGrid<5, 9> kBody;
 extern const MeshGrid<3, 5> kUpperJaw;

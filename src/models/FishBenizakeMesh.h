@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishBenizakeSkin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishBenizake, a slender salmon: positions at size 1,
 // x from the snout tip (-0.5) to the tail tip (+0.5), y across (the stored
@@ -10,9 +10,6 @@
 // eye radial), so a painter can draw the fish's side view straight in.
 
 namespace FishBenizakeMesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishBenizakeSkin::kAll;
 
 extern const MeshGrid<12, 5> kBody;
 extern const MeshGrid<10, 3> kUpperJaw;

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "models/FishBlueTangSkin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishBlueTang, a deep oval surgeonfish: positions at
 // size 1, x from the lip (-0.5) to the tail tip (+0.498), y across (the
 // stored side is the fish's left, -y; its mirror +y), z up.
 
 namespace FishBlueTangMesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishBlueTangSkin::kAll;
 
 extern const MeshGrid<14, 9> kBody;
 extern const MeshGrid<4, 6> kUpperJaw;

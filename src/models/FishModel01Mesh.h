@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishModel01Skin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishModel01: a slender fish one unit long at size 1
 // (snout x -0.5, tail x +0.5; y across, z up) with jaws that open, a sail
@@ -10,9 +10,6 @@
 // mirrors it with the same normals and skin coordinates.
 
 namespace FishModel01Mesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishModel01Skin::kAll;
 
 extern const MeshGrid<9, 5> kBody;
 extern const MeshGrid<10, 3> kUpperJaw;

@@ -7,17 +7,6 @@
 // closes by itself, a tall dorsal fin, a small rear fin on the back, side
 // and belly fin pairs, a fin under the rear body and a rounded tail fin.
 // One look, no variant.
-//
-// Skin layout, as the data of FishModel02Mesh::kSkin (s 0 the left of the skin picture,
-// t 1 its bottom row and t 2 its top: a side view is painted upright):
-//   s 0.006-0.960  t 1.260-1.650  body and jaws (side view: s along x, t up z)
-//   s 0.010-0.300  t 1.660-1.860  dorsal fin
-//   s 0.330-0.650  t 1.660-1.850  fin under the rear body
-//   s 0.660-0.990  t 1.660-1.990  tail fin
-//   s 0.520-0.650  t 1.860-1.990  eyes (pupil at the centre)
-//   s 0.010-0.340  t 1.010-1.240  side fins
-//   s 0.350-0.540  t 1.010-1.240  belly fins
-//   s 0.550-0.990  t 1.040-1.240  rear fin on the back
 class CFishModel02 : public CFishBase {
 public:
     static constexpr int kSegments = 10;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishModel02Skin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishModel02: a side-flattened, high-backed fish
 // (mouth x -0.5, tail tip x +0.5 at size 1; y across, z up). The tables
@@ -9,9 +9,6 @@
 // coordinates, so the skin shows on both flanks.
 
 namespace FishModel02Mesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishModel02Skin::kAll;
 
 extern const MeshGrid<10, 5> kBody;
 extern const MeshGrid<5, 3> kUpperJaw;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishModel03Skin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishModel03, a perch-like fish with a spiny and a
 // soft dorsal fin and a jutting lower jaw: positions at size 1, x from the
@@ -10,9 +10,6 @@
 // points; the jaws have their own corner of the skin.
 
 namespace FishModel03Mesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishModel03Skin::kAll;
 
 extern const MeshGrid<9, 5> kBody;
 extern const MeshGrid<5, 3> kUpperJaw;

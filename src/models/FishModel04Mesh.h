@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/FishModel04Skin.h"
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
 
 // The designed mesh of CFishModel04, a deep, flat-sided bream with a spiny
 // and a soft dorsal fin: positions at size 1, x from the snout (-0.5) to the
@@ -9,9 +9,6 @@
 // z up. The body and both jaws share one side projection.
 
 namespace FishModel04Mesh {
-
-// The skin layout.
-inline constexpr const auto& kSkin = FishModel04Skin::kAll;
 
 extern const MeshGrid<12, 5> kBody;
 extern const MeshGrid<6, 3> kUpperJaw;

@@ -91,7 +91,7 @@ TEST(ModelAmago, MeshPartsOfTheStandardFish) {
                      {"left eye", 36, {-0.4481f, -0.0513f, -0.0253f}, {-0.4006f, -0.0244f, 0.0235f}},
                      {"right eye", 36, {-0.4481f, 0.0244f, -0.0253f}, {-0.4006f, 0.0513f, 0.0235f}}},
                     1.0f, "variant 0");
-    ExpectInSkinLayout(sink.vertices, FishAmagoMesh::kSkin, "variant 0");
+    ExpectInSkinLayout(sink.vertices, FishAmagoSkin::kAll, "variant 0");
 }
 
 TEST(ModelAmago, VariantsLeaveOutTheirFins) {

@@ -142,7 +142,7 @@ TEST(ModelAngel, MeshPartsAndVariants) {
                      {"left eye", 20, {-0.277f, -0.0365f, 0.023f}, {-0.231f, -0.027f, 0.069f}},
                      {"right eye", 20, {-0.277f, 0.027f, 0.023f}, {-0.231f, 0.0365f, 0.069f}}},
                     1.0f, "variant 0");
-    ExpectInSkinLayout(sink.vertices, FishAngelMesh::kSkin, "variant 0");
+    ExpectInSkinLayout(sink.vertices, FishAngelSkin::kAll, "variant 0");
 
     struct Row {
         int variant;

@@ -64,7 +64,7 @@ TEST(ModelAngelS, MeshPartsFillTheirBoxes) {
                      {"rear dorsal fin", 8, {0.2621f, 0, 0.0106f}, {0.3335f, 0.0037f, 0.0657f}},
                      {"tail fin", 24, {0.3631f, 0, -0.0868f}, {0.4998f, 0.0065f, 0.0788f}}},
                     1.0f, "CFishAngelS");
-    ExpectInSkinLayout(sink.vertices, FishAngelSMesh::kSkin, "CFishAngelS");
+    ExpectInSkinLayout(sink.vertices, FishAngelSSkin::kAll, "CFishAngelS");
 }
 
 TEST(ModelAngelS, OnlyTheWingEdgesFlap) {

@@ -79,7 +79,7 @@ TEST(ModelAsiaArowana, MeshPartsOfEachVariant) {
                      {"eyes", 40, {-0.398f, -0.060f, 0.039f}, {-0.356f, 0.060f, 0.081f}},
                      {"barbels", 16, {-0.5f, -0.022f, 0.063f}, {-0.44f, 0.022f, 0.067f}}},
                     1.0f, "variant 0");
-    ExpectInSkinLayout(sink.vertices, FishAsiaArowanaMesh::kSkin, "variant 0");
+    ExpectInSkinLayout(sink.vertices, FishAsiaArowanaSkin::kAll, "variant 0");
 
     StillFish(fish, 1);
     RecordingSink sink3;

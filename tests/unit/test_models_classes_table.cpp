@@ -31,13 +31,13 @@ struct ModelRow {
 
 const ModelRow kRows[] = {
     {"CFishBenizake", &FishBenizakeClass, {26}, 1, 450, {-0.5f, -0.172f, -0.197f}, {0.5f, 0.172f, 0.197f}, 0.36675f,
-     0.331898f, FishBenizakeMesh::kSkin, std::size(FishBenizakeMesh::kSkin)},
+     0.331898f, FishBenizakeSkin::kAll, std::size(FishBenizakeSkin::kAll)},
     {"CFishModel03", &FishModel03Class, {31, 45}, 2, 412, {-0.5f, -0.139f, -0.204f}, {0.5f, 0.139f, 0.203f}, 0.36675f,
-     0.331898f, FishModel03Mesh::kSkin, std::size(FishModel03Mesh::kSkin)},
+     0.331898f, FishModel03Skin::kAll, std::size(FishModel03Skin::kAll)},
     {"CFishModel04", &FishModel04Class, {39, 46}, 2, 502, {-0.5f, -0.226f, -0.336f}, {0.5f, 0.226f, 0.336f}, 0.36675f,
-     0.331898f, FishModel04Mesh::kSkin, std::size(FishModel04Mesh::kSkin)},
+     0.331898f, FishModel04Skin::kAll, std::size(FishModel04Skin::kAll)},
     {"CFishBlueTang", &FishBlueTangClass, {6, 13}, 0, 786, {-0.5f, -0.179f, -0.257f}, {0.498f, 0.179f, 0.257f}, 0.514202f,
-     0.36172f, FishBlueTangMesh::kSkin, std::size(FishBlueTangMesh::kSkin)},
+     0.36172f, FishBlueTangSkin::kAll, std::size(FishBlueTangSkin::kAll)},
 };
 
 // One fish of a class in storage of its own, built and ended through the

@@ -105,7 +105,7 @@ TEST(ModelModel01, MeshPartsOfEachVariant) {
         const std::string label = "variant " + std::to_string(r.variant);
         EXPECT_EQ(sink.vertices.size(), r.vertices) << label;
         ExpectPartSpans(sink.vertices, r.parts, 1.0f, label);
-        ExpectInSkinLayout(sink.vertices, FishModel01Mesh::kSkin, label);
+        ExpectInSkinLayout(sink.vertices, FishModel01Skin::kAll, label);
         EXPECT_NE(fish.m_fX, x) << label << ": the fish swims whatever it draws";
     }
 }

@@ -89,7 +89,7 @@ TEST(ModelModel02, MeshPartsFillTheirBoxes) {
                      {"tail fin", 30, {0.2949f, -0.0037f, -0.1383f}, {0.4997f, -0.0003f, 0.0647f}},
                      {"eyes", 40, {-0.4447f, -0.0362f, -0.0403f}, {-0.4203f, 0.0362f, -0.0159f}}},
                     1.0f, "CFishModel02");
-    ExpectInSkinLayout(sink.vertices, FishModel02Mesh::kSkin, "CFishModel02");
+    ExpectInSkinLayout(sink.vertices, FishModel02Skin::kAll, "CFishModel02");
 }
 
 }  // namespace

@@ -252,8 +252,3 @@ void CFishAmago::DrawEye(const Waves& w, bool right) {
     }
     EndPrimitive();
 }
-
-const FishClassInfo& FishAmagoClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishAmago>("CFishAmago");
-    return info;
-}

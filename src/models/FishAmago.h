@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 9, 11, 22 and 24 (variant 0) and 71 to 74 (variants 5 to 8): a
@@ -40,5 +39,3 @@ private:
     void DrawTailFin(const Waves& w);
     void DrawEye(const Waves& w, bool right);
 };
-
-const FishClassInfo& FishAmagoClass();

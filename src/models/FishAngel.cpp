@@ -286,8 +286,3 @@ void CFishAngel::DrawEyes(const Waves& w) {
         }
     }
 }
-
-const FishClassInfo& FishAngelClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishAngel>("CFishAngel");
-    return info;
-}

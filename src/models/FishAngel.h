@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 0 and 12 (variant 0), 65 (variant 3) and 66 (variant 4), and the
@@ -47,5 +46,3 @@ private:
     void DrawTailFin(const Waves& w);
     void DrawEyes(const Waves& w);
 };
-
-const FishClassInfo& FishAngelClass();

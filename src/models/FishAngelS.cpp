@@ -107,8 +107,3 @@ void CFishAngelS::DrawTailFin(const Waves& w) {
         return col;
     });
 }
-
-const FishClassInfo& FishAngelSClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishAngelS>("CFishAngelS");
-    return info;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 28: a flat, broad fish whose outer body edges are wide wings that
@@ -28,5 +27,3 @@ private:
     void DrawDorsalFins(const Waves& w);
     void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishAngelSClass();

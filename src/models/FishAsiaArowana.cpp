@@ -200,8 +200,3 @@ void CFishAsiaArowana::DrawHeadParts() {
     }
     for (bool mirror : {false, true}) EmitStrip(*this, mesh::kBarbel[0], mesh::kBarbel[1], 4, 1, size, mirror, still);
 }
-
-const FishClassInfo& FishAsiaArowanaClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishAsiaArowana>("CFishAsiaArowana");
-    return info;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 30 and 43 (variant 0) and 59 (variant 3): a long, straight-backed
@@ -44,5 +43,3 @@ private:
     void DrawTailFin(const Waves& w, bool variant3);
     void DrawHeadParts();
 };
-
-const FishClassInfo& FishAsiaArowanaClass();

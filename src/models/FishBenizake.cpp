@@ -116,8 +116,3 @@ void CFishBenizake::DrawTailFin(const Waves& w) {
     EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 11, 2, SizeFactor(), false,
               [&](int k) { return FinColumnOnBody(w.segAngle, w.body, kSegment[k], w.tail[k]); });
 }
-
-const FishClassInfo& FishBenizakeClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishBenizake>("CFishBenizake");
-    return info;
-}

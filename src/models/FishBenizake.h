@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 26: a slender salmon as long as its size, with a snout whose upper
@@ -41,5 +40,3 @@ private:
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishBenizakeClass();

@@ -223,8 +223,3 @@ void CFishBlueTang::DrawEye(const Waves& w, bool right) {
     EmitStrip(*this, &mesh::kEyeRing[0][0], &mesh::kEyeRing[0][1], 9, 2, size, right,
               [](int) { return KeptBend(); });
 }
-
-const FishClassInfo& FishBlueTangClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishBlueTang>("CFishBlueTang");
-    return info;
-}

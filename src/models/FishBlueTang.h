@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 6 and 13: a deep oval surgeonfish one size long, with a small
@@ -49,5 +48,3 @@ private:
     void DrawTailFin(const Waves& w);
     void DrawEye(const Waves& w, bool right);
 };
-
-const FishClassInfo& FishBlueTangClass();

@@ -179,8 +179,3 @@ void CFishModel01::DrawTailFin(const Waves& w) {
         return c;
     });
 }
-
-const FishClassInfo& FishModel01Class() {
-    static const FishClassInfo info = DescribeFishClass<CFishModel01>("CFishModel01");
-    return info;
-}

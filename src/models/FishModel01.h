@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 27 (variant 0) and 51 (variant 2): a slender fish with jaws that
@@ -37,5 +36,3 @@ private:
     void DrawSideFins(const Waves& w, bool rearPair);
     void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishModel01Class();

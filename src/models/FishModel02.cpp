@@ -106,8 +106,3 @@ void CFishModel02::DrawEyes() {
         }
     }
 }
-
-const FishClassInfo& FishModel02Class() {
-    static const FishClassInfo info = DescribeFishClass<CFishModel02>("CFishModel02");
-    return info;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 25: a side-flattened, high-backed fish with a mouth that opens and
@@ -41,5 +40,3 @@ private:
     void DrawPairedFins(const MeshPoint (*fin)[2], int columns, float bend, const float* edge, bool lifts);
     void DrawEyes();
 };
-
-const FishClassInfo& FishModel02Class();

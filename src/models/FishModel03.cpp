@@ -115,8 +115,3 @@ void CFishModel03::DrawTailFin(const Waves& w) {
     EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 13, 2, SizeFactor(), false,
               [&](int i) { return FinColumnOnBody(w.bend, w.ramp, kSegment[i], w.tail[i]); });
 }
-
-const FishClassInfo& FishModel03Class() {
-    static const FishClassInfo info = DescribeFishClass<CFishModel03>("CFishModel03");
-    return info;
-}

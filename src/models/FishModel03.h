@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 31 and 45: a perch-like fish with a jutting lower jaw that opens
@@ -43,5 +42,3 @@ private:
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishModel03Class();

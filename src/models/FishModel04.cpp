@@ -115,8 +115,3 @@ void CFishModel04::DrawTailFin(const Waves& w) {
         return col;
     });
 }
-
-const FishClassInfo& FishModel04Class() {
-    static const FishClassInfo info = DescribeFishClass<CFishModel04>("CFishModel04");
-    return info;
-}

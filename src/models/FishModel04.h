@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 39 and 46: a deep, flat-sided bream with a mouth that opens and
@@ -44,5 +43,3 @@ private:
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishModel04Class();

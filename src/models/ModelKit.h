@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "engine/FishBase.h"
 #include "models/MeshData.h"

@@ -15,19 +15,6 @@ CFishBenizake MakeFish() {
     return fish;
 }
 
-struct Slot {
-    int slot;
-    float freq, amp, step;
-};
-
-void ExpectSlots(const CFishBase& fish, std::initializer_list<Slot> slots, const char* label) {
-    for (const Slot& s : slots) {
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << label << " slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].amp, s.amp) << label << " slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].step, s.step) << label << " slot " << s.slot;
-    }
-}
-
 TEST(ModelBenizake, SlotsAtBirthAndAfterAWanderEvent) {
     CFishBenizake fish = MakeFish();
     ExpectSlots(fish,

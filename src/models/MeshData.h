@@ -25,6 +25,19 @@ struct MeshVertex {
     float nx, ny, nz;
 };
 
+// The position of a vertex of a flat part, whose every vertex shares one
+// normal.
+struct MeshPosition {
+    float x, y, z;
+};
+
+struct MeshNormal {
+    float nx, ny, nz;
+};
+
+// The normal of a fin in the midplane, on the stored -y side.
+inline constexpr MeshNormal kMidplane{0.0f, -1.0f, 0.0f};
+
 // A vertex with its skin coordinate, as the parts emit it.
 struct MeshPoint {
     float x, y, z;
@@ -119,5 +132,20 @@ template <std::size_t N>
 constexpr MeshGrid<N> Textured(const MeshVertex (&v)[N], const SkinMap& m) {
     MeshGrid<N> g{};
     for (std::size_t i = 0; i < N; ++i) g.at[i][0] = Textured(v[i], m);
+    return g;
+}
+
+template <std::size_t C, std::size_t R>
+constexpr MeshGrid<C, R> Textured(const MeshPosition (&p)[C][R], const MeshNormal& n, const SkinMap& m) {
+    MeshGrid<C, R> g{};
+    for (std::size_t c = 0; c < C; ++c)
+        for (std::size_t r = 0; r < R; ++r) g.at[c][r] = Textured({p[c][r].x, p[c][r].y, p[c][r].z, n.nx, n.ny, n.nz}, m);
+    return g;
+}
+
+template <std::size_t N>
+constexpr MeshGrid<N> Textured(const MeshPosition (&p)[N], const MeshNormal& n, const SkinMap& m) {
+    MeshGrid<N> g{};
+    for (std::size_t i = 0; i < N; ++i) g.at[i][0] = Textured({p[i].x, p[i].y, p[i].z, n.nx, n.ny, n.nz}, m);
     return g;
 }

@@ -14,6 +14,14 @@
 // fish's size, mirrored across the body when asked, with the frame's wave
 // offsets added.
 
+// A class's traits, made once on first use: make() fills in what differs
+// from the defaults.
+template <class Make>
+const FishTraits& ClassTraits(Make make) {
+    static const FishTraits traits = make(FishTraits{});
+    return traits;
+}
+
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
     int slot;
@@ -157,3 +165,57 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, con
         }
     }
 }
+
+// One fin of two-point columns and how it moves, as one row of a Draw:
+//     Fin(mesh::kAnalFin, 7).Sways().Edge(w.anal, 1)
+// A fin is bent by the body at its segment (or column c at segments[c],
+// halfway positions taking the mean of two segments), may sway with the body
+// there, and its own wave moves one or both points of each column along the
+// given axes. A pair goes out on the stored side and then mirrored, the
+// mirror's sideways offsets negated unless both fins move together.
+struct FinPart {
+    enum class Pair { None, Mirrored, Together };
+    static constexpr int kBothPoints = 2;
+
+    const MeshPoint (*mesh)[2] = nullptr;
+    int columns = 0;
+    float segment = 0.0f;
+    const float* segments = nullptr;
+    bool sways = false;
+    const float* edge = nullptr;
+    int edgePoint = 0;
+    MeshOffset along = {0.0f, 1.0f, 0.0f};
+    Pair pair = Pair::None;
+
+    FinPart& OnSegments(const float* perColumn) {
+        segments = perColumn;
+        return *this;
+    }
+    FinPart& Sways() {
+        sways = true;
+        return *this;
+    }
+    FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {
+        edge = wave;
+        edgePoint = point;
+        along = axes;
+        return *this;
+    }
+    FinPart& Paired(Pair how = Pair::Mirrored) {
+        pair = how;
+        return *this;
+    }
+};
+
+template <std::size_t C>
+FinPart Fin(const MeshGrid<C, 2>& mesh, float segment) {
+    FinPart f;
+    f.mesh = mesh.at;
+    f.columns = static_cast<int>(C);
+    f.segment = segment;
+    return f;
+}
+
+// Emits one fin under the body's bend and sway arrays (one value per
+// segment).
+void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway);

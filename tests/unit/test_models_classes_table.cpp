@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "engine/Species.h"
-#include "models/FishAmagoSkin.h"
-#include "models/FishAngelSSkin.h"
-#include "models/FishAngelSkin.h"
-#include "models/FishAsiaArowanaSkin.h"
-#include "models/FishBenizakeSkin.h"
-#include "models/FishBlueTangSkin.h"
-#include "models/FishModel01Skin.h"
-#include "models/FishModel02Skin.h"
-#include "models/FishModel03Skin.h"
-#include "models/FishModel04Skin.h"
+#include "models/FishAmagoMesh.h"
+#include "models/FishAngelSMesh.h"
+#include "models/FishAngelMesh.h"
+#include "models/FishAsiaArowanaMesh.h"
+#include "models/FishBenizakeMesh.h"
+#include "models/FishBlueTangMesh.h"
+#include "models/FishModel01Mesh.h"
+#include "models/FishModel02Mesh.h"
+#include "models/FishModel03Mesh.h"
+#include "models/FishModel04Mesh.h"
 #include "models_test_util.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "models/FishAmagoSkin.h"
+#include "models/FishAmagoMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

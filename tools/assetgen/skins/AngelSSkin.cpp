@@ -1,4 +1,4 @@
-#include "models/FishAngelSSkin.h"
+#include "models/FishAngelSMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

@@ -1,4 +1,4 @@
-#include "models/FishAngelSkin.h"
+#include "models/FishAngelMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

@@ -1,4 +1,4 @@
-#include "models/FishAsiaArowanaSkin.h"
+#include "models/FishAsiaArowanaMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

@@ -1,4 +1,4 @@
-#include "models/FishBenizakeSkin.h"
+#include "models/FishBenizakeMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

@@ -1,4 +1,4 @@
-#include "models/FishBlueTangSkin.h"
+#include "models/FishBlueTangMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

@@ -1,4 +1,4 @@
-#include "models/FishModel01Skin.h"
+#include "models/FishModel01Mesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

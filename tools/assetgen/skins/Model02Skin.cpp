@@ -1,4 +1,4 @@
-#include "models/FishModel02Skin.h"
+#include "models/FishModel02Mesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

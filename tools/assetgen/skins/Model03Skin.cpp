@@ -1,4 +1,4 @@
-#include "models/FishModel03Skin.h"
+#include "models/FishModel03Mesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

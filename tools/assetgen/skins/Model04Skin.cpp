@@ -1,4 +1,4 @@
-#include "models/FishModel04Skin.h"
+#include "models/FishModel04Mesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 

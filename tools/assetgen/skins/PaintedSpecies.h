@@ -1,6 +1,6 @@
 #pragma once
 
-// Each class's skin layout is the class's own header, src/models/<Class>Skin.h.
+// Each class's skin layout is the class's own header, src/models/<Class>Mesh.h.
 namespace assetgen {
 
 // The species painted for their class, with the class's name as the

@@ -8,31 +8,6 @@ namespace {
 
 namespace mesh = FishAmagoMesh;
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishAmago";
-    t.segments = CFishAmago::kSegments;
-    t.waveSlots = 11;
-    t.waveParams = AngelSWaveParams();
-    t.bend.head = BendHead::Keep;
-    t.hull.width = 0.34605f;
-    t.hull.height = 0.2778f;
-    const float head[3] = {0.5f, -0.00025f, -0.0117898f};
-    const float tail[3] = {-0.5f, 0.0f, -0.0176491f};
-    const float top[3] = {-0.0763215f, 0.1389f, -0.0055011f};
-    const float bottom[3] = {-0.0763215f, -0.1389f, -0.0055011f};
-    std::copy(head, head + 3, t.hull.head);
-    std::copy(tail, tail + 3, t.hull.tail);
-    std::copy(top, top + 3, t.hull.top);
-    std::copy(bottom, bottom + 3, t.hull.bottom);
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.26179937f, 0.1f, 0.7853981f},   {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},              {3, 0.19634953f, 0.01f, 0.52359873f},
@@ -85,7 +60,18 @@ constexpr int kTailRootSegment[4] = {12, 13, 13, 12};
 
 }  // namespace
 
-CFishAmago::CFishAmago() : CFishBase(::Traits()) {
+CFishAmago::CFishAmago()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishAmago";
+          t.segments = kSegments;
+          t.waveSlots = 11;
+          t.waveParams = AngelSWaveParams();
+          t.bend.head = BendHead::Keep;
+          // Length, width and height, then the head, tail, top and bottom points.
+          t.hull = {1.0f, 0.34605f, 0.2778f, {0.5f, -0.00025f, -0.0117898f}, {-0.5f, 0.0f, -0.0176491f},
+                    {-0.0763215f, 0.1389f, -0.0055011f}, {-0.0763215f, -0.1389f, -0.0055011f}};
+          return t;
+      })) {
     InitSwimming(4, 0.2f);
     InitWaveSlots(*this, kSlots);
     m_fWobbleLimit = 0.008f;

@@ -1,7 +1,5 @@
 #include "models/FishAngel.h"
 
-#include <algorithm>
-
 #include "models/FishAngelMesh.h"
 #include "platform/Random.h"
 
@@ -23,34 +21,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishAngel";
-    t.segments = CFishAngel::kSegments;
-    t.waveSlots = 10;
-    t.yawRange = YawRange::Wrap;
-    t.boundsClearWall = true;
-    t.bend.head = BendHead::Rigid;
-    t.waveParams = WanderReset();
-    t.hull.length = 0.64383f;
-    t.hull.width = 1.0f;
-    t.hull.height = 0.181513f;
-    const float head[3] = {0.321915f, -0.000149923f, 0.153061f};
-    const float tail[3] = {-0.321915f, 0.0f, 0.0558026f};
-    const float top[3] = {-0.081601f, 0.0907566f, 0.0106835f};
-    const float bottom[3] = {-0.081601f, -0.0907566f, 0.0106835f};
-    std::copy(head, head + 3, t.hull.head);
-    std::copy(tail, tail + 3, t.hull.tail);
-    std::copy(top, top + 3, t.hull.top);
-    std::copy(bottom, bottom + 3, t.hull.bottom);
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.1963495f, 0.01f, 0.5235987f}, {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.3926991f, 0.5f, 0.3926991f},
@@ -67,7 +37,20 @@ bool KeepsStill(int variant) { return variant == 3 || variant == 4; }
 
 }  // namespace
 
-CFishAngel::CFishAngel() : CFishBase(::Traits()) {
+CFishAngel::CFishAngel()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishAngel";
+          t.segments = kSegments;
+          t.waveSlots = 10;
+          t.yawRange = YawRange::Wrap;
+          t.boundsClearWall = true;
+          t.bend.head = BendHead::Rigid;
+          t.waveParams = WanderReset();
+          // Length, width and height, then the head, tail, top and bottom points.
+          t.hull = {0.64383f, 1.0f, 0.181513f, {0.321915f, -0.000149923f, 0.153061f}, {-0.321915f, 0.0f, 0.0558026f},
+                    {-0.081601f, 0.0907566f, 0.0106835f}, {-0.081601f, -0.0907566f, 0.0106835f}};
+          return t;
+      })) {
     m_bActive = 1;
     m_nSize = 4;
     m_bFinFlag = 1;

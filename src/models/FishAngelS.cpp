@@ -6,21 +6,6 @@ namespace {
 
 namespace mesh = FishAngelSMesh;
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishAngelS";
-    t.segments = CFishAngelS::kSegments;
-    t.sizeMin = 5.0f;
-    t.sizeMax = 7.0f;
-    t.waveParams = AngelSWaveParams();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 // Slots 5, 7 and 9 run on every frame though nothing reads them; 3 and 10
 // wait for the wander reset.
 constexpr WaveSlotInit kSlots[] = {
@@ -38,7 +23,15 @@ bool IsWingColumn(int column) { return column == 5 || column == 6; }
 
 }  // namespace
 
-CFishAngelS::CFishAngelS() : CFishBase(::Traits()) {
+CFishAngelS::CFishAngelS()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishAngelS";
+          t.segments = kSegments;
+          t.sizeMin = 5.0f;
+          t.sizeMax = 7.0f;
+          t.waveParams = AngelSWaveParams();
+          return t;
+      })) {
     InitSwimming(6, 0.1f);
     InitWaveSlots(*this, kSlots);
 }

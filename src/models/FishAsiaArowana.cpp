@@ -15,20 +15,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishAsiaArowana";
-    t.segments = CFishAsiaArowana::kSegments;
-    t.waveSlots = 11;
-    t.waveParams = WanderReset();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.6283185f, 0.005f, 0.3926991f},
@@ -57,7 +43,14 @@ constexpr float kTailRootForward = 0.01f;
 
 }  // namespace
 
-CFishAsiaArowana::CFishAsiaArowana() : CFishBase(::Traits()) {
+CFishAsiaArowana::CFishAsiaArowana()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishAsiaArowana";
+          t.segments = kSegments;
+          t.waveSlots = 11;
+          t.waveParams = WanderReset();
+          return t;
+      })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
 }

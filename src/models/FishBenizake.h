@@ -32,11 +32,4 @@ public:
 
 private:
     void FillWave7Every4(float* out, int n) { FillWave(out, n, 7, 4); }
-
-    void DrawDorsalFin(const Waves& w);
-    void DrawAdiposeFin(const Waves& w);
-    void DrawPectoralFins(const Waves& w);
-    void DrawPelvicFins(const Waves& w);
-    void DrawAnalFin(const Waves& w);
-    void DrawTailFin(const Waves& w);
 };

@@ -21,32 +21,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishBlueTang";
-    t.segments = CFishBlueTang::kSegments;
-    t.waveSlots = 10;
-    t.hull.width = 0.514202f;
-    t.hull.height = 0.36172f;
-    t.hull.head[1] = t.hull.head[2] = 0.0f;
-    t.hull.tail[2] = 0.0f;
-    t.hull.top[1] = 0.18086f;
-    t.hull.bottom[1] = -0.18086f;
-    t.waveParams = WanderReset();
-    // The head keeps its own heading while the body fans out behind it,
-    // and a side wall does not quicken the head's turn.
-    t.bend.head = BendHead::Keep;
-    t.bend.wallStepIsTarget = false;
-    // A wander event always shuts the mouth.
-    t.wander.fin = WanderFin::Close;
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 // Slots 0, 4 and 6 carry their ramps' factors as amplitudes; only slot 3's
 // amplitude reaches the drawing.
 constexpr WaveSlotInit kSlots[] = {
@@ -62,7 +36,26 @@ constexpr int kMouthPeriod = 100;  // the timer flips when its count before the 
 
 int CFishBlueTang::s_nMouthTick = 0;
 
-CFishBlueTang::CFishBlueTang() : CFishBase(::Traits()) {
+CFishBlueTang::CFishBlueTang()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishBlueTang";
+          t.segments = kSegments;
+          t.waveSlots = 10;
+          t.hull.width = 0.514202f;
+          t.hull.height = 0.36172f;
+          t.hull.head[1] = t.hull.head[2] = 0.0f;
+          t.hull.tail[2] = 0.0f;
+          t.hull.top[1] = 0.18086f;
+          t.hull.bottom[1] = -0.18086f;
+          t.waveParams = WanderReset();
+          // The head keeps its own heading while the body fans out behind it,
+          // and a side wall does not quicken the head's turn.
+          t.bend.head = BendHead::Keep;
+          t.bend.wallStepIsTarget = false;
+          // A wander event always shuts the mouth.
+          t.wander.fin = WanderFin::Close;
+          return t;
+      })) {
     InitSwimming(4, 0.1f, 0);
     InitWaveSlots(*this, kSlots);
 }

@@ -1,6 +1,6 @@
 #include "models/FishBlueTangMesh.h"
 
-// Each point: position at size 1, normal of the stored (-y) side, skin coordinate.
+// Each point: position at size 1 and the normal of the stored (-y) side.
 
 namespace FishBlueTangMesh {
 

@@ -15,20 +15,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishModel01";
-    t.segments = CFishModel01::kSegments;
-    t.waveSlots = 11;
-    t.waveParams = WanderReset();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.1963495f, 0.005f, 0.5235987f},
@@ -49,7 +35,14 @@ constexpr int kRingPoints = 5;
 
 }  // namespace
 
-CFishModel01::CFishModel01() : CFishBase(::Traits()) {
+CFishModel01::CFishModel01()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishModel01";
+          t.segments = kSegments;
+          t.waveSlots = 11;
+          t.waveParams = WanderReset();
+          return t;
+      })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
 }

@@ -7,7 +7,7 @@ StripColumn FinColumn(const FinPart& fin, const float* bend, const float* sway, 
     StripColumn col;
     col.keepBend = !fin.segments;
     col.angle = AtSegment(bend, segment);
-    if (fin.sways) col.first.y = col.second.y = AtSegment(sway, segment);
+    if (fin.sways) col.first.y = col.second.y = AtSegment(sway, fin.swaySegment >= 0.0f ? fin.swaySegment : segment);
     if (fin.edge) {
         const float e = fin.edge[c];
         for (int point = 0; point < 2; ++point) {

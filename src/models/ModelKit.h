@@ -182,6 +182,7 @@ struct FinPart {
     float segment = 0.0f;
     const float* segments = nullptr;
     bool sways = false;
+    float swaySegment = -1.0f;  // the body segment it sways with, when not its own
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
@@ -193,6 +194,11 @@ struct FinPart {
     }
     FinPart& Sways() {
         sways = true;
+        return *this;
+    }
+    FinPart& SwaysAt(float bodySegment) {
+        sways = true;
+        swaySegment = bodySegment;
         return *this;
     }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {

@@ -35,11 +35,8 @@ private:
     // for one segment).
     static StripColumn FinColumn(const Waves& w, int a, int b);
 
-    void DrawBody(const Waves& w);
-    void DrawJaw(const MeshGrid<3, 5>& rows, const float* rise, float sign);
     void DrawDorsalFin(const Waves& w, bool variant3);
     void DrawPairedFins(const Waves& w, bool variant3);
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w, bool variant3);
-    void DrawHeadParts();
 };

@@ -26,15 +26,15 @@ inline constexpr SkinRect kAll[] = {kBody, kDorsal, kAnal, kSideFins, kTail, kBe
 
 namespace FishAsiaArowanaMesh {
 
-extern const MeshGrid<5, 9> kBody;
-extern const MeshGrid<3, 5> kUpperJaw;
-extern const MeshGrid<3, 5> kLowerJaw;
-extern const MeshGrid<2, 9> kDorsalFin;
-extern const MeshGrid<2, 6> kPectoralFin;
-extern const MeshGrid<2, 5> kPelvicFin;
-extern const MeshGrid<2, 7> kAnalFin;
-extern const MeshGrid<2, 9> kTailFin;
-extern const MeshGrid<3, 5> kEye;
-extern const MeshGrid<2, 4> kBarbel;
+extern const MeshGrid<9, 5> kBody;
+extern const MeshGrid<5, 3> kUpperJaw;
+extern const MeshGrid<5, 3> kLowerJaw;
+extern const MeshGrid<9, 2> kDorsalFin;
+extern const MeshGrid<6, 2> kPectoralFin;
+extern const MeshGrid<5, 2> kPelvicFin;
+extern const MeshGrid<7, 2> kAnalFin;
+extern const MeshGrid<9, 2> kTailFin;
+extern const MeshGrid<5, 3> kEye;
+extern const MeshGrid<4, 2> kBarbel;
 
 }  // namespace FishAsiaArowanaMesh

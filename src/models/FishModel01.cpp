@@ -116,7 +116,7 @@ void CFishModel01::DrawBody(const Waves& w) {
 void CFishModel01::DrawDorsalFin(const Waves& w) {
     const float size = SizeFactor();
     for (int k = 0; k < 4; ++k) {
-        EmitStrip(*this, mesh::kDorsalFin[k], mesh::kDorsalFin[k + 1], 3, 1, size, false, [&](int c) {
+        EmitStrip(*this, &mesh::kDorsalFin[0][k], &mesh::kDorsalFin[0][k + 1], 3, 5, size, false, [&](int c) {
             StripColumn col;
             col.angle = w.segAngle[c];
             col.first.y = w.dorsalWave[k];
@@ -148,7 +148,7 @@ void CFishModel01::DrawSideFins(const Waves& w, bool rearPair) {
                 return off;
             };
             EmitStrip(
-                *this, mesh::kPectoralFin[k], mesh::kPectoralFin[k + 1], 2, 1, size, mirror,
+                *this, &mesh::kPectoralFin[0][k], &mesh::kPectoralFin[0][k + 1], 2, 6, size, mirror,
                 [&](int c) {
                     StripColumn col;
                     col.keepBend = c > 0;

@@ -26,8 +26,8 @@ namespace FishModel01Mesh {
 extern const MeshGrid<9, 5> kBody;
 extern const MeshGrid<10, 3> kUpperJaw;
 extern const MeshGrid<10, 3> kLowerJaw;
-extern const MeshGrid<5, 3> kDorsalFin;
-extern const MeshGrid<6, 2> kPectoralFin;
+extern const MeshGrid<3, 5> kDorsalFin;
+extern const MeshGrid<2, 6> kPectoralFin;
 extern const MeshGrid<15, 2> kTailFin;
 
 }  // namespace FishModel01Mesh

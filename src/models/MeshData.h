@@ -149,3 +149,69 @@ constexpr MeshGrid<N> Textured(const MeshPosition (&p)[N], const MeshNormal& n, 
     for (std::size_t i = 0; i < N; ++i) g.at[i][0] = Textured({p[i].x, p[i].y, p[i].z, n.nx, n.ny, n.nz}, m);
     return g;
 }
+
+// A body whose middle columns share one cross-section: each lofted column
+// is its x, half-width, top and bottom, and ring point k of it sits at
+// y = -halfWidth x out, z = bottom + (top - bottom) x up (the stored -y
+// side). Its normals follow from the surface: lighting is off, so they only
+// need to point outward. The columns at the head and the tail, which the
+// ring does not fit, keep their own rows.
+struct RingPoint {
+    float out, up;
+};
+
+struct LoftColumn {
+    float x, halfWidth, top, bottom;
+};
+
+namespace mesh_detail {
+
+constexpr float Root(float v) {
+    float r = v > 1.0f ? v : 1.0f;
+    for (int i = 0; i < 40; ++i) r = 0.5f * (r + v / r);
+    return r;
+}
+
+struct Vec {
+    float x, y, z;
+};
+
+constexpr Vec Minus(const MeshPoint& a, const MeshPoint& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+}  // namespace mesh_detail
+
+template <std::size_t H, std::size_t L, std::size_t T, std::size_t R>
+constexpr MeshGrid<H + L + T, R> Loft(const MeshVertex (&head)[H][R], const LoftColumn (&columns)[L],
+                                      const MeshVertex (&tail)[T][R], const RingPoint (&ring)[R], const SkinMap& m) {
+    using mesh_detail::Minus;
+    constexpr std::size_t C = H + L + T;
+    MeshGrid<C, R> g{};
+    for (std::size_t c = 0; c < H; ++c)
+        for (std::size_t k = 0; k < R; ++k) g.at[c][k] = Textured(head[c][k], m);
+    for (std::size_t c = 0; c < T; ++c)
+        for (std::size_t k = 0; k < R; ++k) g.at[H + L + c][k] = Textured(tail[c][k], m);
+    for (std::size_t c = 0; c < L; ++c) {
+        const LoftColumn& col = columns[c];
+        for (std::size_t k = 0; k < R; ++k) {
+            const MeshVertex v = {col.x, -col.halfWidth * ring[k].out,
+                                  col.bottom + (col.top - col.bottom) * ring[k].up, 0.0f, 0.0f, 0.0f};
+            g.at[H + c][k] = Textured(v, m);
+        }
+    }
+    for (std::size_t c = H; c < H + L; ++c) {
+        for (std::size_t k = 0; k < R; ++k) {
+            const mesh_detail::Vec along = Minus(g.at[c + 1][k], g.at[c - 1][k]);
+            const mesh_detail::Vec around = Minus(g.at[c][k + 1 < R ? k + 1 : k], g.at[c][k > 0 ? k - 1 : k]);
+            // around runs from the back down the -y flank, along toward the
+            // tail: around x along points out of the stored side.
+            mesh_detail::Vec n = {around.y * along.z - around.z * along.y, around.z * along.x - around.x * along.z,
+                                  around.x * along.y - around.y * along.x};
+            const float length = mesh_detail::Root(n.x * n.x + n.y * n.y + n.z * n.z);
+            MeshPoint& p = g.at[c][k];
+            p.nx = n.x / length;
+            p.ny = n.y / length;
+            p.nz = n.z / length;
+        }
+    }
+    return g;
+}

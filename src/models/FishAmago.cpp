@@ -126,13 +126,13 @@ void CFishAmago::DrawDorsalFin(const Waves& w) {
     const Variant& v = VariantOf(m_nVariant);
     const float size = SizeFactor();
     const int k = v.dorsalSegment;
-    EmitStrip(*this, mesh::kDorsalFin[0], mesh::kDorsalFin[1], v.dorsalColumns, 1, size, false, [&](int j) {
+    EmitStrip(*this, &mesh::kDorsalFin.at[0][0], &mesh::kDorsalFin.at[0][1], v.dorsalColumns, 2, size, false, [&](int j) {
         const float lean = static_cast<float>(j) / 14.0f * (w.swing[k] - w.swing[6]);
         const float rise = static_cast<float>(j) * (j <= 6 ? v.dorsalEdgeRise[0] : v.dorsalEdgeRise[1]);
         StripColumn c;
         c.angle = w.segAngle[k] + lean;
-        c.first.x = size * mesh::kDorsalFin[0][j].x * (v.dorsalStretch - 1.0f);
-        c.second.x = size * mesh::kDorsalFin[1][j].x * (v.dorsalStretch - 1.0f);
+        c.first.x = size * mesh::kDorsalFin[j][0].x * (v.dorsalStretch - 1.0f);
+        c.second.x = size * mesh::kDorsalFin[j][1].x * (v.dorsalStretch - 1.0f);
         c.first.y = size * (w.swing[6] + lean);
         c.second.y = size * w.dorsalWave[j];
         c.first.z = -size * v.dorsalRootDrop;
@@ -147,7 +147,7 @@ void CFishAmago::DrawRearDorsalFin(const Waves& w) {
     const float back = (w.segAngle[11] + w.segAngle[12]) * 0.5f;
     const float frontSwing = (w.swing[9] + w.swing[10]) * 0.5f;
     const float backSwing = (w.swing[11] + w.swing[12]) * 0.5f;
-    EmitStrip(*this, mesh::kRearDorsalFin[0], mesh::kRearDorsalFin[1], 9, 1, size, false, [&](int j) {
+    EmitStrip(*this, &mesh::kRearDorsalFin.at[0][0], &mesh::kRearDorsalFin.at[0][1], 9, 2, size, false, [&](int j) {
         const float u = static_cast<float>(j) / 9.0f;
         StripColumn c;
         c.angle = front * (1.0f - u) + back * u;
@@ -160,7 +160,7 @@ void CFishAmago::DrawRearDorsalFin(const Waves& w) {
 void CFishAmago::DrawPectoralFin(const Waves& w, bool right) {
     const float size = SizeFactor();
     const float edgeBack = VariantOf(m_nVariant).pectoralEdgeBack;
-    EmitStrip(*this, mesh::kPectoralFin[0], mesh::kPectoralFin[1], 6, 1, size, right, [&](int j) {
+    EmitStrip(*this, &mesh::kPectoralFin.at[0][0], &mesh::kPectoralFin.at[0][1], 6, 2, size, right, [&](int j) {
         const float wv = w.pectoralWave[j];
         StripColumn c;
         c.angle = w.segAngle[2];
@@ -174,7 +174,7 @@ void CFishAmago::DrawPectoralFin(const Waves& w, bool right) {
 void CFishAmago::DrawPelvicFin(const Waves& w, bool right) {
     const float size = SizeFactor();
     const float edgeBack = VariantOf(m_nVariant).pelvicEdgeBack;
-    EmitStrip(*this, mesh::kPelvicFin[0], mesh::kPelvicFin[1], 8, 1, size, right, [&](int j) {
+    EmitStrip(*this, &mesh::kPelvicFin.at[0][0], &mesh::kPelvicFin.at[0][1], 8, 2, size, right, [&](int j) {
         StripColumn c;
         c.angle = w.segAngle[7];
         c.first.y = size * w.swing[7];
@@ -187,7 +187,7 @@ void CFishAmago::DrawPelvicFin(const Waves& w, bool right) {
 void CFishAmago::DrawAnalFin(const Waves& w) {
     const float size = SizeFactor();
     const float edgeBack = VariantOf(m_nVariant).analEdgeBack;
-    EmitStrip(*this, mesh::kAnalFin[0], mesh::kAnalFin[1], 14, 1, size, false, [&](int j) {
+    EmitStrip(*this, &mesh::kAnalFin.at[0][0], &mesh::kAnalFin.at[0][1], 14, 2, size, false, [&](int j) {
         const float u = static_cast<float>(j) / 14.0f;
         const float sway = w.swing[9] + u * (w.swing[10] - w.swing[9]);
         StripColumn c;

@@ -29,11 +29,11 @@ namespace FishAmagoMesh {
 extern const MeshGrid<14, 9> kBody;
 extern const MeshGrid<4, 7> kUpperJaw;
 extern const MeshGrid<4, 3> kLowerJaw;
-extern const MeshGrid<2, 14> kDorsalFin;
-extern const MeshGrid<2, 9> kRearDorsalFin;
-extern const MeshGrid<2, 6> kPectoralFin;
-extern const MeshGrid<2, 8> kPelvicFin;
-extern const MeshGrid<2, 14> kAnalFin;
+extern const MeshGrid<14, 2> kDorsalFin;
+extern const MeshGrid<9, 2> kRearDorsalFin;
+extern const MeshGrid<6, 2> kPectoralFin;
+extern const MeshGrid<8, 2> kPelvicFin;
+extern const MeshGrid<14, 2> kAnalFin;
 extern const MeshGrid<4> kTailRoots;
 extern const MeshGrid<20> kTailEdge;
 extern const MeshGrid<3> kEyeMiddle;

@@ -38,11 +38,11 @@ private:
 
     void DrawBody(const Waves& w);
     // A jaw table of 3 rows of columns points.
-    void DrawJaw(const MeshPoint* rows, int columns, const float* rise, float sign);
+    template <std::size_t C>
+    void DrawJaw(const MeshGrid<C, 3>& jaw, const float* rise, float sign);
     void DrawDorsalFin(const Waves& w);
     void DrawPectoralFins(const Waves& w);
     void DrawPelvicFins(const Waves& w);
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w);
-    void DrawEyes(const Waves& w);
 };

@@ -25,15 +25,15 @@ inline constexpr SkinRect kAll[] = {kBody, kDorsal, kAnal, kTail, kSideFins, kBe
 
 namespace FishAngelMesh {
 
-extern const MeshGrid<10, 16> kBody;
-extern const MeshGrid<3, 5> kLowerJaw;
-extern const MeshGrid<3, 6> kUpperJaw;
-extern const MeshGrid<3, 10> kDorsalBase;
+extern const MeshGrid<16, 10> kBody;
+extern const MeshGrid<5, 3> kLowerJaw;
+extern const MeshGrid<6, 3> kUpperJaw;
+extern const MeshGrid<10, 3> kDorsalBase;
 extern const MeshGrid<5, 5> kDorsalUpper;
 extern const MeshGrid<8> kPectoralFin;
-extern const MeshGrid<2, 8> kPelvicFin;
-extern const MeshGrid<2, 8> kAnalFin;
-extern const MeshGrid<2, 15> kTailFin;
-extern const MeshGrid<3, 5> kEye;
+extern const MeshGrid<8, 2> kPelvicFin;
+extern const MeshGrid<8, 2> kAnalFin;
+extern const MeshGrid<15, 2> kTailFin;
+extern const MeshGrid<5, 3> kEye;
 
 }  // namespace FishAngelMesh

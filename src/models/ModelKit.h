@@ -126,20 +126,22 @@ void EmitFinPair(CFishBase& fish, const MeshGrid<C, 2>& fin, int columns, float 
     EmitFinPair(fish, fin.at, columns, bend, pose);
 }
 
-// A part that sits on one segment, such as a jaw or an eye: the bend is set
-// once, then every band between neighbouring rows of the table goes out on
-// the stored side, and then all of them mirrored. Every point of column c
-// moves in z by lift[c] x liftScale (none when lift is null).
+// A part that sits on one segment, such as a jaw or the eyes: the bend is
+// set once, then every band between neighbouring rows of the table goes out
+// on the stored side, and then all of them mirrored. Every point of column c
+// moves in z by lift[c] x liftScale (none when lift is null); every point
+// of both sides moves by drift (an eye's wobble).
 template <std::size_t C, std::size_t R>
 void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, float bend,
-                    const float* lift = nullptr, float liftScale = 1.0f) {
+                    const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {}) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
     for (bool mirror : {false, true}) {
         for (std::size_t band = 0; band + 1 < R; ++band) {
             EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
                       mirror, [&](int c) {
                           StripColumn col = KeptBend();
-                          if (lift) col.first.z = col.second.z = liftScale * lift[c];
+                          col.first = col.second = drift;
+                          if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
                           return col;
                       });
         }

@@ -35,7 +35,8 @@ struct Variant {
     float tailHeight;  // the tail edge's z times this
 };
 
-constexpr Variant kStandard = {false, {1, 1, 1}, 8, 14, 1.0f, 0.0f, {0, 0}, true, true, true, true, 0, 0, 0, 0.0f, 1.0f};
+constexpr Variant kStandard = {false, {1, 1, 1}, 8, 14, 1.0f, 0.0f, {0, 0}, true, true, true, true,
+                               0,     0,         0, 0.0f, 1.0f};
 constexpr Variant kVariant5 = {true, {0.7f, 1, 1}, 3, 14, 3.0f, 0.05f, {0, 0}, false, true, true, true,
                                0, 0.1f, 0.1f, 0.015f, 0.8f};
 constexpr Variant kVariant6 = {true, {0.5f, 1, 0.7f}, 2, 14, 4.0f, 0.05f, {0.003f, 0.006f}, false, true, false,
@@ -126,7 +127,8 @@ void CFishAmago::DrawDorsalFin(const Waves& w) {
     const Variant& v = VariantOf(m_nVariant);
     const float size = SizeFactor();
     const int k = v.dorsalSegment;
-    EmitStrip(*this, &mesh::kDorsalFin.at[0][0], &mesh::kDorsalFin.at[0][1], v.dorsalColumns, 2, size, false, [&](int j) {
+    const MeshGrid<14, 2>& fin = mesh::kDorsalFin;
+    EmitStrip(*this, &fin.at[0][0], &fin.at[0][1], v.dorsalColumns, 2, size, false, [&](int j) {
         const float lean = static_cast<float>(j) / 14.0f * (w.swing[k] - w.swing[6]);
         const float rise = static_cast<float>(j) * (j <= 6 ? v.dorsalEdgeRise[0] : v.dorsalEdgeRise[1]);
         StripColumn c;

@@ -2,6 +2,8 @@
 
 namespace FishAmagoMesh {
 
+namespace skin = FishAmagoSkin;
+
 // The body, column k on segment k: its cross-section, nine points from the
 // back line down the -y flank to the belly line (the +y side mirrors it).
 constexpr RingPoint kBodyRing[9] = {
@@ -58,7 +60,7 @@ constexpr MeshVertex kBodyTail[1][9] = {
 };
 const MeshGrid<14, 9> kBody =
     Loft(kBodyHead, kBodyColumns, kBodyTail, kBodyRing,
-         Project(FishAmagoSkin::kBody, {Axis::X, -0.5f, 0.3678f}, {Axis::Z, -0.0894f, 0.0976f}));
+         Project(skin::kBody, {Axis::X, -0.5f, 0.3678f}, {Axis::Z, -0.0894f, 0.0976f}));
 
 // Snout, from the body's first ring (its points 1 to 7) to the tip (upper
 // four points) and the upper lip (lower three).
@@ -93,7 +95,7 @@ constexpr MeshVertex kUpperJawShape[4][7] = {
      {-0.4995f, 0.0f, -0.0113f, 0.0f, 0.0f, -1.0f}},
 };
 const MeshGrid<4, 7> kUpperJaw =
-    Textured(kUpperJawShape, Project(FishAmagoSkin::kBody, {Axis::X, -0.5f, 0.3678f}, {Axis::Z, -0.0894f, 0.0976f}));
+    Textured(kUpperJawShape, Project(skin::kBody, {Axis::X, -0.5f, 0.3678f}, {Axis::Z, -0.0894f, 0.0976f}));
 
 // Lower jaw, from the body's first ring (its points 7 to 9) to the chin.
 constexpr MeshVertex kLowerJawShape[4][3] = {
@@ -111,7 +113,7 @@ constexpr MeshVertex kLowerJawShape[4][3] = {
      {-0.4955f, 0.0f, -0.0292f, 0.0f, 0.0f, 1.0f}},
 };
 const MeshGrid<4, 3> kLowerJaw =
-    Textured(kLowerJawShape, Project(FishAmagoSkin::kBody, {Axis::X, -0.5f, 0.3674f}, {Axis::Z, -0.0894f, 0.0977f}));
+    Textured(kLowerJawShape, Project(skin::kBody, {Axis::X, -0.5f, 0.3674f}, {Axis::Z, -0.0894f, 0.0977f}));
 
 // Dorsal fin, 14 columns: row 0 the root, row 1 the edge.
 constexpr MeshPosition kDorsalFinShape[14][2] = {
@@ -131,7 +133,8 @@ constexpr MeshPosition kDorsalFinShape[14][2] = {
     {{0.0393f, -0.0003f, 0.0834f}, {0.0961f, -0.0003f, 0.0999f}},  // 13
 };
 const MeshGrid<14, 2> kDorsalFin =
-    Textured(kDorsalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAmagoSkin::kDorsal, {Axis::X, -0.1083f, 0.0961f}, {Axis::Z, 0.1834f, 0.0801f}));
+    Textured(kDorsalFinShape, kMidplane,
+             Project(skin::kDorsal, {Axis::X, -0.1083f, 0.0961f}, {Axis::Z, 0.1834f, 0.0801f}));
 
 // Small fin on the back before the tail, 9 columns: root, edge.
 constexpr MeshPosition kRearDorsalFinShape[9][2] = {
@@ -146,7 +149,8 @@ constexpr MeshPosition kRearDorsalFinShape[9][2] = {
     {{0.2557f, -0.0003f, 0.05f}, {0.2599f, -0.0003f, 0.0544f}},  // 8
 };
 const MeshGrid<9, 2> kRearDorsalFin =
-    Textured(kRearDorsalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAmagoSkin::kRearDorsal, {Axis::X, 0.1775f, 0.2604f}, {Axis::Z, 0.0827f, 0.05f}));
+    Textured(kRearDorsalFinShape, kMidplane,
+             Project(skin::kRearDorsal, {Axis::X, 0.1775f, 0.2604f}, {Axis::Z, 0.0827f, 0.05f}));
 
 // Left side fin, 6 columns fanned from two root points: root, edge.
 constexpr MeshPosition kPectoralFinShape[6][2] = {
@@ -158,7 +162,8 @@ constexpr MeshPosition kPectoralFinShape[6][2] = {
     {{-0.315f, -0.0254f, -0.0703f}, {-0.2163f, -0.0833f, -0.0927f}},  // 5
 };
 const MeshGrid<6, 2> kPectoralFin =
-    Textured(kPectoralFinShape, MeshNormal{0.1881f, -0.2822f, -0.9407f}, Project(FishAmagoSkin::kSideFins, {Axis::X, -0.3268f, -0.2057f}, {Axis::Y, -0.0196f, -0.1642f}));
+    Textured(kPectoralFinShape, MeshNormal{0.1881f, -0.2822f, -0.9407f},
+             Project(skin::kSideFins, {Axis::X, -0.3268f, -0.2057f}, {Axis::Y, -0.0196f, -0.1642f}));
 
 // Left belly fin, 8 columns fanned from two root points: root, edge.
 constexpr MeshPosition kPelvicFinShape[8][2] = {
@@ -172,7 +177,8 @@ constexpr MeshPosition kPelvicFinShape[8][2] = {
     {{-0.0324f, -0.0188f, -0.0714f}, {0.0442f, -0.0406f, -0.0916f}},  // 7
 };
 const MeshGrid<8, 2> kPelvicFin =
-    Textured(kPelvicFinShape, MeshNormal{0.0f, -0.9578f, -0.2873f}, Project(FishAmagoSkin::kBellyFins, {Axis::X, -0.0439f, 0.0481f}, {Axis::Z, -0.0714f, -0.1834f}));
+    Textured(kPelvicFinShape, MeshNormal{0.0f, -0.9578f, -0.2873f},
+             Project(skin::kBellyFins, {Axis::X, -0.0439f, 0.0481f}, {Axis::Z, -0.0714f, -0.1834f}));
 
 // Anal fin, 14 columns: root, edge.
 constexpr MeshPosition kAnalFinShape[14][2] = {
@@ -192,7 +198,8 @@ constexpr MeshPosition kAnalFinShape[14][2] = {
     {{0.2204f, 0.0003f, -0.0297f}, {0.2586f, 0.0003f, -0.0333f}},  // 13
 };
 const MeshGrid<14, 2> kAnalFin =
-    Textured(kAnalFinShape, MeshNormal{0.0f, 1.0f, 0.0f}, Project(FishAmagoSkin::kAnal, {Axis::X, 0.1151f, 0.2586f}, {Axis::Z, -0.0297f, -0.1139f}));
+    Textured(kAnalFinShape, MeshNormal{0.0f, 1.0f, 0.0f},
+             Project(skin::kAnal, {Axis::X, 0.1151f, 0.2586f}, {Axis::Z, -0.0297f, -0.1139f}));
 
 // Forked tail: the four root points on the tail stalk, each for five
 // edge columns.
@@ -203,7 +210,7 @@ constexpr MeshPosition kTailRootsShape[4] = {
     {0.3038f, -0.0003f, -0.0215f},
 };
 const MeshGrid<4> kTailRoots =
-    Textured(kTailRootsShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAmagoSkin::kTail, {Axis::X, 0.3038f, 0.5f}, {Axis::Z, 0.1357f, -0.1114f}));
+    Textured(kTailRootsShape, kMidplane, Project(skin::kTail, {Axis::X, 0.3038f, 0.5f}, {Axis::Z, 0.1357f, -0.1114f}));
 
 // Forked tail: the 20 edge points from the upper lobe over the fork to
 // the lower lobe.
@@ -230,7 +237,7 @@ constexpr MeshPosition kTailEdgeShape[20] = {
     {0.4711f, -0.0003f, -0.1089f},
 };
 const MeshGrid<20> kTailEdge =
-    Textured(kTailEdgeShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAmagoSkin::kTail, {Axis::X, 0.3038f, 0.5f}, {Axis::Z, 0.1357f, -0.1114f}));
+    Textured(kTailEdgeShape, kMidplane, Project(skin::kTail, {Axis::X, 0.3038f, 0.5f}, {Axis::Z, 0.1357f, -0.1114f}));
 
 // Left eye: three points near the middle (the pupil).
 constexpr MeshVertex kEyeMiddleShape[3] = {
@@ -239,7 +246,7 @@ constexpr MeshVertex kEyeMiddleShape[3] = {
     {-0.4267f, -0.0463f, 0.0135f, 0.0004f, -0.9999f, 0.0118f},
 };
 const MeshGrid<3> kEyeMiddle =
-    Textured(kEyeMiddleShape, Project(FishAmagoSkin::kEye, {Axis::X, -0.4481f, -0.4006f}, {Axis::Z, 0.0235f, -0.0253f}));
+    Textured(kEyeMiddleShape, Project(skin::kEye, {Axis::X, -0.4481f, -0.4006f}, {Axis::Z, 0.0235f, -0.0253f}));
 
 // Left eye: the rim, 8 points.
 constexpr MeshVertex kEyeRimShape[8] = {
@@ -253,7 +260,7 @@ constexpr MeshVertex kEyeRimShape[8] = {
     {-0.4415f, -0.0491f, -0.0129f, -0.0144f, -0.9998f, -0.0146f},
 };
 const MeshGrid<8> kEyeRim =
-    Textured(kEyeRimShape, Project(FishAmagoSkin::kEye, {Axis::Y, -0.05119f, -0.03605f}, {Axis::Z, 0.02346f, -0.02527f}));
+    Textured(kEyeRimShape, Project(skin::kEye, {Axis::Y, -0.05119f, -0.03605f}, {Axis::Z, 0.02346f, -0.02527f}));
 
 // Left eye: the outer ring on the head, 8 points.
 constexpr MeshVertex kEyeOuterShape[8] = {
@@ -267,6 +274,6 @@ constexpr MeshVertex kEyeOuterShape[8] = {
     {-0.4411f, -0.0351f, -0.0182f, -0.014f, -0.9997f, -0.0198f},
 };
 const MeshGrid<8> kEyeOuter =
-    Textured(kEyeOuterShape, Project(FishAmagoSkin::kEye, {Axis::Y, -0.037f, -0.024f}, {Axis::Z, 0.0235f, -0.0253f}));
+    Textured(kEyeOuterShape, Project(skin::kEye, {Axis::Y, -0.037f, -0.024f}, {Axis::Z, 0.0235f, -0.0253f}));
 
 }  // namespace FishAmagoMesh

@@ -2,6 +2,8 @@
 
 namespace FishAngelMesh {
 
+namespace skin = FishAngelSkin;
+
 // Body, rows by columns from the snout (column 0) to the tail end (column
 // 15): row 0 the dorsal outline on the midline, rows 1-8 down the left
 // flank, row 9 the ventral outline. Skin: a side view, s along x, t up z.
@@ -168,7 +170,7 @@ constexpr MeshVertex kBodyShape[16][10] = {
      {0.133f, 0.0f, -0.051f, 0.0f, 0.0f, -1.0f}},
 };
 const MeshGrid<16, 10> kBody =
-    Textured(kBodyShape, Project(FishAngelSkin::kBody, {Axis::X, -0.3241f, 0.147f}, {Axis::Z, -0.19f, 0.196f}));
+    Textured(kBodyShape, Project(skin::kBody, {Axis::X, -0.3241f, 0.147f}, {Axis::Z, -0.19f, 0.196f}));
 
 // Lower jaw, 5 columns from the midline round to the corner of the mouth:
 // row 0 the lip, row 2 where it meets the body.
@@ -190,7 +192,7 @@ constexpr MeshVertex kLowerJawShape[5][3] = {
      {-0.3f, -0.02f, 0.047f, -0.7071f, -0.5657f, 0.4243f}},
 };
 const MeshGrid<5, 3> kLowerJaw =
-    Textured(kLowerJawShape, Project(FishAngelSkin::kBody, {Axis::X, -0.3241f, 0.1474f}, {Axis::Z, -0.1902f, 0.1961f}));
+    Textured(kLowerJawShape, Project(skin::kBody, {Axis::X, -0.3241f, 0.1474f}, {Axis::Z, -0.1902f, 0.1961f}));
 
 // Upper jaw, 6 columns from the midline round to the corner of the mouth:
 // row 0 the lip, row 2 on the front of the body.
@@ -215,7 +217,7 @@ constexpr MeshVertex kUpperJawShape[6][3] = {
      {-0.276f, -0.022f, 0.077f, -0.6845f, -0.6023f, 0.4107f}},
 };
 const MeshGrid<6, 3> kUpperJaw =
-    Textured(kUpperJawShape, Project(FishAngelSkin::kBody, {Axis::X, -0.3241f, 0.1476f}, {Axis::Z, -0.19f, 0.196f}));
+    Textured(kUpperJawShape, Project(skin::kBody, {Axis::X, -0.3241f, 0.1476f}, {Axis::Z, -0.19f, 0.196f}));
 
 // Dorsal sail, base: row 0 along the back, row 2 the outline up the
 // leading edge to the tip and down the trailing edge.
@@ -232,7 +234,7 @@ constexpr MeshPosition kDorsalBaseShape[10][3] = {
     {{0.076f, 0.0f, 0.067f}, {0.081f, -0.001f, 0.0665f}, {0.086f, 0.0f, 0.066f}},  // column 9
 };
 const MeshGrid<10, 3> kDorsalBase =
-    Textured(kDorsalBaseShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAngelSkin::kDorsal, {Axis::X, -0.176f, 0.225f}, {Axis::Z, 0.5f, 0.066f}));
+    Textured(kDorsalBaseShape, kMidplane, Project(skin::kDorsal, {Axis::X, -0.176f, 0.225f}, {Axis::Z, 0.5f, 0.066f}));
 
 // Dorsal sail, the swept-back streamer: row 0 the leading edge (the
 // outline's first five points), rows 1-4 further back; columns from
@@ -265,7 +267,8 @@ constexpr MeshPosition kDorsalUpperShape[5][5] = {
      {0.225f, -0.007f, 0.439f}},
 };
 const MeshGrid<5, 5> kDorsalUpper =
-    Textured(kDorsalUpperShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAngelSkin::kDorsal, {Axis::X, -0.1759f, 0.225f}, {Axis::Z, 0.5f, 0.066f}));
+    Textured(kDorsalUpperShape, kMidplane,
+             Project(skin::kDorsal, {Axis::X, -0.1759f, 0.225f}, {Axis::Z, 0.5f, 0.066f}));
 
 // Left side fin: the root, then 7 edge points (a fan).
 constexpr MeshPosition kPectoralFinShape[8] = {
@@ -279,7 +282,8 @@ constexpr MeshPosition kPectoralFinShape[8] = {
     {-0.131f, -0.063f, -0.073f},
 };
 const MeshGrid<8> kPectoralFin =
-    Textured(kPectoralFinShape, MeshNormal{0.5571f, -0.7428f, 0.3714f}, Project(FishAngelSkin::kSideFins, {Axis::X, -0.175f, -0.0825f}, {Axis::Z, 0.036f, -0.073f}));
+    Textured(kPectoralFinShape, MeshNormal{0.5571f, -0.7428f, 0.3714f},
+             Project(skin::kSideFins, {Axis::X, -0.175f, -0.0825f}, {Axis::Z, 0.036f, -0.073f}));
 
 // Left belly fin, 8 columns from the root to the tip of its long
 // filament, where both rows meet.
@@ -294,7 +298,8 @@ constexpr MeshPosition kPelvicFinShape[8][2] = {
     {{0.019f, -0.042f, -0.5f}, {0.019f, -0.042f, -0.5f}},  // column 7
 };
 const MeshGrid<8, 2> kPelvicFin =
-    Textured(kPelvicFinShape, MeshNormal{0.1961f, -0.9806f, 0.0f}, Project(FishAngelSkin::kBellyFins, {Axis::X, -0.204f, 0.019f}, {Axis::Z, -0.129f, -0.5f}));
+    Textured(kPelvicFinShape, MeshNormal{0.1961f, -0.9806f, 0.0f},
+             Project(skin::kBellyFins, {Axis::X, -0.204f, 0.019f}, {Axis::Z, -0.129f, -0.5f}));
 
 // Anal fin, 8 columns: row 0 the root, row 1 the outer edge.
 constexpr MeshPosition kAnalFinShape[8][2] = {
@@ -308,7 +313,8 @@ constexpr MeshPosition kAnalFinShape[8][2] = {
     {{0.089f, 0.0f, -0.045f}, {0.095f, 0.0003f, -0.046f}},  // column 7
 };
 const MeshGrid<8, 2> kAnalFin =
-    Textured(kAnalFinShape, MeshNormal{0.0f, 1.0f, 0.0f}, Project(FishAngelSkin::kAnal, {Axis::X, -0.093f, 0.117f}, {Axis::Z, -0.045f, -0.463f}));
+    Textured(kAnalFinShape, MeshNormal{0.0f, 1.0f, 0.0f},
+             Project(skin::kAnal, {Axis::X, -0.093f, 0.117f}, {Axis::Z, -0.045f, -0.463f}));
 
 // Tail fin, 15 columns from the upper lobe over the notch to the lower
 // lobe: row 0 the root, row 1 the trailing edge.
@@ -330,7 +336,7 @@ constexpr MeshPosition kTailFinShape[15][2] = {
     {{0.135f, 0.0f, -0.05f}, {0.186f, 0.0f, -0.117f}},  // column 14
 };
 const MeshGrid<15, 2> kTailFin =
-    Textured(kTailFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAngelSkin::kTail, {Axis::X, 0.135f, 0.322f}, {Axis::Z, 0.153f, -0.187f}));
+    Textured(kTailFinShape, kMidplane, Project(skin::kTail, {Axis::X, 0.135f, 0.322f}, {Axis::Z, 0.153f, -0.187f}));
 
 // Left eye: pupil, iris and outer ring (each closed by repeating its
 // first point).
@@ -352,6 +358,6 @@ constexpr MeshVertex kEyeShape[5][3] = {
      {-0.277f, -0.027f, 0.046f, -0.023f, -0.9997f, 0.0f}},
 };
 const MeshGrid<5, 3> kEye =
-    Textured(kEyeShape, Project(FishAngelSkin::kEye, {Axis::X, -0.277f, -0.231f}, {Axis::Z, 0.069f, 0.023f}));
+    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.277f, -0.231f}, {Axis::Z, 0.069f, 0.023f}));
 
 }  // namespace FishAngelMesh

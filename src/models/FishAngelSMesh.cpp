@@ -2,6 +2,8 @@
 
 namespace FishAngelSMesh {
 
+namespace skin = FishAngelSSkin;
+
 // Body rings, one row per column from the snout to the tail end:
 // +y edge, +y upper surface, top centre, -y upper surface, -y edge.
 // The skin of the back is its top view: s along x, t across y.
@@ -78,7 +80,7 @@ constexpr MeshVertex kBodyShape[14][5] = {
      {0.39f, -0.016f, -0.009f, 0.2063f, -0.9283f, -0.3094f}},
 };
 const MeshGrid<14, 5> kBody =
-    Textured(kBodyShape, Project(FishAngelSSkin::kBack, {Axis::X, -0.4965f, 0.4998f}, {Axis::Y, -0.283f, 0.283f}));
+    Textured(kBodyShape, Project(skin::kBack, {Axis::X, -0.4965f, 0.4998f}, {Axis::Y, -0.283f, 0.283f}));
 
 // The flat underside, one row per column: -y edge, +y edge (the body
 // rings' edge points with the belly's skin coordinates).
@@ -99,7 +101,8 @@ constexpr MeshPosition kUndersideShape[14][2] = {
     {{0.39f, -0.016f, -0.009f}, {0.39f, 0.016f, -0.009f}},  // column 13 (tail end)
 };
 const MeshGrid<14, 2> kUnderside =
-    Textured(kUndersideShape, MeshNormal{0.0f, 0.0f, -1.0f}, Project(FishAngelSSkin::kBelly, {Axis::X, -0.4965f, 0.4675f}, {Axis::Y, -0.283f, 0.283f}));
+    Textured(kUndersideShape, MeshNormal{0.0f, 0.0f, -1.0f},
+             Project(skin::kBelly, {Axis::X, -0.4965f, 0.4675f}, {Axis::Y, -0.283f, 0.283f}));
 
 // Front fin on the tail stalk, 4 columns: root on the back, outer point.
 constexpr MeshPosition kFrontDorsalFinShape[4][2] = {
@@ -109,7 +112,8 @@ constexpr MeshPosition kFrontDorsalFinShape[4][2] = {
     {{0.2f, 0.0f, 0.0195f}, {0.2452f, 0.0015f, 0.023f}},  // 3
 };
 const MeshGrid<4, 2> kFrontDorsalFin =
-    Textured(kFrontDorsalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAngelSSkin::kDorsals, {Axis::X, 0.1663f, 0.3329f}, {Axis::Z, 0.0867f, 0.0195f}));
+    Textured(kFrontDorsalFinShape, kMidplane,
+             Project(skin::kDorsals, {Axis::X, 0.1663f, 0.3329f}, {Axis::Z, 0.0867f, 0.0195f}));
 
 // Rear fin on the tail stalk, 4 columns: root on the back, outer point.
 constexpr MeshPosition kRearDorsalFinShape[4][2] = {
@@ -119,7 +123,8 @@ constexpr MeshPosition kRearDorsalFinShape[4][2] = {
     {{0.293f, 0.0f, 0.0106f}, {0.3335f, 0.0015f, 0.014f}},  // 3
 };
 const MeshGrid<4, 2> kRearDorsalFin =
-    Textured(kRearDorsalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAngelSSkin::kDorsals, {Axis::X, 0.1827f, 0.3335f}, {Axis::Z, 0.0657f, 0.0106f}));
+    Textured(kRearDorsalFinShape, kMidplane,
+             Project(skin::kDorsals, {Axis::X, 0.1827f, 0.3335f}, {Axis::Z, 0.0657f, 0.0106f}));
 
 // Upright tail fin, 12 columns from the lower to the upper lobe:
 // root on the tail end, trailing edge.
@@ -138,6 +143,6 @@ constexpr MeshPosition kTailFinShape[12][2] = {
     {{0.365f, 0.0f, 0.007f}, {0.453f, 0.0f, 0.077f}},  // 11
 };
 const MeshGrid<12, 2> kTailFin =
-    Textured(kTailFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAngelSSkin::kTail, {Axis::X, 0.3631f, 0.4998f}, {Axis::Z, 0.0788f, -0.0868f}));
+    Textured(kTailFinShape, kMidplane, Project(skin::kTail, {Axis::X, 0.3631f, 0.4998f}, {Axis::Z, 0.0788f, -0.0868f}));
 
 }  // namespace FishAngelSMesh

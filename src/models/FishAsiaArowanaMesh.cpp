@@ -2,6 +2,8 @@
 
 namespace FishAsiaArowanaMesh {
 
+namespace skin = FishAsiaArowanaSkin;
+
 // Body, rows by columns from the head (column 0) to the tail end: row 0
 // the back on the midline, rows 1-3 down the left flank, row 4 the belly
 // on the midline. Skin: a side view, s along x, t up z.
@@ -53,7 +55,7 @@ constexpr MeshVertex kBodyShape[9][5] = {
      {0.352f, 0.0f, -0.022f, 0.0f, 0.0f, -1.0f}},
 };
 const MeshGrid<9, 5> kBody =
-    Textured(kBodyShape, Project(FishAsiaArowanaSkin::kBody, {Axis::X, -0.459f, 0.3589f}, {Axis::Z, -0.094f, 0.145f}));
+    Textured(kBodyShape, Project(skin::kBody, {Axis::X, -0.459f, 0.3589f}, {Axis::Z, -0.094f, 0.145f}));
 
 // Upper jaw, tip column first: row 0 the snout ridge, row 2 the lip.
 constexpr MeshVertex kUpperJawShape[5][3] = {
@@ -74,7 +76,7 @@ constexpr MeshVertex kUpperJawShape[5][3] = {
      {-0.341f, -0.051f, 0.016f, -0.6344f, -0.6471f, 0.4229f}},
 };
 const MeshGrid<5, 3> kUpperJaw =
-    Textured(kUpperJawShape, Project(FishAsiaArowanaSkin::kBody, {Axis::X, -0.459f, 0.359f}, {Axis::Z, -0.094f, 0.1451f}));
+    Textured(kUpperJawShape, Project(skin::kBody, {Axis::X, -0.459f, 0.359f}, {Axis::Z, -0.094f, 0.1451f}));
 
 // Lower jaw, tip column first: row 0 the lip, row 2 the chin on the midline.
 constexpr MeshVertex kLowerJawShape[5][3] = {
@@ -95,7 +97,7 @@ constexpr MeshVertex kLowerJawShape[5][3] = {
      {-0.343f, 0.0f, -0.05f, -0.6f, 0.0f, -0.8f}},
 };
 const MeshGrid<5, 3> kLowerJaw =
-    Textured(kLowerJawShape, Project(FishAsiaArowanaSkin::kBody, {Axis::X, -0.459f, 0.359f}, {Axis::Z, -0.094f, 0.1451f}));
+    Textured(kLowerJawShape, Project(skin::kBody, {Axis::X, -0.459f, 0.359f}, {Axis::Z, -0.094f, 0.1451f}));
 
 // Dorsal fin, 9 columns: row 0 the root on the back, row 1 the edge.
 constexpr MeshPosition kDorsalFinShape[9][2] = {
@@ -110,7 +112,7 @@ constexpr MeshPosition kDorsalFinShape[9][2] = {
     {{0.292f, 0.0f, 0.058f}, {0.332f, 0.0f, 0.058f}},  // column 8
 };
 const MeshGrid<9, 2> kDorsalFin =
-    Textured(kDorsalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAsiaArowanaSkin::kDorsal, {Axis::X, 0.182f, 0.381f}, {Axis::Z, 0.164f, 0.058f}));
+    Textured(kDorsalFinShape, kMidplane, Project(skin::kDorsal, {Axis::X, 0.182f, 0.381f}, {Axis::Z, 0.164f, 0.058f}));
 
 // Left side fin, 6 columns to the tip: row 0 the leading edge, row 1 the
 // edge behind it.
@@ -123,7 +125,8 @@ constexpr MeshPosition kPectoralFinShape[6][2] = {
     {{-0.097f, -0.199f, -0.124f}, {-0.097f, -0.199f, -0.124f}},  // column 5
 };
 const MeshGrid<6, 2> kPectoralFin =
-    Textured(kPectoralFinShape, MeshNormal{0.0976f, -0.1952f, -0.9759f}, Project(FishAsiaArowanaSkin::kSideFins, {Axis::X, -0.258f, -0.097f}, {Axis::Y, -0.036f, -0.199f}));
+    Textured(kPectoralFinShape, MeshNormal{0.0976f, -0.1952f, -0.9759f},
+             Project(skin::kSideFins, {Axis::X, -0.258f, -0.097f}, {Axis::Y, -0.036f, -0.199f}));
 
 // Left belly fin, 5 columns: row 0 the root, row 1 the outer edge.
 constexpr MeshPosition kPelvicFinShape[5][2] = {
@@ -134,7 +137,8 @@ constexpr MeshPosition kPelvicFinShape[5][2] = {
     {{0.014f, -0.027f, -0.084f}, {0.007f, -0.025f, -0.164f}},  // column 4
 };
 const MeshGrid<5, 2> kPelvicFin =
-    Textured(kPelvicFinShape, MeshNormal{0.0f, -0.9578f, -0.2873f}, Project(FishAsiaArowanaSkin::kBellyFins, {Axis::X, -0.05f, 0.014f}, {Axis::Z, -0.072f, -0.164f}));
+    Textured(kPelvicFinShape, MeshNormal{0.0f, -0.9578f, -0.2873f},
+             Project(skin::kBellyFins, {Axis::X, -0.05f, 0.014f}, {Axis::Z, -0.072f, -0.164f}));
 
 // Anal fin, 7 columns: row 0 the root, row 1 the edge.
 constexpr MeshPosition kAnalFinShape[7][2] = {
@@ -147,7 +151,7 @@ constexpr MeshPosition kAnalFinShape[7][2] = {
     {{0.32f, 0.0f, -0.018f}, {0.324f, 0.0f, -0.02f}},  // column 6
 };
 const MeshGrid<7, 2> kAnalFin =
-    Textured(kAnalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAsiaArowanaSkin::kAnal, {Axis::X, 0.096f, 0.352f}, {Axis::Z, -0.016f, -0.162f}));
+    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.096f, 0.352f}, {Axis::Z, -0.016f, -0.162f}));
 
 // Fan tail, 9 columns from the upper to the lower edge: row 0 the trailing
 // edge, row 1 the root.
@@ -163,7 +167,7 @@ constexpr MeshPosition kTailFinShape[9][2] = {
     {{0.43f, 0.0f, -0.065f}, {0.318f, -0.001f, -0.013f}},  // column 8
 };
 const MeshGrid<9, 2> kTailFin =
-    Textured(kTailFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishAsiaArowanaSkin::kTail, {Axis::X, 0.318f, 0.499f}, {Axis::Z, 0.089f, -0.065f}));
+    Textured(kTailFinShape, kMidplane, Project(skin::kTail, {Axis::X, 0.318f, 0.499f}, {Axis::Z, 0.089f, -0.065f}));
 
 // Left eye: the ring on the head, the iris standing out, the pupil (each
 // closed by repeating its first point).
@@ -185,7 +189,7 @@ constexpr MeshVertex kEyeShape[5][3] = {
      {-0.381f, -0.059f, 0.062f, -0.004f, -1.0f, 0.002f}},
 };
 const MeshGrid<5, 3> kEye =
-    Textured(kEyeShape, Project(FishAsiaArowanaSkin::kEye, {Axis::X, -0.398f, -0.356f}, {Axis::Z, 0.081f, 0.039f}));
+    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.398f, -0.356f}, {Axis::Z, 0.081f, 0.039f}));
 
 // Left barbel, 4 columns from the tip (both rows meet there) back to the
 // chin.
@@ -196,6 +200,7 @@ constexpr MeshPosition kBarbelShape[4][2] = {
     {{-0.451f, 0.006f, 0.066f}, {-0.44f, -0.022f, 0.066f}},  // column 3
 };
 const MeshGrid<4, 2> kBarbel =
-    Textured(kBarbelShape, MeshNormal{0.0f, 0.0f, 1.0f}, Project(FishAsiaArowanaSkin::kBarbels, {Axis::X, -0.5f, -0.44f}, {Axis::Y, -0.022f, 0.006f}));
+    Textured(kBarbelShape, MeshNormal{0.0f, 0.0f, 1.0f},
+             Project(skin::kBarbels, {Axis::X, -0.5f, -0.44f}, {Axis::Y, -0.022f, 0.006f}));
 
 }  // namespace FishAsiaArowanaMesh

@@ -142,7 +142,7 @@ constexpr MeshPosition kDorsalFinShape[4][2] = {
     {{0.111f, 0.0f, 0.085f}, {0.109f, 0.0f, 0.083f}},  // column 3
 };
 const MeshGrid<4, 2> kDorsalFin =
-    Textured(kDorsalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{2.2786f, 0.0f, 0.0f, 0.0655f}, {0.0f, 0.0f, 2.2786f, 1.5456f}});
+    Textured(kDorsalFinShape, kMidplane, SkinMap{{2.2786f, 0.0f, 0.0f, 0.0655f}, {0.0f, 0.0f, 2.2786f, 1.5456f}});
 
 // The small rear back fin over body columns 8 and 9.
 constexpr MeshPosition kAdiposeFinShape[5][2] = {
@@ -153,7 +153,7 @@ constexpr MeshPosition kAdiposeFinShape[5][2] = {
     {{0.316f, 0.0f, 0.048f}, {0.316f, 0.0f, 0.026f}},  // column 4
 };
 const MeshGrid<5, 2> kAdiposeFin =
-    Textured(kAdiposeFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{3.7742f, 0.0f, 0.0f, -0.4626f}, {0.0f, 0.0f, 3.7742f, 0.9222f}});
+    Textured(kAdiposeFinShape, kMidplane, SkinMap{{3.7742f, 0.0f, 0.0f, -0.4626f}, {0.0f, 0.0f, 3.7742f, 0.9222f}});
 
 // The -y pectoral fin under the chest, on segment 4, spread nearly flat.
 constexpr MeshPosition kPectoralFinShape[5][2] = {
@@ -164,7 +164,8 @@ constexpr MeshPosition kPectoralFinShape[5][2] = {
     {{-0.218f, -0.172f, -0.11f}, {-0.261f, -0.052f, -0.107f}},  // column 4
 };
 const MeshGrid<5, 2> kPectoralFin =
-    Textured(kPectoralFinShape, MeshNormal{0.1368f, 0.013f, 0.9905f}, SkinMap{{1.757f, 1.5184f, -0.3099f, 0.6774f}, {-1.4819f, 1.7833f, 0.3354f, 1.4026f}, true});
+    Textured(kPectoralFinShape, MeshNormal{0.1368f, 0.013f, 0.9905f},
+             SkinMap{{1.757f, 1.5184f, -0.3099f, 0.6774f}, {-1.4819f, 1.7833f, 0.3354f, 1.4026f}, true});
 
 // The -y pelvic fin under the belly, on segment 5.
 constexpr MeshPosition kPelvicFinShape[3][2] = {
@@ -173,7 +174,8 @@ constexpr MeshPosition kPelvicFinShape[3][2] = {
     {{0.071f, -0.026f, -0.144f}, {0.004f, -0.027f, -0.133f}},  // column 2
 };
 const MeshGrid<3, 2> kPelvicFin =
-    Textured(kPelvicFinShape, MeshNormal{0.129f, -0.6991f, 0.7032f}, SkinMap{{2.8162f, -0.4102f, -0.1689f, 0.618f}, {-0.1692f, -1.9965f, 2.0281f, 2.3165f}, true});
+    Textured(kPelvicFinShape, MeshNormal{0.129f, -0.6991f, 0.7032f},
+             SkinMap{{2.8162f, -0.4102f, -0.1689f, 0.618f}, {-0.1692f, -1.9965f, 2.0281f, 2.3165f}, true});
 
 // The anal fin in the midplane, over segments 7 and 8.
 constexpr MeshPosition kAnalFinShape[5][2] = {
@@ -184,7 +186,7 @@ constexpr MeshPosition kAnalFinShape[5][2] = {
     {{0.293f, 0.0f, -0.058f}, {0.292f, 0.0f, -0.056f}},  // column 4
 };
 const MeshGrid<5, 2> kAnalFin =
-    Textured(kAnalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{3.3014f, 0.0f, 0.0f, -0.5333f}, {0.0f, 0.0f, 3.3014f, 1.6019f}});
+    Textured(kAnalFinShape, kMidplane, SkinMap{{3.3014f, 0.0f, 0.0f, -0.5333f}, {0.0f, 0.0f, 3.3014f, 1.6019f}});
 
 // The forked tail fin in the midplane, from the upper lobe round to the lower one.
 constexpr MeshPosition kTailFinShape[11][2] = {
@@ -201,7 +203,7 @@ constexpr MeshPosition kTailFinShape[11][2] = {
     {{0.494f, 0.0f, -0.124f}, {0.341f, 0.0f, -0.052f}},  // column 10
 };
 const MeshGrid<11, 2> kTailFin =
-    Textured(kTailFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{1.5737f, 0.0f, 0.0f, 0.2073f}, {0.0f, 0.0f, 1.5737f, 1.2455f}});
+    Textured(kTailFinShape, kMidplane, SkinMap{{1.5737f, 0.0f, 0.0f, 0.2073f}, {0.0f, 0.0f, 1.5737f, 1.2455f}});
 
 // The -y eye: rim on the head, inner ring, centre point; top, rear, bottom, front, top.
 const MeshGrid<5, 3> kEye = {{

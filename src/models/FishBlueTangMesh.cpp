@@ -4,6 +4,8 @@
 
 namespace FishBlueTangMesh {
 
+namespace skin = FishBlueTangSkin;
+
 // The body, column k on segment k: its cross-section, nine points from the
 // back line down the -y flank to the belly line (the +y side mirrors it).
 constexpr RingPoint kBodyRing[9] = {
@@ -60,7 +62,7 @@ constexpr MeshVertex kBodyTail[2][9] = {
 };
 const MeshGrid<14, 9> kBody =
     Loft(kBodyHead, kBodyColumns, kBodyTail, kBodyRing,
-         Project(FishBlueTangSkin::kBody, {Axis::X, -0.4454f, 0.339f}, {Axis::Z, -0.204f, 0.172f}));
+         Project(skin::kBody, {Axis::X, -0.4454f, 0.339f}, {Axis::Z, -0.204f, 0.172f}));
 
 // The face above the mouth, side -y: column 0 is body column 0 (lines 0 to 5),
 // column 3 the upper lip in the midplane.
@@ -91,7 +93,7 @@ constexpr MeshVertex kUpperJawShape[4][6] = {
      {-0.496f, 0.0f, -0.052f, -0.4082f, -0.8165f, -0.4082f}},
 };
 const MeshGrid<4, 6> kUpperJaw =
-    Textured(kUpperJawShape, Project(FishBlueTangSkin::kMouth, {Axis::X, -0.5005f, -0.415f}, {Axis::Z, -0.118f, 0.065f}));
+    Textured(kUpperJawShape, Project(skin::kMouth, {Axis::X, -0.5005f, -0.415f}, {Axis::Z, -0.118f, 0.065f}));
 
 // The chin below the mouth, side -y: column 0 is body column 0 (lines 5 to 8),
 // column 3 the lower lip in the midplane.
@@ -114,7 +116,7 @@ constexpr MeshVertex kLowerJawShape[4][4] = {
      {-0.471f, 0.0f, -0.098f, 0.0f, -1.0f, 0.0f}},
 };
 const MeshGrid<4, 4> kLowerJaw =
-    Textured(kLowerJawShape, Project(FishBlueTangSkin::kMouth, {Axis::X, -0.4983f, -0.409f}, {Axis::Z, -0.142f, 0.0401f}));
+    Textured(kLowerJawShape, Project(skin::kMouth, {Axis::X, -0.4983f, -0.409f}, {Axis::Z, -0.142f, 0.0401f}));
 
 // The long dorsal fin in the midplane.
 constexpr MeshPosition kDorsalFinShape[11][2] = {
@@ -131,7 +133,7 @@ constexpr MeshPosition kDorsalFinShape[11][2] = {
     {{0.303f, 0.0f, 0.034f}, {0.295f, 0.0f, 0.033f}},  // column 10
 };
 const MeshGrid<11, 2> kDorsalFin =
-    Textured(kDorsalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{1.6117f, 0.0f, 0.0f, 0.5057f}, {0.0f, 0.0f, 0.8058f, 1.2899f}});
+    Textured(kDorsalFinShape, kMidplane, SkinMap{{1.6117f, 0.0f, 0.0f, 0.5057f}, {0.0f, 0.0f, 0.8058f, 1.2899f}});
 
 // The left pectoral fin: column 0 the outer tip, column 7 the root on the flank.
 constexpr MeshPosition kPectoralFinShape[8][2] = {
@@ -145,7 +147,8 @@ constexpr MeshPosition kPectoralFinShape[8][2] = {
     {{-0.306f, -0.043f, -0.053f}, {-0.263f, -0.043f, -0.093f}},  // column 7
 };
 const MeshGrid<8, 2> kPectoralFin =
-    Textured(kPectoralFinShape, MeshNormal{-0.426f, -0.7761f, -0.4648f}, SkinMap{{3.1528f, 0.0f, 0.1949f, 0.9817f}, {0.3001f, 0.0f, 1.6385f, 1.9278f}});
+    Textured(kPectoralFinShape, MeshNormal{-0.426f, -0.7761f, -0.4648f},
+             SkinMap{{3.1528f, 0.0f, 0.1949f, 0.9817f}, {0.3001f, 0.0f, 1.6385f, 1.9278f}});
 
 // The left pelvic fin below the chest: the outer edge runs out to the tip (column 11)
 // and back; five root points, each under three columns.
@@ -167,7 +170,8 @@ constexpr MeshPosition kPelvicFinShape[15][2] = {
     {{-0.237f, -0.013f, -0.216f}, {-0.259f, -0.009f, -0.198f}},  // column 14
 };
 const MeshGrid<15, 2> kPelvicFin =
-    Textured(kPelvicFinShape, MeshNormal{-0.0855f, -0.9929f, 0.0832f}, SkinMap{{2.1316f, 0.0f, 0.0f, 1.3271f}, {0.0f, 0.0f, 1.0864f, 1.782f}});
+    Textured(kPelvicFinShape, MeshNormal{-0.0855f, -0.9929f, 0.0832f},
+             SkinMap{{2.1316f, 0.0f, 0.0f, 1.3271f}, {0.0f, 0.0f, 1.0864f, 1.782f}});
 
 // The anal fin under the rear belly, column j on segment 6 + j.
 constexpr MeshPosition kAnalFinShape[6][2] = {
@@ -179,7 +183,8 @@ constexpr MeshPosition kAnalFinShape[6][2] = {
     {{0.247f, 0.001f, -0.056f}, {0.307f, 0.0003f, -0.066f}},  // column 5
 };
 const MeshGrid<6, 2> kAnalFin =
-    Textured(kAnalFinShape, MeshNormal{0.0f, 1.0f, 0.0f}, SkinMap{{1.9279f, 0.0f, 0.0f, 0.1746f}, {0.0f, 0.0f, 0.964f, 1.7437f}});
+    Textured(kAnalFinShape, MeshNormal{0.0f, 1.0f, 0.0f},
+             SkinMap{{1.9279f, 0.0f, 0.0f, 0.1746f}, {0.0f, 0.0f, 0.964f, 1.7437f}});
 
 // The tail fin: two upper points, the lower edge out to the tip.
 constexpr MeshPosition kTailFinShape[6][2] = {
@@ -191,36 +196,55 @@ constexpr MeshPosition kTailFinShape[6][2] = {
     {{0.362f, -0.0003f, 0.078f}, {0.498f, -0.0003f, -0.128f}},  // column 5
 };
 const MeshGrid<6, 2> kTailFin =
-    Textured(kTailFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{2.1198f, 0.0000240f, -0.0002941f, -0.079932f}, {-0.089649f, -0.00056696f, 1.1802f, 1.8899f}});
+    Textured(kTailFinShape, kMidplane,
+             SkinMap{{2.1198f, 0.0000240f, -0.0002941f, -0.079932f}, {-0.089649f, -0.00056696f, 1.1802f, 1.8899f}});
 
 // The left eye's cap, drawn first: cap points to the iris ring, from the bottom toward the rear.
 constexpr MeshVertex kEyeCapShape[9][2] = {
-    {{-0.37f, -0.0547f, 0.0575f, 0.0f, -0.9333f, -0.359f}, {-0.37f, -0.0516f, 0.0494f, 0.0f, -0.7752f, -0.6317f}},  // column 0
-    {{-0.37f, -0.0547f, 0.0575f, 0.0f, -0.9333f, -0.359f}, {-0.3576f, -0.0516f, 0.0546f, 0.4467f, -0.7752f, -0.4467f}},  // column 1
-    {{-0.37f, -0.0547f, 0.0575f, 0.0f, -0.9333f, -0.359f}, {-0.3524f, -0.0516f, 0.067f, 0.6317f, -0.7752f, 0.0f}},  // column 2
-    {{-0.37f, -0.0547f, 0.0575f, 0.0f, -0.9333f, -0.359f}, {-0.3576f, -0.0516f, 0.0794f, 0.4467f, -0.7752f, 0.4467f}},  // column 3
-    {{-0.3605f, -0.0547f, 0.067f, 0.359f, -0.9333f, 0.0f}, {-0.37f, -0.0516f, 0.0846f, 0.0f, -0.7752f, 0.6317f}},  // column 4
-    {{-0.3605f, -0.0547f, 0.067f, 0.359f, -0.9333f, 0.0f}, {-0.3824f, -0.0516f, 0.0794f, -0.4467f, -0.7752f, 0.4467f}},  // column 5
-    {{-0.3605f, -0.0547f, 0.067f, 0.359f, -0.9333f, 0.0f}, {-0.3876f, -0.0516f, 0.067f, -0.6317f, -0.7752f, 0.0f}},  // column 6
-    {{-0.3605f, -0.0547f, 0.067f, 0.359f, -0.9333f, 0.0f}, {-0.3824f, -0.0516f, 0.0546f, -0.4467f, -0.7752f, -0.4467f}},  // column 7
-    {{-0.37f, -0.0547f, 0.0765f, 0.0f, -0.9333f, 0.359f}, {-0.37f, -0.0516f, 0.0494f, 0.0f, -0.7752f, -0.6317f}},  // column 8
+    {{-0.37f, -0.0547f, 0.0575f, 0.0f, -0.9333f, -0.359f},  // column 0
+     {-0.37f, -0.0516f, 0.0494f, 0.0f, -0.7752f, -0.6317f}},
+    {{-0.37f, -0.0547f, 0.0575f, 0.0f, -0.9333f, -0.359f},  // column 1
+     {-0.3576f, -0.0516f, 0.0546f, 0.4467f, -0.7752f, -0.4467f}},
+    {{-0.37f, -0.0547f, 0.0575f, 0.0f, -0.9333f, -0.359f},  // column 2
+     {-0.3524f, -0.0516f, 0.067f, 0.6317f, -0.7752f, 0.0f}},
+    {{-0.37f, -0.0547f, 0.0575f, 0.0f, -0.9333f, -0.359f},  // column 3
+     {-0.3576f, -0.0516f, 0.0794f, 0.4467f, -0.7752f, 0.4467f}},
+    {{-0.3605f, -0.0547f, 0.067f, 0.359f, -0.9333f, 0.0f},  // column 4
+     {-0.37f, -0.0516f, 0.0846f, 0.0f, -0.7752f, 0.6317f}},
+    {{-0.3605f, -0.0547f, 0.067f, 0.359f, -0.9333f, 0.0f},  // column 5
+     {-0.3824f, -0.0516f, 0.0794f, -0.4467f, -0.7752f, 0.4467f}},
+    {{-0.3605f, -0.0547f, 0.067f, 0.359f, -0.9333f, 0.0f},  // column 6
+     {-0.3876f, -0.0516f, 0.067f, -0.6317f, -0.7752f, 0.0f}},
+    {{-0.3605f, -0.0547f, 0.067f, 0.359f, -0.9333f, 0.0f},  // column 7
+     {-0.3824f, -0.0516f, 0.0546f, -0.4467f, -0.7752f, -0.4467f}},
+    {{-0.37f, -0.0547f, 0.0765f, 0.0f, -0.9333f, 0.359f},  // column 8
+     {-0.37f, -0.0516f, 0.0494f, 0.0f, -0.7752f, -0.6317f}},
 };
 const MeshGrid<9, 2> kEyeCap =
-    Textured(kEyeCapShape, Project(FishBlueTangSkin::kEye, {Axis::X, -0.3939f, -0.3451f}, {Axis::Z, 0.0426f, 0.0924f}));
+    Textured(kEyeCapShape, Project(skin::kEye, {Axis::X, -0.3939f, -0.3451f}, {Axis::Z, 0.0426f, 0.0924f}));
 
 // The left eye's ring: iris ring to the outer ring on the head.
 constexpr MeshVertex kEyeRingShape[9][2] = {
-    {{-0.37f, -0.0516f, 0.0494f, 0.0f, -0.7752f, -0.6317f}, {-0.37f, -0.0364f, 0.0432f, 0.0f, -0.2597f, -0.9657f}},  // column 0
-    {{-0.3576f, -0.0516f, 0.0546f, 0.4467f, -0.7752f, -0.4467f}, {-0.3532f, -0.0364f, 0.0502f, 0.6828f, -0.2597f, -0.6828f}},  // column 1
-    {{-0.3524f, -0.0516f, 0.067f, 0.6317f, -0.7752f, 0.0f}, {-0.3462f, -0.0364f, 0.067f, 0.9657f, -0.2597f, 0.0f}},  // column 2
-    {{-0.3576f, -0.0516f, 0.0794f, 0.4467f, -0.7752f, 0.4467f}, {-0.3532f, -0.0364f, 0.0838f, 0.6828f, -0.2597f, 0.6828f}},  // column 3
-    {{-0.37f, -0.0516f, 0.0846f, 0.0f, -0.7752f, 0.6317f}, {-0.37f, -0.0364f, 0.0908f, 0.0f, -0.2597f, 0.9657f}},  // column 4
-    {{-0.3824f, -0.0516f, 0.0794f, -0.4467f, -0.7752f, 0.4467f}, {-0.3868f, -0.0364f, 0.0838f, -0.6828f, -0.2597f, 0.6828f}},  // column 5
-    {{-0.3876f, -0.0516f, 0.067f, -0.6317f, -0.7752f, 0.0f}, {-0.3938f, -0.0364f, 0.067f, -0.9657f, -0.2597f, 0.0f}},  // column 6
-    {{-0.3824f, -0.0516f, 0.0546f, -0.4467f, -0.7752f, -0.4467f}, {-0.3868f, -0.0364f, 0.0502f, -0.6828f, -0.2597f, -0.6828f}},  // column 7
-    {{-0.37f, -0.0516f, 0.0494f, 0.0f, -0.7752f, -0.6317f}, {-0.37f, -0.0364f, 0.0432f, 0.0f, -0.2597f, -0.9657f}},  // column 8
+    {{-0.37f, -0.0516f, 0.0494f, 0.0f, -0.7752f, -0.6317f},  // column 0
+     {-0.37f, -0.0364f, 0.0432f, 0.0f, -0.2597f, -0.9657f}},
+    {{-0.3576f, -0.0516f, 0.0546f, 0.4467f, -0.7752f, -0.4467f},  // column 1
+     {-0.3532f, -0.0364f, 0.0502f, 0.6828f, -0.2597f, -0.6828f}},
+    {{-0.3524f, -0.0516f, 0.067f, 0.6317f, -0.7752f, 0.0f},  // column 2
+     {-0.3462f, -0.0364f, 0.067f, 0.9657f, -0.2597f, 0.0f}},
+    {{-0.3576f, -0.0516f, 0.0794f, 0.4467f, -0.7752f, 0.4467f},  // column 3
+     {-0.3532f, -0.0364f, 0.0838f, 0.6828f, -0.2597f, 0.6828f}},
+    {{-0.37f, -0.0516f, 0.0846f, 0.0f, -0.7752f, 0.6317f},  // column 4
+     {-0.37f, -0.0364f, 0.0908f, 0.0f, -0.2597f, 0.9657f}},
+    {{-0.3824f, -0.0516f, 0.0794f, -0.4467f, -0.7752f, 0.4467f},  // column 5
+     {-0.3868f, -0.0364f, 0.0838f, -0.6828f, -0.2597f, 0.6828f}},
+    {{-0.3876f, -0.0516f, 0.067f, -0.6317f, -0.7752f, 0.0f},  // column 6
+     {-0.3938f, -0.0364f, 0.067f, -0.9657f, -0.2597f, 0.0f}},
+    {{-0.3824f, -0.0516f, 0.0546f, -0.4467f, -0.7752f, -0.4467f},  // column 7
+     {-0.3868f, -0.0364f, 0.0502f, -0.6828f, -0.2597f, -0.6828f}},
+    {{-0.37f, -0.0516f, 0.0494f, 0.0f, -0.7752f, -0.6317f},  // column 8
+     {-0.37f, -0.0364f, 0.0432f, 0.0f, -0.2597f, -0.9657f}},
 };
 const MeshGrid<9, 2> kEyeRing =
-    Textured(kEyeRingShape, Project(FishBlueTangSkin::kEye, {Axis::X, -0.3939f, -0.3451f}, {Axis::Z, 0.0425f, 0.0924f}));
+    Textured(kEyeRingShape, Project(skin::kEye, {Axis::X, -0.3939f, -0.3451f}, {Axis::Z, 0.0425f, 0.0924f}));
 
 }  // namespace FishBlueTangMesh

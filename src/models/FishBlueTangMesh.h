@@ -11,9 +11,12 @@ inline constexpr SkinRect kMouth{"mouth halves: upper (t 1.13 up) and lower (to 
 inline constexpr SkinRect kDorsal{"long dorsal fin (side view)", 0.005f, 0.995f, 1.315f, 1.5f};
 inline constexpr SkinRect kPelvic{"pelvic fins (side view)", 0.775f, 0.99f, 1.5f, 1.58f};
 inline constexpr SkinRect kAnal{"anal fin (side view)", 0.065f, 0.77f, 1.51f, 1.69f};
-inline constexpr SkinRect kEye{"eye (s = 3.785x + 2.281, t = 1.904z + 1.514: pupil at (0.8805, 1.6416), iris ring 0.067 across and 0.034 up, rim 0.09 and 0.045)", 0.79f, 0.975f, 1.595f, 1.69f};
+inline constexpr SkinRect kEye{"eye (s = 3.785x + 2.281, t = 1.904z + 1.514: pupil at (0.8805, 1.6416), "
+                               "iris ring 0.067 across and 0.034 up, rim 0.09 and 0.045)",
+                               0.79f, 0.975f, 1.595f, 1.69f};
 inline constexpr SkinRect kTail{"tail fin (side view)", 0.56f, 0.98f, 1.69f, 1.95f};
-inline constexpr SkinRect kPectoral{"pectoral fins (tip at the top right, root at the bottom left)", 0.005f, 0.415f, 1.695f, 1.985f};
+inline constexpr SkinRect kPectoral{"pectoral fins (tip at the top right, root at the bottom left)",
+                                    0.005f, 0.415f, 1.695f, 1.985f};
 inline constexpr SkinRect kAll[] = {kBody, kMouth, kDorsal, kPelvic, kAnal, kEye, kTail, kPectoral};
 
 }  // namespace FishBlueTangSkin

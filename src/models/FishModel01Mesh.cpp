@@ -2,6 +2,8 @@
 
 namespace FishModel01Mesh {
 
+namespace skin = FishModel01Skin;
+
 // Body cross-sections, column 0 at the jaws to column 8 at the tail end:
 // top centre line, upper side, widest point, lower side, bottom centre
 // line (the centre points reach 0.0015 past the middle, so the halves
@@ -54,7 +56,7 @@ constexpr MeshVertex kBodyShape[9][5] = {
      {0.393f, 0.0015f, -0.05f, 0.0f, 0.0f, -1.0f}},
 };
 const MeshGrid<9, 5> kBody =
-    Textured(kBodyShape, Project(FishModel01Skin::kBody, {Axis::X, -0.4996f, 0.4342f}, {Axis::Z, -0.114f, 0.099f}));
+    Textured(kBodyShape, Project(skin::kBody, {Axis::X, -0.4996f, 0.4342f}, {Axis::Z, -0.114f, 0.099f}));
 
 // Snout above the mouth, ring 0 at the tip to ring 9 on body column 0:
 // centre line, upper side, widest point.
@@ -91,7 +93,7 @@ constexpr MeshVertex kUpperJawShape[10][3] = {
      {-0.365f, -0.051f, -0.024f, 0.0f, -1.0f, 0.0f}},
 };
 const MeshGrid<10, 3> kUpperJaw =
-    Textured(kUpperJawShape, Project(FishModel01Skin::kBody, {Axis::X, -0.4995f, 0.4342f}, {Axis::Z, -0.114f, 0.099f}));
+    Textured(kUpperJawShape, Project(skin::kBody, {Axis::X, -0.4995f, 0.4342f}, {Axis::Z, -0.114f, 0.099f}));
 
 // Lower jaw, ring 0 at the chin to ring 9 on body column 0: bottom
 // centre line, lower side, widest point.
@@ -128,7 +130,7 @@ constexpr MeshVertex kLowerJawShape[10][3] = {
      {-0.365f, -0.051f, -0.024f, 0.0f, -1.0f, 0.0f}},
 };
 const MeshGrid<10, 3> kLowerJaw =
-    Textured(kLowerJawShape, Project(FishModel01Skin::kBody, {Axis::X, -0.4995f, 0.4343f}, {Axis::Z, -0.114f, 0.099f}));
+    Textured(kLowerJawShape, Project(skin::kBody, {Axis::X, -0.4995f, 0.4343f}, {Axis::Z, -0.114f, 0.099f}));
 
 // Sail on the back, row 0 on the back to row 4 at the top: front edge,
 // middle, rear edge.
@@ -150,7 +152,7 @@ constexpr MeshPosition kDorsalFinShape[3][5] = {
      {0.055f, -0.009f, 0.181f}},
 };
 const MeshGrid<3, 5> kDorsalFin =
-    Textured(kDorsalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishModel01Skin::kSail, {Axis::X, -0.132f, 0.055f}, {Axis::Z, 0.197f, 0.072f}));
+    Textured(kDorsalFinShape, kMidplane, Project(skin::kSail, {Axis::X, -0.132f, 0.055f}, {Axis::Z, 0.197f, 0.072f}));
 
 // Left side fin, row 1 at the tip to row 6 at the root: front edge, rear
 // edge. The second pair of variant 2 is this fin moved back and in.
@@ -169,7 +171,8 @@ constexpr MeshPosition kPectoralFinShape[2][6] = {
      {-0.124f, -0.056f, -0.042f}},
 };
 const MeshGrid<2, 6> kPectoralFin =
-    Textured(kPectoralFinShape, MeshNormal{0.1009f, -0.5044f, -0.8575f}, Project(FishModel01Skin::kSideFins, {Axis::X, -0.249f, -0.119f}, {Axis::Y, -0.056f, -0.152f}));
+    Textured(kPectoralFinShape, MeshNormal{0.1009f, -0.5044f, -0.8575f},
+             Project(skin::kSideFins, {Axis::X, -0.249f, -0.119f}, {Axis::Y, -0.056f, -0.152f}));
 
 // Crescent tail fin, pair 0 at the +y lobe to pair 14 at the -y lobe:
 // outer (trailing) edge, inner edge over the tail end.
@@ -191,6 +194,7 @@ constexpr MeshPosition kTailFinShape[15][2] = {
     {{0.498f, 0.177f, -0.026f}, {0.447f, -0.178f, -0.026f}},  // pair 14
 };
 const MeshGrid<15, 2> kTailFin =
-    Textured(kTailFinShape, MeshNormal{0.0f, 0.0f, 1.0f}, Project(FishModel01Skin::kTail, {Axis::Y, 0.177f, -0.178f}, {Axis::X, 0.334f, 0.498f}));
+    Textured(kTailFinShape, MeshNormal{0.0f, 0.0f, 1.0f},
+             Project(skin::kTail, {Axis::Y, 0.177f, -0.178f}, {Axis::X, 0.334f, 0.498f}));
 
 }  // namespace FishModel01Mesh

@@ -4,6 +4,8 @@
 
 namespace FishModel03Mesh {
 
+namespace skin = FishModel03Skin;
+
 // The body, side -y: one row per column (column k on segment k), from the dorsal
 // midline down to the ventral midline. The +y side mirrors it.
 constexpr MeshVertex kBodyShape[9][5] = {
@@ -74,7 +76,7 @@ constexpr MeshVertex kUpperJawShape[5][3] = {
      {-0.377f, -0.073f, 0.01f, -0.3107f, -0.9321f, 0.1864f}},
 };
 const MeshGrid<5, 3> kUpperJaw =
-    Textured(kUpperJawShape, Project(FishModel03Skin::kHead, {Axis::X, -0.499f, -0.3745f}, {Axis::Z, -0.0908f, 0.0954f}));
+    Textured(kUpperJawShape, Project(skin::kHead, {Axis::X, -0.499f, -0.3745f}, {Axis::Z, -0.0908f, 0.0954f}));
 
 // The lower jaw, side -y, from the chin back to body column 0 (rows 2 to 4); its
 // mouth line meets the upper jaw's only in the last two columns.
@@ -96,7 +98,7 @@ constexpr MeshVertex kLowerJawShape[5][3] = {
      {-0.377f, 0.0f, -0.068f, -0.2092f, -0.3135f, -0.9263f}},
 };
 const MeshGrid<5, 3> kLowerJaw =
-    Textured(kLowerJawShape, Project(FishModel03Skin::kHead, {Axis::X, -0.5006f, -0.3745f}, {Axis::Z, -0.0706f, 0.0951f}));
+    Textured(kLowerJawShape, Project(skin::kHead, {Axis::X, -0.5006f, -0.3745f}, {Axis::Z, -0.0706f, 0.0951f}));
 
 // The spiny front dorsal fin in the midplane.
 constexpr MeshPosition kDorsalFinFrontShape[5][2] = {
@@ -107,7 +109,7 @@ constexpr MeshPosition kDorsalFinFrontShape[5][2] = {
     {{-0.002f, 0.0f, 0.173f}, {0.02f, 0.0f, 0.155f}},  // column 4
 };
 const MeshGrid<5, 2> kDorsalFinFront =
-    Textured(kDorsalFinFrontShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{2.819f, 0.0f, 0.0f, 0.503f}, {0.0f, 0.0f, 2.819f, 1.363f}});
+    Textured(kDorsalFinFrontShape, kMidplane, SkinMap{{2.819f, 0.0f, 0.0f, 0.503f}, {0.0f, 0.0f, 2.819f, 1.363f}});
 
 // The soft rear dorsal fin in the midplane.
 constexpr MeshPosition kDorsalFinRearShape[8][2] = {
@@ -121,7 +123,7 @@ constexpr MeshPosition kDorsalFinRearShape[8][2] = {
     {{0.234f, 0.0f, 0.122f}, {0.172f, 0.0f, 0.097f}},  // column 7
 };
 const MeshGrid<8, 2> kDorsalFinRear =
-    Textured(kDorsalFinRearShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{1.849f, 0.0f, 0.0f, 0.552f}, {0.0f, 0.0f, 1.849f, 1.617f}});
+    Textured(kDorsalFinRearShape, kMidplane, SkinMap{{1.849f, 0.0f, 0.0f, 0.552f}, {0.0f, 0.0f, 1.849f, 1.617f}});
 
 // The -y pectoral fin behind the gill, a rounded fan.
 constexpr MeshPosition kPectoralFinShape[11][2] = {
@@ -138,7 +140,8 @@ constexpr MeshPosition kPectoralFinShape[11][2] = {
     {{-0.21f, -0.09f, -0.044f}, {-0.248f, -0.086f, -0.037f}},  // column 10
 };
 const MeshGrid<11, 2> kPectoralFin =
-    Textured(kPectoralFinShape, MeshNormal{-0.4011f, -0.9145f, -0.0539f}, SkinMap{{2.24f, 0.0f, 0.0f, 1.004f}, {0.0f, 0.0f, 2.194f, 1.228f}});
+    Textured(kPectoralFinShape, MeshNormal{-0.4011f, -0.9145f, -0.0539f},
+             SkinMap{{2.24f, 0.0f, 0.0f, 1.004f}, {0.0f, 0.0f, 2.194f, 1.228f}});
 
 // The -y pelvic fin hanging under the chest.
 constexpr MeshPosition kPelvicFinShape[8][2] = {
@@ -152,7 +155,8 @@ constexpr MeshPosition kPelvicFinShape[8][2] = {
     {{-0.16f, -0.037f, -0.115f}, {-0.208f, -0.023f, -0.099f}},  // column 7
 };
 const MeshGrid<8, 2> kPelvicFin =
-    Textured(kPelvicFinShape, MeshNormal{-0.1365f, -0.9442f, 0.2998f}, SkinMap{{1.014f, 0.0f, 0.0f, 0.238f}, {0.0f, 0.0f, 1.013f, 1.213f}});
+    Textured(kPelvicFinShape, MeshNormal{-0.1365f, -0.9442f, 0.2998f},
+             SkinMap{{1.014f, 0.0f, 0.0f, 0.238f}, {0.0f, 0.0f, 1.013f, 1.213f}});
 
 // The anal fin in the midplane.
 constexpr MeshPosition kAnalFinShape[10][2] = {
@@ -168,7 +172,7 @@ constexpr MeshPosition kAnalFinShape[10][2] = {
     {{0.217f, 0.0f, -0.054f}, {0.191f, 0.0f, -0.048f}},  // column 9
 };
 const MeshGrid<10, 2> kAnalFin =
-    Textured(kAnalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{2.375f, 0.0f, 0.0f, -0.163f}, {0.0f, 0.0f, 2.375f, 1.441f}});
+    Textured(kAnalFinShape, kMidplane, SkinMap{{2.375f, 0.0f, 0.0f, -0.163f}, {0.0f, 0.0f, 2.375f, 1.441f}});
 
 // The tail fin in the midplane, from the upper lobe round the notch to the lower lobe.
 constexpr MeshPosition kTailFinShape[13][2] = {
@@ -187,7 +191,7 @@ constexpr MeshPosition kTailFinShape[13][2] = {
     {{0.386f, 0.0f, -0.059f}, {0.328f, 0.0f, -0.022f}},  // column 12
 };
 const MeshGrid<13, 2> kTailFin =
-    Textured(kTailFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{1.239f, 0.0f, 0.0f, 0.375f}, {0.0f, 0.0f, 1.239f, 1.12f}});
+    Textured(kTailFinShape, kMidplane, SkinMap{{1.239f, 0.0f, 0.0f, 0.375f}, {0.0f, 0.0f, 1.239f, 1.12f}});
 
 // The -y eye: rim on the head, inner ring, centre point; top, rear, bottom, front, top.
 const MeshGrid<5, 3> kEye = {{

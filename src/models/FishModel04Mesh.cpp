@@ -4,6 +4,8 @@
 
 namespace FishModel04Mesh {
 
+namespace skin = FishModel04Skin;
+
 // The body, side -y: one row per column (column j on segment j), from the dorsal
 // line down to the ventral line. The +y side mirrors it.
 constexpr MeshVertex kBodyShape[12][5] = {
@@ -137,7 +139,8 @@ constexpr MeshPosition kDorsalFinFrontShape[14][2] = {
     {{0.069f, 0.0f, 0.23f}, {0.018f, 0.0f, 0.213f}},  // column 13
 };
 const MeshGrid<14, 2> kDorsalFinFront =
-    Textured(kDorsalFinFrontShape, MeshNormal{0.0f, -1.0f, 0.0f}, Project(FishModel04Skin::kSpinyDorsal, {Axis::X, -0.2036f, 0.069f}, {Axis::Z, 0.2109f, 0.3367f}));
+    Textured(kDorsalFinFrontShape, kMidplane,
+             Project(skin::kSpinyDorsal, {Axis::X, -0.2036f, 0.069f}, {Axis::Z, 0.2109f, 0.3367f}));
 
 // The soft rear dorsal fin, arching up and sweeping back.
 constexpr MeshPosition kDorsalFinRearShape[10][2] = {
@@ -153,7 +156,8 @@ constexpr MeshPosition kDorsalFinRearShape[10][2] = {
     {{0.273f, 0.0f, 0.112f}, {0.177f, 0.0f, 0.094f}},  // column 9
 };
 const MeshGrid<10, 2> kDorsalFinRear =
-    Textured(kDorsalFinRearShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{1.15583f, 0.0f, 0.0f, 0.39501f}, {0.0f, 0.0f, 1.15582f, 1.64534f}});
+    Textured(kDorsalFinRearShape, kMidplane,
+             SkinMap{{1.15583f, 0.0f, 0.0f, 0.39501f}, {0.0f, 0.0f, 1.15582f, 1.64534f}});
 
 // The -y pectoral fin, a fan from the lower flank.
 constexpr MeshPosition kPectoralFinShape[9][2] = {
@@ -168,7 +172,8 @@ constexpr MeshPosition kPectoralFinShape[9][2] = {
     {{-0.185f, -0.135f, -0.169f}, {-0.238f, -0.078f, -0.108f}},  // column 8
 };
 const MeshGrid<9, 2> kPectoralFin =
-    Textured(kPectoralFinShape, MeshNormal{-0.6584f, -0.7407f, -0.1334f}, Project(FishModel04Skin::kPectoral, {Axis::X, -0.2578f, -0.0779f}, {Axis::Z, -0.1698f, -0.0095f}));
+    Textured(kPectoralFinShape, MeshNormal{-0.6584f, -0.7407f, -0.1334f},
+             Project(skin::kPectoral, {Axis::X, -0.2578f, -0.0779f}, {Axis::Z, -0.1698f, -0.0095f}));
 
 // The -y pelvic fin, a fan hanging below the belly.
 constexpr MeshPosition kPelvicFinShape[9][2] = {
@@ -183,7 +188,8 @@ constexpr MeshPosition kPelvicFinShape[9][2] = {
     {{-0.085f, -0.062f, -0.23f}, {-0.196f, -0.03f, -0.208f}},  // column 8
 };
 const MeshGrid<9, 2> kPelvicFin =
-    Textured(kPelvicFinShape, MeshNormal{-0.2538f, -0.9077f, 0.3341f}, Project(FishModel04Skin::kPelvic, {Axis::X, -0.226f, -0.07f}, {Axis::Z, -0.336f, -0.201f}));
+    Textured(kPelvicFinShape, MeshNormal{-0.2538f, -0.9077f, 0.3341f},
+             Project(skin::kPelvic, {Axis::X, -0.226f, -0.07f}, {Axis::Z, -0.336f, -0.201f}));
 
 // The anal fin in the midplane, along the rear belly.
 constexpr MeshPosition kAnalFinShape[13][2] = {
@@ -202,7 +208,7 @@ constexpr MeshPosition kAnalFinShape[13][2] = {
     {{0.268f, 0.0f, -0.092f}, {0.193f, 0.0f, -0.086f}},  // column 12
 };
 const MeshGrid<13, 2> kAnalFin =
-    Textured(kAnalFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{0.97854f, 0.0f, 0.0f, 0.02217f}, {0.0f, 0.0f, 0.97854f, 1.81854f}});
+    Textured(kAnalFinShape, kMidplane, SkinMap{{0.97854f, 0.0f, 0.0f, 0.02217f}, {0.0f, 0.0f, 0.97854f, 1.81854f}});
 
 // The tail fin, from the upper lobe round the shallow notch to the lower lobe.
 constexpr MeshPosition kTailFinShape[14][2] = {
@@ -222,7 +228,7 @@ constexpr MeshPosition kTailFinShape[14][2] = {
     {{0.345f, 0.0f, -0.104f}, {0.305f, 0.0f, -0.071f}},  // column 13
 };
 const MeshGrid<14, 2> kTailFin =
-    Textured(kTailFinShape, MeshNormal{0.0f, -1.0f, 0.0f}, SkinMap{{1.32609f, 0.0f, 0.0f, 0.3311f}, {0.0f, 0.0f, 1.32609f, 1.77206f}});
+    Textured(kTailFinShape, kMidplane, SkinMap{{1.32609f, 0.0f, 0.0f, 0.3311f}, {0.0f, 0.0f, 1.32609f, 1.77206f}});
 
 // The -y eye: rim on the head, inner ring, centre point; top, rear, bottom, front, top.
 const MeshGrid<5, 3> kEye = {{

@@ -6,8 +6,10 @@
 // to top), read by the mesh below, the skin painter and the tests.
 namespace FishModel04Skin {
 
-inline constexpr SkinRect kBody{"body side and jaws (side view: s = 1.15874x + 0.58523, t = 1.15874z + 1.25453)", 0.005f, 0.995f, 1.005f, 1.535f};
-inline constexpr SkinRect kSpinyDorsal{"spiny front dorsal fin (side view, ray tips and notches alternate)", 0.005f, 0.475f, 1.815f, 1.995f};
+inline constexpr SkinRect kBody{"body side and jaws (side view: s = 1.15874x + 0.58523, t = 1.15874z + 1.25453)",
+                                0.005f, 0.995f, 1.005f, 1.535f};
+inline constexpr SkinRect kSpinyDorsal{"spiny front dorsal fin (side view, ray tips and notches alternate)",
+                                       0.005f, 0.475f, 1.815f, 1.995f};
 inline constexpr SkinRect kSoftDorsal{"soft rear dorsal fin (side view)", 0.4f, 0.715f, 1.75f, 1.995f};
 inline constexpr SkinRect kPectoral{"pectoral fins (s along x, t up)", 0.455f, 0.71f, 1.545f, 1.74f};
 inline constexpr SkinRect kPelvic{"pelvic fins (s along x, t up)", 0.295f, 0.45f, 1.545f, 1.695f};

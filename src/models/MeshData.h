@@ -139,7 +139,10 @@ template <std::size_t C, std::size_t R>
 constexpr MeshGrid<C, R> Textured(const MeshPosition (&p)[C][R], const MeshNormal& n, const SkinMap& m) {
     MeshGrid<C, R> g{};
     for (std::size_t c = 0; c < C; ++c)
-        for (std::size_t r = 0; r < R; ++r) g.at[c][r] = Textured({p[c][r].x, p[c][r].y, p[c][r].z, n.nx, n.ny, n.nz}, m);
+        for (std::size_t r = 0; r < R; ++r) {
+            const MeshPosition& q = p[c][r];
+            g.at[c][r] = Textured({q.x, q.y, q.z, n.nx, n.ny, n.nz}, m);
+        }
     return g;
 }
 

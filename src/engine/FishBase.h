@@ -25,6 +25,29 @@ public:
     const FishTraits& Traits() const { return *m_pTraits; }
 
     // --- movement kit -----------------------------------------------------
+    // What asks for a turn, which decides how far TurnYaw and TurnPitch go.
+    enum TurnKind : int {
+        kTurnAtRandom = 0,       // a wander event: heading up to 169 degrees on, pitch 15..29 back across level
+        kTurnAround = 1,         // a side wall: the heading half a turn on
+        kTurnAside = 2,          // the front or back wall: 0..14 degrees away
+        kTurnBack = 3,           // the top or the bottom: the pitch mirrored
+        kTurnOutOfBand = 4,      // a quarter turn for a fish in the depth band
+        kTurnFromNeighbour = 5,  // 10..19 degrees away; the pitch one degree
+        kTurnHalf = 6,           // half a turn away
+        kTurnBy = 7,             // by the amount given
+    };
+    // Which wall of the swim box the last move met (m_nWall).
+    enum Wall : int {
+        kNoWall = 0,
+        kWallMinX = 1,
+        kWallMaxX = 2,
+        kWallBack = 3,
+        kWallFront = 4,
+        kWallTop = 5,
+        kWallBottom = 6,
+    };
+    static bool IsSideWall(int wall) { return wall == kWallMinX || wall == kWallMaxX; }
+
     void MoveStep();
     void UpdateDirFlags();
     void KeepInBox();
@@ -165,7 +188,7 @@ public:
     float m_fMinY = 0.0f;
     float m_fFrontZ = 0.0f;
     float m_fZ2 = 0.0f;
-    int m_nWall = 0;  // 0 none, 1 x min, 2 x max, 3 back, 4 front, 5 top, 6 bottom
+    int m_nWall = kNoWall;  // a Wall
     int m_nState = 0;  // 8: swimming freely
     int m_nWanderTick = 0;
     float m_fHullLength = 0.0f;

@@ -55,14 +55,14 @@ TEST(ModelAngel, OwnTurnsBoundsAndHull) {
         CFishAngel fish = MakeFish();
         fish.m_fYaw = fish.m_fYawTarget = r.target;
         fish.UpdateDirFlags();
-        fish.TurnYaw(r.amount, r.flag, 7);
+        fish.TurnYaw(r.amount, r.flag, CFishBase::kTurnBy);
         EXPECT_EQ(fish.m_fYawTarget, r.expected) << "from " << r.target;
     }
 
     CFishAngel fish = MakeFish();
-    fish.m_nWall = 2;
+    fish.m_nWall = CFishBase::kWallMaxX;
     fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    EXPECT_EQ(fish.m_nWall, 0) << "the angel's bounds clear the wall code";
+    EXPECT_EQ(fish.m_nWall, CFishBase::kNoWall) << "the angel's bounds clear the wall code";
     const float box[6] = {0.321915f, -0.321915f, 0.0907566f, -0.0907566f, 0.5f, -0.5f};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(fish.m_boxTight[i], box[i], 1e-6) << "box " << i;
     const float head[3] = {0.321915f, -0.000149923f, 0.153061f};

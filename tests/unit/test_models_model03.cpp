@@ -89,7 +89,7 @@ TEST(ModelModel03, SideWallTurnsTheWholeBodyAtOnce) {
     CFishModel03 fish = MakeFish();
     fish.m_fYaw = 10;
     fish.m_fYawTarget = 190;
-    fish.m_nWall = 1;
+    fish.m_nWall = CFishBase::kWallMinX;
     fish.m_nBendTick = 0;
     CFishModel03::Waves w{};
     fish.Animate(w);

@@ -104,18 +104,12 @@ template <std::size_t C, std::size_t R = 1>
 struct MeshGrid {
     MeshPoint at[C][R];
 
-    static constexpr std::size_t kColumns = C;
-    static constexpr std::size_t kRows = R;
-
     constexpr const MeshPoint* operator[](std::size_t c) const { return at[c]; }
 };
 
 template <std::size_t N>
 struct MeshGrid<N, 1> {
     MeshPoint at[N][1];
-
-    static constexpr std::size_t kColumns = N;
-    static constexpr std::size_t kRows = 1;
 
     constexpr const MeshPoint& operator[](std::size_t i) const { return at[i][0]; }
 };
@@ -146,12 +140,6 @@ constexpr MeshGrid<C, R> Textured(const MeshPosition (&p)[C][R], const MeshNorma
     return g;
 }
 
-template <std::size_t N>
-constexpr MeshGrid<N> Textured(const MeshPosition (&p)[N], const MeshNormal& n, const SkinMap& m) {
-    MeshGrid<N> g{};
-    for (std::size_t i = 0; i < N; ++i) g.at[i][0] = Textured({p[i].x, p[i].y, p[i].z, n.nx, n.ny, n.nz}, m);
-    return g;
-}
 
 // A body whose middle columns share one cross-section: each lofted column
 // is its x, half-width, top and bottom, and ring point k of it sits at
@@ -216,5 +204,12 @@ constexpr MeshGrid<H + L + T, R> Loft(const MeshVertex (&head)[H][R], const Loft
             p.nz = n.z / length;
         }
     }
+    return g;
+}
+
+template <std::size_t N>
+constexpr MeshGrid<N> Textured(const MeshPosition (&p)[N], const MeshNormal& n, const SkinMap& m) {
+    MeshGrid<N> g{};
+    for (std::size_t i = 0; i < N; ++i) g.at[i][0] = Textured({p[i].x, p[i].y, p[i].z, n.nx, n.ny, n.nz}, m);
     return g;
 }

@@ -18,7 +18,7 @@ StripColumn FinColumn(const FinPart& fin, const float* bend, const float* sway, 
             moved.z += fin.along.z * e;
         }
     }
-    if (mirror && fin.pair == FinPart::Pair::Mirrored) {
+    if (mirror) {
         col.first.y = -col.first.y;
         col.second.y = -col.second.y;
     }
@@ -30,7 +30,7 @@ StripColumn FinColumn(const FinPart& fin, const float* bend, const float* sway, 
 void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway) {
     if (!fin.segments) fish.SetBendMatrix(AtSegment(bend, fin.segment), 0.0f, 0.0f, 1.0f);
     const float size = fish.SizeFactor();
-    const int sides = fin.pair == FinPart::Pair::None ? 1 : 2;
+    const int sides = fin.paired ? 2 : 1;
     for (int side = 0; side < sides; ++side) {
         const bool mirror = side == 1;
         EmitStrip(fish, &fin.mesh[0][0], &fin.mesh[0][1], fin.columns, 2, size, mirror,

@@ -174,9 +174,8 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, con
 // halfway positions taking the mean of two segments), may sway with the body
 // there, and its own wave moves one or both points of each column along the
 // given axes. A pair goes out on the stored side and then mirrored, the
-// mirror's sideways offsets negated unless both fins move together.
+// mirror's sideways offsets negated.
 struct FinPart {
-    enum class Pair { None, Mirrored, Together };
     static constexpr int kBothPoints = 2;
 
     const MeshPoint (*mesh)[2] = nullptr;
@@ -188,7 +187,7 @@ struct FinPart {
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
-    Pair pair = Pair::None;
+    bool paired = false;
 
     FinPart& OnSegments(const float* perColumn) {
         segments = perColumn;
@@ -209,8 +208,8 @@ struct FinPart {
         along = axes;
         return *this;
     }
-    FinPart& Paired(Pair how = Pair::Mirrored) {
-        pair = how;
+    FinPart& Paired() {
+        paired = true;
         return *this;
     }
 };

@@ -1,7 +1,8 @@
 // The species of the angel, trout, arowana, angel-shark, bass and dolphin
-// classes (the others have their rows in the class table): each is registered for its species, is built and drawn through
-// its class description as the species arrays do, draws its variant's mesh
-// and puts its head where its hull says.
+// classes (the others have their rows in the class table): each is
+// registered for its species, is built and drawn through its class
+// description as the species arrays do, draws its variant's mesh, balances
+// its matrix pushes and puts its head where its hull says.
 #include "engine/FishClassList.h"
 #include "engine/Species.h"
 #include "models_test_util.h"

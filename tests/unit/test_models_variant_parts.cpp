@@ -45,8 +45,9 @@ struct VariantScale {
 };
 
 const VariantScale kScales[] = {
-    {FishModel::Angel, 0, {1, 1, 1}},      {FishModel::Angel, 3, {1.5f, 1, 1.2f}}, {FishModel::Angel, 4, {1.2f, 1, 0.8f}},
-    {FishModel::Amago, 0, {1, 1, 1}},      {FishModel::Amago, 5, {0.7f, 1, 1}},    {FishModel::Amago, 6, {0.5f, 1, 0.7f}},
+    {FishModel::Angel, 0, {1, 1, 1}},         {FishModel::Angel, 3, {1.5f, 1, 1.2f}},
+    {FishModel::Angel, 4, {1.2f, 1, 0.8f}},   {FishModel::Amago, 0, {1, 1, 1}},
+    {FishModel::Amago, 5, {0.7f, 1, 1}},      {FishModel::Amago, 6, {0.5f, 1, 0.7f}},
     {FishModel::Amago, 7, {0.4f, 0.8f, 0.4f}}, {FishModel::Amago, 8, {0.8f, 0.8f, 0.9f}},
 };
 
@@ -71,7 +72,8 @@ TEST(ModelVariants, EachVariantShapesItsParts) {
         const std::string label = std::string(FindFishClass(r.model)->name) + " variant " + std::to_string(r.variant);
         ASSERT_LE(static_cast<std::size_t>(r.first + r.count), v.size()) << label;
         const std::vector<RecordingSink::Emitted> part(v.begin() + r.first, v.begin() + r.first + r.count);
-        ExpectPartSpans(part, {{r.part, r.count, {r.lo[0], r.lo[1], r.lo[2]}, {r.hi[0], r.hi[1], r.hi[2]}}}, 1.0f, label);
+        const PartSpan span = {r.part, r.count, {r.lo[0], r.lo[1], r.lo[2]}, {r.hi[0], r.hi[1], r.hi[2]}};
+        ExpectPartSpans(part, {span}, 1.0f, label);
     }
 }
 

@@ -38,6 +38,17 @@ private:
     void* m_at = nullptr;
 };
 
+// A fish of class T built after srand(seed), its swim box the tank's, and
+// placed (x 1), so it neither counts as new nor meets a wall.
+template <class T>
+T PlacedFish(unsigned seed) {
+    plat::srand(seed);
+    T fish;
+    fish.SetBounds(-85, 85, 30, -22, -41, 0);
+    fish.m_fX = 1;
+    return fish;
+}
+
 // Stills every wave (a sine of phase 0 and frequency 0 is 0, and ramps and
 // fin fills give 0 with the fin flag set), lays the fish along heading 0
 // and keeps it from wandering this frame.

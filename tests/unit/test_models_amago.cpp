@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishAmago MakeFish() {
-    plat::srand(13);
-    CFishAmago fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishAmago MakeFish() { return PlacedFish<CFishAmago>(13); }
 
 TEST(ModelAmago, ConstructsWithItsDrawsSlotsAndHull) {
     const std::vector<int> n = PeekRandom(14, 6);

@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishAsiaArowana MakeFish() {
-    plat::srand(11);
-    CFishAsiaArowana fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishAsiaArowana MakeFish() { return PlacedFish<CFishAsiaArowana>(11); }
 
 TEST(ModelAsiaArowana, ConstructsWithItsDrawsAndSlots) {
     const std::vector<int> n = PeekRandom(12, 6);

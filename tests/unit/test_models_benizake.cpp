@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishBenizake MakeFish() {
-    plat::srand(5);
-    CFishBenizake fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishBenizake MakeFish() { return PlacedFish<CFishBenizake>(5); }
 
 TEST(ModelBenizake, SlotsAtBirthAndAfterAWanderEvent) {
     CFishBenizake fish = MakeFish();

@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishAngel MakeFish() {
-    plat::srand(17);
-    CFishAngel fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishAngel MakeFish() { return PlacedFish<CFishAngel>(17); }
 
 TEST(ModelAngel, ConstructsLevelWithFiveDraws) {
     const std::vector<int> n = PeekRandom(18, 6);

@@ -50,10 +50,7 @@ TEST(ModelAngelS, WavesOfOneFrame) {
 }
 
 TEST(ModelAngelS, MeshPartsFillTheirBoxes) {
-    plat::srand(3);
-    CFishAngelS fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
+    CFishAngelS fish = PlacedFish<CFishAngelS>(3);
     StillFish(fish, 1);
     RecordingSink sink;
     fish.Draw();
@@ -68,10 +65,7 @@ TEST(ModelAngelS, MeshPartsFillTheirBoxes) {
 }
 
 TEST(ModelAngelS, OnlyTheWingEdgesFlap) {
-    plat::srand(3);
-    CFishAngelS fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
+    CFishAngelS fish = PlacedFish<CFishAngelS>(3);
     StillFish(fish, 6);
     RecordingSink still;
     fish.Draw();

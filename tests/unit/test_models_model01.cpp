@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishModel01 MakeFish() {
-    plat::srand(5);
-    CFishModel01 fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishModel01 MakeFish() { return PlacedFish<CFishModel01>(5); }
 
 TEST(ModelModel01, ConstructsWithItsDrawsAndSlots) {
     const std::vector<int> n = PeekRandom(9, 6);

@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishModel02 MakeFish() {
-    plat::srand(8);
-    CFishModel02 fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishModel02 MakeFish() { return PlacedFish<CFishModel02>(8); }
 
 TEST(ModelModel02, ConstructsWithItsDrawsAndSlots) {
     const std::vector<int> n = PeekRandom(10, 6);

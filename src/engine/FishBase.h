@@ -149,6 +149,8 @@ public:
     // --- fields -----------------------------------------------------------
     unsigned char m_bActive = 0;
     float m_matBend[16] = {};
+    float m_bendOf[4] = {};      // the angle and axis m_matBend was built for ...
+    bool m_bBendBuilt = false;   // ... once it has been built
     int m_nSize = 0;
     float m_fSize = 0.0f;  // the size of the classes that keep it as a real number
     unsigned char m_bFinFlag = 0;

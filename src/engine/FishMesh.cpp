@@ -1,5 +1,6 @@
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/FishBase.h"
@@ -21,7 +22,13 @@ VertexSink* SetVertexSink(VertexSink* sink) {
 }
 
 void CFishBase::SetBendMatrix(float angleDeg, float x, float y, float z) {
+    // A settled fish bends every column by the same angle: the matrix of the
+    // last call serves again.
+    const float key[4] = {angleDeg, x, y, z};
+    if (m_bBendBuilt && std::equal(key, key + 4, m_bendOf)) return;
     BuildRotationMatrix(m_matBend, static_cast<float>(angleDeg * kPiOver180), x, y, z);
+    std::copy(key, key + 4, m_bendOf);
+    m_bBendBuilt = true;
 }
 
 void CFishBase::EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t) {

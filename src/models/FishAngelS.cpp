@@ -51,8 +51,12 @@ void CFishAngelS::Draw() {
     Animate(w);
     OpenDrawFrame();
     DrawBody(w);
-    DrawDorsalFins(w);
-    DrawTailFin(w);
+    for (const FinPart& fin : {
+             Fin(mesh::kFrontDorsalFin, 11).Sways(),
+             Fin(mesh::kRearDorsalFin, 12).Sways(),
+             Fin(mesh::kTailFin, 13).Sways(),
+         })
+        EmitFin(*this, fin, w.bend, w.body);
     CloseDrawFrame();
 }
 
@@ -74,29 +78,4 @@ void CFishAngelS::DrawBody(const Waves& w) {
     // The flat underside from the -y edge to the +y edge.
     EmitStrip(*this, &mesh::kUnderside[0][0], &mesh::kUnderside[0][1], kSegments, 2, size, false,
               [&](int j) { return column(j, 0, kRingPoints - 1); });
-}
-
-void CFishAngelS::DrawDorsalFins(const Waves& w) {
-    const float size = SizeFactor();
-    const auto finOn = [&](const MeshGrid<4, 2>& fin, int segment) {
-        EmitStrip(*this, &fin[0][0], &fin[0][1], 4, 2, size, false, [&](int c) {
-            StripColumn col;
-            col.keepBend = c > 0;
-            col.angle = w.bend[segment];
-            col.first.y = col.second.y = w.body[segment];
-            return col;
-        });
-    };
-    finOn(mesh::kFrontDorsalFin, 11);
-    finOn(mesh::kRearDorsalFin, 12);
-}
-
-void CFishAngelS::DrawTailFin(const Waves& w) {
-    EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 12, 2, SizeFactor(), false, [&](int c) {
-        StripColumn col;
-        col.keepBend = c > 0;
-        col.angle = w.bend[13];
-        col.first.y = col.second.y = w.body[13];
-        return col;
-    });
 }

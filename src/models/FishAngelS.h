@@ -24,6 +24,4 @@ public:
 
 private:
     void DrawBody(const Waves& w);
-    void DrawDorsalFins(const Waves& w);
-    void DrawTailFin(const Waves& w);
 };

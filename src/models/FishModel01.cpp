@@ -79,7 +79,8 @@ void CFishModel01::Draw(int variant) {
         if (variant == 0) DrawDorsalFin(w);
         DrawSideFins(w, false);
         if (variant == 0) {
-            DrawTailFin(w);
+            EmitFin(*this, Fin(mesh::kTailFin, 8).Sways().Edge(w.tailWave, FinPart::kBothPoints, {0.0f, 0.0f, 1.0f}),
+                    w.segAngle, w.swing);
         } else {
             PushMatrix();
             Rotate(-90.0f, 0.0f, 1.0f, 0.0f);
@@ -160,15 +161,4 @@ void CFishModel01::DrawSideFins(const Waves& w, bool rearPair) {
                 rearPair ? kAxisX : nullptr);
         }
     }
-}
-
-void CFishModel01::DrawTailFin(const Waves& w) {
-    EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 15, 2, SizeFactor(), false, [&](int k) {
-        StripColumn c;
-        c.keepBend = k > 0;
-        c.angle = w.segAngle[8];
-        c.first = {0.0f, w.swing[8], w.tailWave[k]};
-        c.second = c.first;
-        return c;
-    });
 }

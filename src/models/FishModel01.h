@@ -34,5 +34,4 @@ private:
     void DrawBody(const Waves& w);
     void DrawDorsalFin(const Waves& w);
     void DrawSideFins(const Waves& w, bool rearPair);
-    void DrawTailFin(const Waves& w);
 };

@@ -117,8 +117,8 @@ void CFishAmago::Draw(int variant) {
     DrawAnalFin(w);
     DrawTailFin(w);
     if (v.eyes) {
-        DrawEye(w, false);
-        DrawEye(w, true);
+        const MeshOffset drift = {size * m_fWobble, size * w.swing[0], size * m_fWobble};
+        EmitRigidBands(*this, mesh::kEye, size, w.segAngle[0], nullptr, 1.0f, drift);
     }
     CloseDrawFrame();
 }
@@ -217,26 +217,6 @@ void CFishAmago::DrawTailFin(const Waves& w) {
         EmitMeshPoint(*this, e, size, false,
                       {v.tailSweep * size * static_cast<float>(std::min(j, 20 - j)), size * w.swing[14] + tw,
                        size * ((v.tailHeight - 1.0f) * e.z + v.tailHeight * tw)});
-    }
-    EndPrimitive();
-}
-
-// A cap from the pupil points out to the rim, then the rim out to the outer
-// ring, both closed by repeating their first column.
-void CFishAmago::DrawEye(const Waves& w, bool right) {
-    const float size = SizeFactor();
-    const MeshOffset drift = {size * m_fWobble, size * w.swing[0], size * m_fWobble};
-    SetBendMatrix(w.segAngle[0], 0.0f, 0.0f, 1.0f);
-    BeginPrimitive(GL_QUAD_STRIP);
-    for (int j = 0; j < 9; ++j) {
-        EmitMeshPoint(*this, mesh::kEyeMiddle[std::min(j / 4, 2)], size, right, drift);
-        EmitMeshPoint(*this, mesh::kEyeRim[j % 8], size, right, drift);
-    }
-    EndPrimitive();
-    BeginPrimitive(GL_QUAD_STRIP);
-    for (int j = 0; j < 9; ++j) {
-        EmitMeshPoint(*this, mesh::kEyeRim[j % 8], size, right, drift);
-        EmitMeshPoint(*this, mesh::kEyeOuter[j % 8], size, right, drift);
     }
     EndPrimitive();
 }

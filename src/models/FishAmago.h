@@ -37,5 +37,4 @@ private:
     void DrawPelvicFin(const Waves& w, bool right);
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w);
-    void DrawEye(const Waves& w, bool right);
 };

@@ -239,17 +239,14 @@ constexpr MeshPosition kTailEdgeShape[20] = {
 const MeshGrid<20> kTailEdge =
     Textured(kTailEdgeShape, kMidplane, Project(skin::kTail, {Axis::X, 0.3038f, 0.5f}, {Axis::Z, 0.1357f, -0.1114f}));
 
-// Left eye: three points near the middle (the pupil).
-constexpr MeshVertex kEyeMiddleShape[3] = {
+// The left eye: three points near the middle (the pupil), the rim and the
+// outer ring on the head, 8 points each.
+constexpr MeshVertex kEyeMiddle[3] = {
     {-0.4295f, -0.0504f, -0.0083f, -0.0024f, -0.9999f, -0.01f},
     {-0.4174f, -0.0513f, 0.0018f, 0.0097f, -1.0f, 0.0001f},
     {-0.4267f, -0.0463f, 0.0135f, 0.0004f, -0.9999f, 0.0118f},
 };
-const MeshGrid<3> kEyeMiddle =
-    Textured(kEyeMiddleShape, Project(skin::kEye, {Axis::X, -0.4481f, -0.4006f}, {Axis::Z, 0.0235f, -0.0253f}));
-
-// Left eye: the rim, 8 points.
-constexpr MeshVertex kEyeRimShape[8] = {
+constexpr MeshVertex kEyeRim[8] = {
     {-0.4475f, -0.051f, 0.0017f, -0.0204f, -0.9998f, 0.0f},
     {-0.4415f, -0.0491f, 0.0163f, -0.0144f, -0.9998f, 0.0146f},
     {-0.4271f, -0.0445f, 0.0224f, 0.0f, -0.9998f, 0.0207f},
@@ -259,11 +256,7 @@ constexpr MeshVertex kEyeRimShape[8] = {
     {-0.4271f, -0.0445f, -0.019f, 0.0f, -0.9998f, -0.0207f},
     {-0.4415f, -0.0491f, -0.0129f, -0.0144f, -0.9998f, -0.0146f},
 };
-const MeshGrid<8> kEyeRim =
-    Textured(kEyeRimShape, Project(skin::kEye, {Axis::Y, -0.05119f, -0.03605f}, {Axis::Z, 0.02346f, -0.02527f}));
-
-// Left eye: the outer ring on the head, 8 points.
-constexpr MeshVertex kEyeOuterShape[8] = {
+constexpr MeshVertex kEyeOuter[8] = {
     {-0.4481f, -0.037f, -0.0009f, -0.021f, -0.9998f, -0.0026f},
     {-0.4411f, -0.0351f, 0.0164f, -0.014f, -0.9998f, 0.0147f},
     {-0.4244f, -0.0305f, 0.0235f, 0.0027f, -0.9998f, 0.0218f},
@@ -273,7 +266,23 @@ constexpr MeshVertex kEyeOuterShape[8] = {
     {-0.4244f, -0.0305f, -0.0253f, 0.0027f, -0.9996f, -0.027f},
     {-0.4411f, -0.0351f, -0.0182f, -0.014f, -0.9997f, -0.0198f},
 };
-const MeshGrid<8> kEyeOuter =
-    Textured(kEyeOuterShape, Project(skin::kEye, {Axis::Y, -0.037f, -0.024f}, {Axis::Z, 0.0235f, -0.0253f}));
+
+// The eye as a fan of 9 columns, each from a middle point over the rim to
+// the outer ring; the last column closes on the first.
+struct EyeFan {
+    MeshVertex at[9][3];
+};
+constexpr EyeFan FanOut() {
+    EyeFan fan{};
+    for (int j = 0; j < 9; ++j) {
+        fan.at[j][0] = kEyeMiddle[j / 4 < 2 ? j / 4 : 2];
+        fan.at[j][1] = kEyeRim[j % 8];
+        fan.at[j][2] = kEyeOuter[j % 8];
+    }
+    return fan;
+}
+constexpr EyeFan kEyeShape = FanOut();
+const MeshGrid<9, 3> kEye =
+    Textured(kEyeShape.at, Project(skin::kEye, {Axis::X, -0.4481f, -0.4006f}, {Axis::Z, 0.0235f, -0.0253f}));
 
 }  // namespace FishAmagoMesh

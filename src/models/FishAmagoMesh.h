@@ -36,8 +36,6 @@ extern const MeshGrid<8, 2> kPelvicFin;
 extern const MeshGrid<14, 2> kAnalFin;
 extern const MeshGrid<4> kTailRoots;
 extern const MeshGrid<20> kTailEdge;
-extern const MeshGrid<3> kEyeMiddle;
-extern const MeshGrid<8> kEyeRim;
-extern const MeshGrid<8> kEyeOuter;
+extern const MeshGrid<9, 3> kEye;
 
 }  // namespace FishAmagoMesh

@@ -106,8 +106,9 @@ void CFishBlueTang::Draw() {
     const float size = SizeFactor();
     // This class's waves are in model units and scale with the mesh.
     EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.body, size);
-    DrawJaw(&mesh::kLowerJaw[0][0], 4, w.lowerJaw, -1.0f, w);
-    DrawJaw(&mesh::kUpperJaw[0][0], 6, w.upperJaw, 1.0f, w);
+    // The jaws band by band, each on the left and then on the right.
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.segAngle[0], w.lowerJaw, -size, {}, BandOrder::BandByBand);
+    EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.upperJaw, size, {}, BandOrder::BandByBand);
     DrawDorsalFin(w);
     DrawPectoralFin(w, false);
     DrawPectoralFin(w, true);
@@ -118,22 +119,6 @@ void CFishBlueTang::Draw() {
     DrawEye(w, false);
     DrawEye(w, true);
     CloseDrawFrame();
-}
-
-void CFishBlueTang::DrawJaw(const MeshPoint* table, int lines, const float* lift, float sign, const Waves& w) {
-    // Band by band, each on the left and then on the right; column k moves
-    // up or down by lift[k].
-    const float size = SizeFactor();
-    SetBendMatrix(w.segAngle[0], 0, 0, 1);
-    for (int band = 0; band + 1 < lines; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(*this, table + band, table + band + 1, 4, lines, size, mirror, [&](int k) {
-                StripColumn c = KeptBend();
-                c.first.z = c.second.z = sign * lift[k] * size;
-                return c;
-            });
-        }
-    }
 }
 
 void CFishBlueTang::DrawDorsalFin(const Waves& w) {

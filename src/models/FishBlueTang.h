@@ -40,7 +40,6 @@ private:
     void FillLowerJaw(float* out, int n);
     void FillUpperJaw(float* out, int n);
 
-    void DrawJaw(const MeshPoint* table, int lines, const float* lift, float sign, const Waves& w);
     void DrawDorsalFin(const Waves& w);
     void DrawPectoralFin(const Waves& w, bool right);
     void DrawPelvicFin(const Waves& w, bool right);

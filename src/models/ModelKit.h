@@ -126,25 +126,37 @@ void EmitFinPair(CFishBase& fish, const MeshGrid<C, 2>& fin, int columns, float 
     EmitFinPair(fish, fin.at, columns, bend, pose);
 }
 
+// The order in which the bands of a mirrored part go out.
+enum class BandOrder {
+    SideAfterSide,  // every band on the stored side, then all of them mirrored
+    BandByBand,     // each band on the stored side, then that band mirrored
+};
+
 // A part that sits on one segment, such as a jaw or the eyes: the bend is
 // set once, then every band between neighbouring rows of the table goes out
-// on the stored side, and then all of them mirrored. Every point of column c
-// moves in z by lift[c] x liftScale (none when lift is null); every point
-// of both sides moves by drift (an eye's wobble).
+// on both sides in the given order. Every point of column c moves in z by
+// lift[c] x liftScale (none when lift is null); every point of both sides
+// moves by drift (an eye's wobble).
 template <std::size_t C, std::size_t R>
 void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, float bend,
-                    const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {}) {
+                    const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
+                    BandOrder order = BandOrder::SideAfterSide) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
-    for (bool mirror : {false, true}) {
-        for (std::size_t band = 0; band + 1 < R; ++band) {
-            EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
-                      mirror, [&](int c) {
-                          StripColumn col = KeptBend();
-                          col.first = col.second = drift;
-                          if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
-                          return col;
-                      });
-        }
+    const auto emit = [&](std::size_t band, bool mirror) {
+        EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+                  mirror, [&](int c) {
+                      StripColumn col = KeptBend();
+                      col.first = col.second = drift;
+                      if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
+                      return col;
+                  });
+    };
+    if (order == BandOrder::BandByBand) {
+        for (std::size_t band = 0; band + 1 < R; ++band)
+            for (bool mirror : {false, true}) emit(band, mirror);
+    } else {
+        for (bool mirror : {false, true})
+            for (std::size_t band = 0; band + 1 < R; ++band) emit(band, mirror);
     }
 }
 

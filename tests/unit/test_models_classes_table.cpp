@@ -242,4 +242,37 @@ TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
     }
 }
 
+TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
+    for (const ModelRow& r : kRows) {
+        plat::srand(9);
+        Held fish(Info(r));
+        Place(*fish);
+        StillFish(*fish, 4);
+        fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = 30;
+        fish->m_fPitch = 5;
+        fish->m_fPitchTarget = 10;
+        RecordingSink sink;
+        fish.Draw();
+        const std::vector<ModelCall>& calls = sink.calls;
+        // Only a tint may come before the frame.
+        std::size_t push = 0;
+        while (push < calls.size() && calls[push].kind == ModelCall::Color) ++push;
+        ASSERT_GE(calls.size(), push + 4) << r.name;
+        EXPECT_EQ(calls[push].kind, ModelCall::Push) << r.name;
+        EXPECT_EQ(calls.back().kind, ModelCall::Pop) << r.name;
+        EXPECT_EQ(sink.Count(ModelCall::Push), sink.Count(ModelCall::Pop)) << r.name;
+        // Model z turned up, then the tilt by the eased pitch about the
+        // horizontal axis across the heading.
+        const ModelCall& up = calls[push + 1];
+        const ModelCall& tilt = calls[push + 2];
+        EXPECT_EQ(up.kind, ModelCall::Rotate) << r.name;
+        EXPECT_FLOAT_EQ(up.v[0], -90.0f) << r.name;
+        EXPECT_FLOAT_EQ(up.v[1], 1.0f) << r.name;
+        EXPECT_EQ(tilt.kind, ModelCall::Rotate) << r.name;
+        EXPECT_FLOAT_EQ(tilt.v[0], -6.0f) << r.name;
+        EXPECT_NEAR(tilt.v[1], std::sin(30 * 3.14159265 / 180), 1e-6) << r.name;
+        EXPECT_NEAR(tilt.v[2], -std::cos(30 * 3.14159265 / 180), 1e-6) << r.name;
+    }
+}
+
 }  // namespace

@@ -160,4 +160,21 @@ TEST(ModelAngel, MeshPartsAndVariants) {
     }
 }
 
+TEST(ModelAngel, ASelectedAngelIsTintedRed) {
+    for (const bool selected : {false, true}) {
+        CFishAngel fish = MakeFish();
+        StillFish(fish, 4);
+        fish.m_bSelected = selected;
+        RecordingSink sink;
+        fish.Draw(0);
+        ASSERT_FALSE(sink.calls.empty());
+        const ModelCall& tint = sink.calls.front();
+        EXPECT_EQ(tint.kind, ModelCall::Color);
+        const float other = selected ? 0.0f : 1.0f;
+        EXPECT_EQ(tint.v[0], 1.0f) << "selected " << selected;
+        EXPECT_EQ(tint.v[1], other) << "selected " << selected;
+        EXPECT_EQ(tint.v[2], other) << "selected " << selected;
+    }
+}
+
 }  // namespace

@@ -206,17 +206,16 @@ void CFishAmago::DrawAnalFin(const Waves& w) {
 void CFishAmago::DrawTailFin(const Waves& w) {
     const Variant& v = VariantOf(m_nVariant);
     const float size = SizeFactor();
-    BeginPrimitive(GL_QUAD_STRIP);
-    for (int j = 0; j < 20; ++j) {
+    EmitStrip(*this, &mesh::kTailFin.at[0][0], &mesh::kTailFin.at[0][1], 20, 2, size, false, [&](int j) {
         const int segment = kTailRootSegment[j / 5];
-        SetBendMatrix(w.segAngle[segment], 0.0f, 0.0f, 1.0f);
-        EmitMeshPoint(*this, mesh::kTailRoots[j / 5], size, false, {0.0f, size * w.swing[segment], 0.0f});
-        const MeshPoint& e = mesh::kTailEdge[j];
         const float tw = w.tailWave[j];
-        SetBendMatrix(w.segAngle[14], 0.0f, 0.0f, 1.0f);
-        EmitMeshPoint(*this, e, size, false,
-                      {v.tailSweep * size * static_cast<float>(std::min(j, 20 - j)), size * w.swing[14] + tw,
-                       size * ((v.tailHeight - 1.0f) * e.z + v.tailHeight * tw)});
-    }
-    EndPrimitive();
+        StripColumn c;
+        c.angle = w.segAngle[segment];
+        c.first.y = size * w.swing[segment];
+        c.bendsApart = true;
+        c.secondAngle = w.segAngle[14];
+        c.second = {v.tailSweep * size * static_cast<float>(std::min(j, 20 - j)), size * w.swing[14] + tw,
+                    size * ((v.tailHeight - 1.0f) * mesh::kTailFin[j][1].z + v.tailHeight * tw)};
+        return c;
+    });
 }

@@ -203,18 +203,16 @@ const MeshGrid<14, 2> kAnalFin =
 
 // Forked tail: the four root points on the tail stalk, each for five
 // edge columns.
-constexpr MeshPosition kTailRootsShape[4] = {
+constexpr MeshPosition kTailRoots[4] = {
     {0.3043f, -0.0003f, 0.0469f},
     {0.3595f, -0.0003f, 0.0205f},
     {0.3562f, -0.0003f, 0.0033f},
     {0.3038f, -0.0003f, -0.0215f},
 };
-const MeshGrid<4> kTailRoots =
-    Textured(kTailRootsShape, kMidplane, Project(skin::kTail, {Axis::X, 0.3038f, 0.5f}, {Axis::Z, 0.1357f, -0.1114f}));
 
 // Forked tail: the 20 edge points from the upper lobe over the fork to
 // the lower lobe.
-constexpr MeshPosition kTailEdgeShape[20] = {
+constexpr MeshPosition kTailEdge[20] = {
     {0.4764f, -0.0003f, 0.1336f},
     {0.4936f, -0.0009f, 0.1357f},
     {0.495f, -0.0015f, 0.115f},
@@ -236,8 +234,22 @@ constexpr MeshPosition kTailEdgeShape[20] = {
     {0.488f, -0.0009f, -0.1114f},
     {0.4711f, -0.0003f, -0.1089f},
 };
-const MeshGrid<20> kTailEdge =
-    Textured(kTailEdgeShape, kMidplane, Project(skin::kTail, {Axis::X, 0.3038f, 0.5f}, {Axis::Z, 0.1357f, -0.1114f}));
+// The tail as a fan of 20 columns, each from its root point (five columns
+// to a root) to its edge point.
+struct TailFan {
+    MeshPosition at[20][2];
+};
+constexpr TailFan FanOutTail() {
+    TailFan fan{};
+    for (int j = 0; j < 20; ++j) {
+        fan.at[j][0] = kTailRoots[j / 5];
+        fan.at[j][1] = kTailEdge[j];
+    }
+    return fan;
+}
+constexpr TailFan kTailShape = FanOutTail();
+const MeshGrid<20, 2> kTailFin =
+    Textured(kTailShape.at, kMidplane, Project(skin::kTail, {Axis::X, 0.3038f, 0.5f}, {Axis::Z, 0.1357f, -0.1114f}));
 
 // The left eye: three points near the middle (the pupil), the rim and the
 // outer ring on the head, 8 points each.

@@ -34,8 +34,7 @@ extern const MeshGrid<9, 2> kRearDorsalFin;
 extern const MeshGrid<6, 2> kPectoralFin;
 extern const MeshGrid<8, 2> kPelvicFin;
 extern const MeshGrid<14, 2> kAnalFin;
-extern const MeshGrid<4> kTailRoots;
-extern const MeshGrid<20> kTailEdge;
+extern const MeshGrid<20, 2> kTailFin;
 extern const MeshGrid<9, 3> kEye;
 
 }  // namespace FishAmagoMesh

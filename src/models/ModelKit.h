@@ -64,6 +64,10 @@ struct StripColumn {
     float angle = 0.0f;
     MeshOffset first;
     MeshOffset second;
+    // The second point bent on its own, by secondAngle: a fan whose root and
+    // edge ride different segments.
+    bool bendsApart = false;
+    float secondAngle = 0.0f;
 };
 
 // The value of a per-segment array at a segment position: the segment's own
@@ -105,6 +109,7 @@ void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, in
         const StripColumn col = pose(c);
         if (!col.keepBend) fish.SetBendMatrix(col.angle, axis[0], axis[1], axis[2]);
         EmitMeshPoint(fish, rowA[c * stride], size, mirror, col.first);
+        if (col.bendsApart) fish.SetBendMatrix(col.secondAngle, axis[0], axis[1], axis[2]);
         EmitMeshPoint(fish, rowB[c * stride], size, mirror, col.second);
     }
     CFishBase::EndPrimitive();

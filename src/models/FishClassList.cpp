@@ -1,7 +1,6 @@
-#include "engine/FishClassList.h"
+#include "models/FishClassList.h"
 
 #include "engine/FishClass.h"
-
 #include "models/FishAmago.h"
 #include "models/FishAngel.h"
 #include "models/FishAngelS.h"
@@ -38,4 +37,8 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::AsiaArowana, Described<CFishAsiaArowana>("CFishAsiaArowana"));
     add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
+}
+
+void InstallBuiltInFishClasses() {
+    RegisterBuiltInFishClasses([](FishModel model, const FishClassInfo* cls) { RegisterFishClass(model, cls); });
 }

@@ -10,8 +10,8 @@
 
 #include "../../tools/assetgen/skins/PaintedSpecies.h"
 #include "TempHome.h"
-#include "app/BmpImage.h"
-#include "app/ResourceRoad.h"
+#include "pictures/BmpImage.h"
+#include "resources/ResourceRoad.h"
 #include "engine/Species.h"
 #include "models/FishAmagoMesh.h"
 #include "models/FishAngelMesh.h"

@@ -3,7 +3,6 @@
 // registered for its species, is built and drawn through its class
 // description as the species arrays do, draws its variant's mesh, balances
 // its matrix pushes and puts its head where its hull says.
-#include "engine/FishClassList.h"
 #include "engine/Species.h"
 #include "models_test_util.h"
 

@@ -6,6 +6,7 @@
 #include "app/DisplayCanvas.h"
 #include "app/FrameGlobals.h"
 #include "platform/GLCurrent.h"
+#include "models/FishClassList.h"
 #include "platform/MessageBox.h"
 #include "platform/Windowing.h"
 
@@ -18,6 +19,7 @@ bool CAquariumView::Create(wxWindow* parent) {
     Hide();
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); });
 
+    InstallBuiltInFishClasses();
     InitSettings();
     EnumerateDisplays();
     for (int i = 0; i < m_nDisplayCount; ++i) {
@@ -30,6 +32,7 @@ bool CAquariumView::Create(wxWindow* parent) {
         rec.hWnd = CreateDisplayWindow(title, rec.rcMonitor.left, rec.rcMonitor.top, width,
                                        height, parent, &rec);
         if (rec.hWnd && !rec.hDC) plat::ShowMessageBox("Display window hDC not initialized!");
+        if (g_hMainRC && !m_pSettingsDlg) CreateDialogs();
     }
     // Without any rendering context there is nothing to draw: the program
     // ends after the displays' own messages (see CMainFrame::Start).

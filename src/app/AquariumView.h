@@ -11,7 +11,7 @@
 
 #include "app/MonitorRecord.h"
 #include "app/SceneParams.h"
-#include "app/ToolIds.h"
+#include "ui/ToolIds.h"
 #include "engine/FishArray.h"
 #include "engine/PickBars.h"
 #include "engine/Separation.h"
@@ -53,6 +53,7 @@ public:
                                  wxWindow* owner, MonitorRecord* record);
     bool CreateDisplayContext(wxFrame* window, MonitorRecord* record);
     void ReleaseDisplayContext(MonitorRecord* record);
+    void CreateDialogs();
 
     // ---- frame loop ----
     void OnTimer();
@@ -206,7 +207,6 @@ private:
     wxTimer m_timer;
     long long m_nextTickMs = 0;
     std::map<int, wxCursor> m_cursors;
-    int m_nDisplayContextCount = 0;
     wxTopLevelWindow* m_pMenuOwner = nullptr;
 };
 

@@ -111,24 +111,6 @@ bool CAquariumView::CreateDisplayContext(wxFrame* window, MonitorRecord* record)
 
     if (isMain) LoadTextures();
 
-    if (++m_nDisplayContextCount == 1) {
-        m_pCustomMusicDlg = new CCustomMusicDlg();
-        m_pCustomMusicDlg->Hide();
-        m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
-        m_pCustomBackgroundDlg->m_pView = this;
-        m_pCustomBackgroundDlg->Hide();
-        m_pSettingsDlg = new CSettingsDlg();
-        m_pSettingsDlg->Hide();
-        m_pSettingsDlg->m_nCurImage = 0;
-        m_pSettingsDlg->m_nPrevImage = 1;
-        for (wxDialog* dlg : {static_cast<wxDialog*>(m_pCustomMusicDlg),
-                              static_cast<wxDialog*>(m_pCustomBackgroundDlg),
-                              static_cast<wxDialog*>(m_pSettingsDlg)})
-            dlg->Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
-                e.Skip();
-                if (!e.IsShown()) ReturnFocus();
-            });
-    }
     plat::ReleaseCurrentContext();
     return true;
 }
@@ -141,4 +123,25 @@ void CAquariumView::ReleaseDisplayContext(MonitorRecord* record) {
         record->hRC = nullptr;
     }
     record->hDC = nullptr;
+}
+
+// The start-up wiring of the three modeless dialogs: made once, hidden, as
+// soon as the main context exists; the menu shows them.
+void CAquariumView::CreateDialogs() {
+    m_pCustomMusicDlg = new CCustomMusicDlg();
+    m_pCustomMusicDlg->Hide();
+    m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
+    m_pCustomBackgroundDlg->m_pView = this;
+    m_pCustomBackgroundDlg->Hide();
+    m_pSettingsDlg = new CSettingsDlg();
+    m_pSettingsDlg->Hide();
+    m_pSettingsDlg->m_nCurImage = 0;
+    m_pSettingsDlg->m_nPrevImage = 1;
+    for (wxDialog* dlg : {static_cast<wxDialog*>(m_pCustomMusicDlg),
+                          static_cast<wxDialog*>(m_pCustomBackgroundDlg),
+                          static_cast<wxDialog*>(m_pSettingsDlg)})
+        dlg->Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+            e.Skip();
+            if (!e.IsShown()) ReturnFocus();
+        });
 }

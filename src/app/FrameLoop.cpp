@@ -20,8 +20,6 @@ float g_fEyeXStep = 0.03f;
 bool g_bCameraZRising = false;
 float g_fCameraZStep = 0.03f;
 int g_nHelpFrames = 0;
-bool g_bCustomMusicOn = true;
-int g_bBuiltinMusicStopped = 1;
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/AquariumView.h"
-#include "app/ResourceRoad.h"
+#include "resources/ResourceRoad.h"
 #include "settings/Settings.h"
-#include "app/Textures.h"
+#include "resources/Textures.h"
 #include "platform/AssetTable.h"
 #include "platform/Audio.h"
 #include "platform/MessageBox.h"

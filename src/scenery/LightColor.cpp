@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AquariumView.h"
 #include "settings/Settings.h"
 #include "platform/Random.h"
 
@@ -95,11 +94,4 @@ LightColor NextLightColor(LightColorState& state) {
         g_fLightPhase = state.phase;
     }
     return c;
-}
-
-void CAquariumView::ApplyLightColor() {
-    static LightColorState state;
-    const LightColor c = NextLightColor(state);
-    if (c.setGl) glColor3fv(c.gl);
-    if (c.publish) std::copy(c.published, c.published + 3, m_fLightColor);
 }

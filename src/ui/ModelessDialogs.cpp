@@ -1,6 +1,5 @@
 #include "ui/ModelessDialogs.h"
 
-#include "app/FrameGlobals.h"
 #include "settings/Settings.h"
 #include "ui/AboutInfoDlg.h"
 #include "ui/Artwork.h"

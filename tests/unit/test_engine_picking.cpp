@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FoodDropping.h"
+#include "feeding/FoodDropping.h"
 #include "engine/PickBars.h"
 #include "engine/Picking.h"
 #include "engine_test_fish.h"

@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "TempHome.h"
-#include "app/BmpImage.h"
-#include "app/ResourceRoad.h"
-#include "app/UserPicture.h"
+#include "pictures/BmpImage.h"
+#include "resources/ResourceRoad.h"
+#include "pictures/UserPicture.h"
 #include "platform/AssetTable.h"
 #include "platform/MessageBox.h"
 #include "platform/TempDir.h"

@@ -1,0 +1,65 @@
+// The species of the angel, trout, arowana, angel-shark, bass and dolphin
+// classes (the others have their rows in the class table): each is
+// registered for its species, is built and drawn through its class
+// description as the species arrays do, draws its variant's mesh, balances
+// its matrix pushes and puts its head where its hull says.
+#include "engine/Species.h"
+#include "models_test_util.h"
+
+namespace {
+
+struct SpeciesRow {
+    int species;
+    const char* className;
+    std::size_t vertices;
+    int size;
+    float hullLength;
+};
+
+const SpeciesRow kRows[] = {
+    {0, "CFishAngel", 890, 4, 0.64383f},         {12, "CFishAngel", 890, 4, 0.64383f},
+    {65, "CFishAngel", 848, 4, 0.64383f},        {66, "CFishAngel", 822, 4, 0.64383f},
+    {9, "CFishAmago", 818, 4, 1.0f},             {11, "CFishAmago", 818, 4, 1.0f},
+    {22, "CFishAmago", 818, 4, 1.0f},            {24, "CFishAmago", 818, 4, 1.0f},
+    {71, "CFishAmago", 800, 4, 1.0f},            {72, "CFishAmago", 696, 4, 1.0f},
+    {73, "CFishAmago", 726, 4, 1.0f},            {74, "CFishAmago", 800, 4, 1.0f},
+    {25, "CFishModel02", 424, 4, 1.0f},          {27, "CFishModel01", 398, 4, 1.0f},
+    {51, "CFishModel01", 384, 4, 1.0f},          {28, "CFishAngelS", 180, 6, 1.0f},
+    {30, "CFishAsiaArowana", 374, 4, 1.0f},      {43, "CFishAsiaArowana", 374, 4, 1.0f},
+    {59, "CFishAsiaArowana", 360, 4, 1.0f},
+};
+
+TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {
+    const unsigned noCao[18] = {};
+    for (const SpeciesRow& r : kRows) {
+        const std::string label = "species " + std::to_string(r.species);
+        const FishClassInfo* info = FindFishClass(GetSpecies(r.species).model);
+        ASSERT_NE(info, nullptr) << label;
+        EXPECT_STREQ(info->name, r.className) << label;
+
+        plat::srand(31);
+        Held held(*info);
+        CFishBase& fish = *held;
+        EXPECT_EQ(fish.m_nSize, r.size) << label;
+        fish.SetBounds(-85, 85, 30, -22, -41, 0);
+        fish.m_fX = 10;
+        fish.m_fY = 5;
+        fish.m_fZ = -60;
+        fish.m_fYaw = fish.m_fYawTarget = fish.m_fBendTarget = 0;
+        fish.m_fPitch = fish.m_fPitchTarget = 0;
+        RecordingSink sink;
+        info->draw(fish, SpeciesDrawArgs(r.species, noCao));
+        EXPECT_EQ(sink.vertices.size(), r.vertices) << label;
+        EXPECT_EQ(sink.modes.size(), static_cast<std::size_t>(sink.ends)) << label;
+        EXPECT_GE(sink.Count(ModelCall::Push), 1) << label << ": the frame pushed";
+        EXPECT_EQ(sink.Count(ModelCall::Pop), sink.Count(ModelCall::Push)) << label << ": every push popped";
+        for (unsigned mode : sink.modes) EXPECT_EQ(mode, static_cast<unsigned>(GL_QUAD_STRIP)) << label;
+        ExpectSkinInRange(sink.vertices, label);
+        // Heading 0 swims toward -x, where the head leads by half the hull.
+        EXPECT_LT(fish.m_fX, 10.0f) << label << ": the fish moved";
+        EXPECT_NEAR(fish.m_ptHead[0], fish.m_fX - r.size * r.hullLength / 2, 1e-4) << label;
+        EXPECT_NEAR(fish.m_boxTight[0] - fish.m_boxTight[1], r.size * r.hullLength, 1e-4) << label;
+    }
+}
+
+}  // namespace

@@ -9,15 +9,6 @@
 
 #include "platform/Random.h"
 
-CellRect FishCellRect(int species) {
-    const int p = species % kCellsPerPage;
-    const int left = kCellWidth * (p % kCellColumns) + 2;
-    const int top = kCellHeight * (p / kCellColumns) + 32;
-    return {left, top, left + kCellWidth, top + kCellHeight};
-}
-
-int FishPageOf(int species) { return species / kCellsPerPage; }
-
 std::optional<AddFishKey> AddFishKeyFor(int keyCode) {
     switch (keyCode) {
     case 'A': return AddFishKey::Add;

@@ -6,31 +6,15 @@
 #include <string>
 
 #include "settings/Settings.h"
+#include "ui/AddFishLayout.h"
 
 // What the Add/Delete Fish dialog knows apart from its window: the count of
 // every species, the selected species, the page, and the rules of every
 // mouse action, key and button. The window paints from it and tells it what
 // the user did; it tells the window what to repaint.
 
-constexpr int kFishPageCount = 6;
-constexpr int kCellsPerPage = 25;
-constexpr int kCellColumns = 5;
-constexpr int kCellWidth = 100;
-constexpr int kCellHeight = 90;
 constexpr int kMaxFishTotal = 50;
 constexpr int kNoSpecies = -1;
-
-// A rectangle in the dialog's client pixels; right and bottom lie outside.
-struct CellRect {
-    int left, top, right, bottom;
-    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
-
-// The cell of a species on its page: species i on page i / 25, at column
-// (i mod 25) mod 5 and row (i mod 25) / 5 of a grid of 100 x 90 cells whose
-// first lies at (2, 32).
-CellRect FishCellRect(int species);
-int FishPageOf(int species);
 
 // The keys the dialog answers (key-down only).
 enum class AddFishKey { Add, Delete, Random, Clear, Left, Right, Up, Down };

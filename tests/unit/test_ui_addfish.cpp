@@ -124,7 +124,7 @@ TEST(AddFishKeys, ArrowMovesAndPageTurns) {
     }
 }
 
-TEST(AddFishPages, PrevAndNextClearTheSelectionAndStopAtTheEnds) {
+TEST(AddFishPaging, PrevAndNextClearTheSelectionAndStopAtTheEnds) {
     AddFishModel model;
     EXPECT_FALSE(model.CanPrevPage());
     model.PrevPage();

@@ -24,9 +24,7 @@ add_custom_command(
 add_custom_target(vantrel_fish_pages DEPENDS ${VANTREL_FISH_PAGES})
 
 set(FISH_PAGES_BLOB_SOURCE ${CMAKE_SOURCE_DIR}/src/ui/AddFishPagesBlob.S)
-set_source_files_properties(${FISH_PAGES_BLOB_SOURCE} PROPERTIES
-  OBJECT_DEPENDS ${VANTREL_FISH_PAGES}
-  COMPILE_DEFINITIONS "ADDFISH_PAGES_PATH=\"${VANTREL_FISH_PAGES}\"")
+embed_file(${FISH_PAGES_BLOB_SOURCE} ADDFISH_PAGES_PATH ${VANTREL_FISH_PAGES})
 target_sources(vantrel_ui PRIVATE ${FISH_PAGES_BLOB_SOURCE})
 add_dependencies(vantrel_ui vantrel_fish_pages)
 

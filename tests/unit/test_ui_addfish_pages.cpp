@@ -1,6 +1,6 @@
 // The Add/Delete Fish dialog's page pictures as the build rendered them:
-// each cell holds a fish of its own on the dialog's stripes, clear of the
-// corner where the dialog prints the count.
+// each cell holds a fish of its own on the dialog's stripes, below the rows
+// where the dialog prints the count.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,17 +45,17 @@ TEST(AddFishPages, EveryCellHoldsItsOwnFishOnTheStripes) {
         }
         for (int s = page * kCellsPerPage; s < (page + 1) * kCellsPerPage; ++s) {
             const CellRect cell = FishCellRect(s);
-            int drawn = 0, inCorner = 0;
+            int drawn = 0, inCountRows = 0;
             std::vector<std::uint8_t> picture;  // the fish's pixels, the stripes left out
             for (int y = cell.top; y < cell.bottom; ++y)
                 for (int x = cell.left; x < cell.right; ++x) {
                     const bool off = OffStripe(rgb, x, y);
                     drawn += off;
-                    inCorner += off && x < cell.left + 20 && y < cell.top + 14;
+                    inCountRows += off && y < cell.top + 14;
                     for (int c : off ? PixelAt(rgb, x, y) : Rgb{-1, -1, -1}) picture.push_back(static_cast<std::uint8_t>(c));
                 }
             EXPECT_GT(drawn, kCellWidth * kCellHeight / 40) << "species " << s << " has no picture";
-            EXPECT_EQ(inCorner, 0) << "species " << s << " covers the count's corner";
+            EXPECT_EQ(inCountRows, 0) << "species " << s << " reaches the rows of the count";
             EXPECT_TRUE(fish.insert(picture).second) << "species " << s << " looks like another";
         }
     }

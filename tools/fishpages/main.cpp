@@ -48,7 +48,6 @@ void PaintStripes() {
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
-    glDisable(GL_DITHER);
     for (int k = 0; k < kStripeCount; ++k) {
         const std::uint32_t c = kStripeColours[k];
         glColor3ub(static_cast<GLubyte>(c >> 16), static_cast<GLubyte>(c >> 8), static_cast<GLubyte>(c));

@@ -29,6 +29,14 @@ constexpr CellRect FishCellRect(int species) {
 
 constexpr int FishPageOf(int species) { return species / kCellsPerPage; }
 
+// A species' count is printed at (cell left + 2, cell top + 2); a change
+// repaints the 20 x 20 square in the cell's corner.
+constexpr int kCountOffset = 2;
+constexpr CellRect FishCountRect(int species) {
+    const CellRect cell = FishCellRect(species);
+    return {cell.left, cell.top, cell.left + 20, cell.top + 20};
+}
+
 // The dialog's background: five upright stripes 100 px wide from x = 0, as
 // 0xRRGGBB.
 constexpr int kStripeCount = 5;

@@ -15,3 +15,8 @@ const std::uint8_t* AddFishPageRgb(int page);
 // A copy of page k, for the dialog to print the counts on and invert the
 // selected cell in. An empty image for a page out of range.
 wxImage AddFishPageImage(int page);
+
+// Marks the selected cell as the dialog shows it: every pixel inside the
+// ellipse inscribed in `cell` inverted, so a second call restores it. Pixels
+// outside the image are skipped.
+void InvertCellEllipse(wxImage& image, const CellRect& cell);

@@ -71,3 +71,42 @@ TEST(AddFishPages, ImageIsACopyOfThePage) {
     EXPECT_TRUE(std::equal(rgb, rgb + kFishPageWidth * kFishPageHeight * 3, image.GetData()));
     EXPECT_FALSE(AddFishPageImage(6).IsOk());
 }
+
+// The selected cell: the pixels inside its inscribed ellipse inverted, none
+// outside it; a second inversion restores the page.
+TEST(AddFishPages, SelectionInvertsTheCellsEllipse) {
+    struct Row {
+        const char* name;
+        CellRect cell;
+        int inverted;  // pixels flipped; about pi x 50 x 45 for a whole cell
+    } rows[] = {
+        {"species 0", FishCellRect(0), 7069},
+        {"species 24", FishCellRect(24), 7069},
+        {"a quarter inside the image", {460, 505, 560, 595}, 1767},
+        {"empty", {10, 10, 10, 50}, 0},
+    };
+    for (const Row& r : rows) {
+        const wxImage page = AddFishPageImage(0);
+        wxImage image = page.Copy();
+        InvertCellEllipse(image, r.cell);
+        int inverted = 0;
+        for (int y = 0; y < kFishPageHeight; ++y)
+            for (int x = 0; x < kFishPageWidth; ++x) {
+                const bool flipped = image.GetRed(x, y) == 255 - page.GetRed(x, y) &&
+                                     image.GetGreen(x, y) == 255 - page.GetGreen(x, y) &&
+                                     image.GetBlue(x, y) == 255 - page.GetBlue(x, y);
+                const bool same = image.GetRed(x, y) == page.GetRed(x, y) &&
+                                  image.GetGreen(x, y) == page.GetGreen(x, y) &&
+                                  image.GetBlue(x, y) == page.GetBlue(x, y);
+                ASSERT_TRUE(flipped || same) << r.name << " at " << x << ", " << y;
+                if (!same) {
+                    ++inverted;
+                    ASSERT_TRUE(r.cell.Contains(x, y)) << r.name << " flipped " << x << ", " << y;
+                }
+            }
+        EXPECT_NEAR(inverted, r.inverted, r.inverted / 50) << r.name;
+        InvertCellEllipse(image, r.cell);
+        EXPECT_TRUE(std::equal(page.GetData(), page.GetData() + kFishPageWidth * kFishPageHeight * 3, image.GetData()))
+            << r.name;
+    }
+}

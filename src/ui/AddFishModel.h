@@ -24,7 +24,8 @@ enum class AddFishKey { Add, Delete, Random, Clear, Left, Right, Up, Down };
 // consumed, even when it has nothing to do.
 std::optional<AddFishKey> AddFishKeyFor(int keyCode);
 
-// What the window repaints; every call may come at any time of an action.
+// What the window repaints, told by the model as it changes things; a
+// species is always one of 0..149.
 class AddFishView {
 public:
     virtual ~AddFishView() = default;

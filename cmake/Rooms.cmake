@@ -33,7 +33,7 @@ endfunction()
 # monitors, window manager requests, GL contexts, audio), which alone talks
 # to wx, GTK and SDL.
 set(VANTREL_DESKTOP_SOURCES)
-foreach(name Audio GLCurrent MessageBox Monitors Windowing)
+foreach(name Audio GLCurrent MessageBox Monitors MusicStream Windowing)
   list(APPEND VANTREL_DESKTOP_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/${name}.cpp)
 endforeach()
 room_sources(VANTREL_PLATFORM_SOURCES platform)

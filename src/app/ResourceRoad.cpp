@@ -84,7 +84,7 @@ bool UnscrambleTempFile(const std::string& dir, const std::string& name) {
         Report("cannot read infile", inPath);
         return false;
     }
-    for (std::size_t pos = 0; pos < bytes.size(); ++pos) bytes[pos] = plat::UnscrambleAssetByte(bytes[pos], pos);
+    plat::UnscrambleAssetBytes(bytes.data(), bytes.size());
     const int out = CreateExclusive(outPath);
     if (out < 0) {
         Report(" cannot open outfile", outPath);

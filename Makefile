@@ -28,7 +28,8 @@ sanitize: setup
 	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-	@cmake --build $(BUILD)-sanitize -j $(JOBS) --target vantrel_tests
+	@cmake --build $(BUILD)-sanitize -j $(JOBS) --target vantrel_fish_tests vantrel_tests
+	@cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0 ./tests/vantrel_fish_tests --gtest_brief=1
 	@cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0 ./tests/vantrel_tests --gtest_brief=1
 
 bench: build
@@ -39,7 +40,8 @@ clean:
 
 .PHONY: fuzz
 
-# Fuzzes the picture parsing with libFuzzer for FUZZ_SECONDS (default 60).
+# Fuzzes the picture parsing and the settings file with libFuzzer, each for
+# FUZZ_SECONDS (default 60).
 fuzz: setup
 	@bash scripts/fuzz
 

@@ -11,7 +11,7 @@
 
 #include "../tests/unit/engine_test_gl.h"
 #include "engine/FloorGrid.h"
-#include "engine/FoodDropping.h"
+#include "feeding/FoodDropping.h"
 #include "engine/Separation.h"
 #include "engine/Species.h"
 #include "feeding/FishFood.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../tests/unit/engine_test_gl.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "engine/FloorGrid.h"
 #include "platform/Random.h"
 #include "scenery/BubbleEmitter.h"

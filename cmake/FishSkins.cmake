@@ -7,7 +7,7 @@ target_include_directories(assetgen PRIVATE ${CMAKE_SOURCE_DIR}/tools/assetgen)
 
 file(GLOB FISH_GALLERY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fishgallery/*.cpp)
 add_executable(fishgallery ${FISH_GALLERY_SOURCES})
-target_link_libraries(fishgallery PRIVATE vantrel_core vantrel_assets)
+target_link_libraries(fishgallery PRIVATE vantrel_core vantrel_assets vantrel_fish_classes)
 set_target_properties(fishgallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The generator paints the same bytes on every run.

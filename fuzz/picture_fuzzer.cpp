@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/BmpImage.h"
-#include "app/UserPicture.h"
+#include "pictures/BmpImage.h"
+#include "pictures/UserPicture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     BmpImage image;

@@ -1,6 +1,7 @@
 # Helpers to run the aquarium on a virtual X server. Source this file.
-#   start_xvfb WIDTHxHEIGHT        one monitor (Xvfb)
+#   start_xvfb WIDTHxHEIGHT [ARG...]  one monitor (Xvfb), with further server arguments
 #   start_dummy_xorg W1xH1 W2xH2   two monitors side by side (Xorg + dummy driver)
+#   start_weston WIDTHxHEIGHT      a headless Wayland compositor with XWayland
 #   stop_xserver
 # Both set DISPLAY and XSERVER_PID.
 
@@ -24,7 +25,7 @@ _wait_for_server() {
 
 start_xvfb() {
     local n; n=$(_free_display)
-    Xvfb ":$n" -screen 0 "${1:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${1:-1280x800}x24" -nolisten tcp "${@:2}" >/dev/null 2>&1 &
     XSERVER_PID=$!
     _wait_for_server "$n" || return 1
     export DISPLAY=":$n"
@@ -83,7 +84,28 @@ _add_output() {
     xrandr --output "$out" --mode "$mode" --pos "${x}x0"
 }
 
+start_weston() {
+    local size=${1:-1280x800}
+    export XDG_RUNTIME_DIR; XDG_RUNTIME_DIR=$(mktemp -d /tmp/vantrel-wl.XXXXXX)
+    local before; before=$(ls /tmp/.X11-unix 2>/dev/null | sort)
+    weston --backend=headless-backend.so --xwayland --idle-time=0 \
+        --width="${size%x*}" --height="${size#*x}" --socket=wayland-vantrel \
+        >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+    XSERVER_PID=$!
+    # XWayland takes the first free display number; find the socket it made.
+    local n=""
+    for _ in $(seq 1 100); do
+        n=$(comm -13 <(echo "$before") <(ls /tmp/.X11-unix 2>/dev/null | sort) | sed -n 's/^X//p' | head -n 1)
+        [ -n "$n" ] && _wait_for_server "$n" 2>/dev/null && break
+        n=""
+        sleep 0.1
+    done
+    [ -n "$n" ] || { echo "weston with XWayland did not come up" >&2; return 1; }
+    export DISPLAY=":$n" WAYLAND_DISPLAY=wayland-vantrel
+}
+
 stop_xserver() {
     [ -n "${XSERVER_PID:-}" ] && kill "$XSERVER_PID" 2>/dev/null && wait "$XSERVER_PID" 2>/dev/null
     XSERVER_PID=""
+    case "${XDG_RUNTIME_DIR:-}" in /tmp/vantrel-wl.*) rm -rf "$XDG_RUNTIME_DIR" ;; esac
 }

@@ -7,6 +7,7 @@
 
 #include "app/AquariumView.h"
 #include "platform/Audio.h"
+#include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/TempDir.h"
 
@@ -42,10 +43,7 @@ void CMainFrame::OnClose(wxCloseEvent&) {
 
 bool CAquariumApp::OnInit() {
     SetAppName(plat::kAppTitle);
-    m_instance = std::make_unique<wxSingleInstanceChecker>("Kestrune");
-    if (m_instance->IsAnotherRunning()) std::exit(0);
-    m_titleInstance = std::make_unique<wxSingleInstanceChecker>(plat::kAppTitle);
-    if (m_titleInstance->IsAnotherRunning()) return false;
+    if (plat::AnotherInstanceRunning()) std::exit(0);
     wxInitAllImageHandlers();
 
     auto* frame = new CMainFrame();

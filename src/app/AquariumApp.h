@@ -1,9 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/snglinst.h>
 
 class CAquariumView;
 
@@ -24,10 +22,6 @@ class CAquariumApp : public wxApp {
 public:
     bool OnInit() override;
     int OnExit() override;
-
-private:
-    std::unique_ptr<wxSingleInstanceChecker> m_instance;
-    std::unique_ptr<wxSingleInstanceChecker> m_titleInstance;
 };
 
 // Ends the process at once with exit code 0 after silencing the audio.

@@ -6,7 +6,9 @@
 #include "app/DisplayCanvas.h"
 #include "app/FrameGlobals.h"
 #include "platform/GLCurrent.h"
+#include "models/FishClassList.h"
 #include "platform/MessageBox.h"
+#include "platform/Windowing.h"
 
 wxGLContext* g_hMainRC = nullptr;
 
@@ -17,6 +19,7 @@ bool CAquariumView::Create(wxWindow* parent) {
     Hide();
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); });
 
+    InstallBuiltInFishClasses();
     InitSettings();
     EnumerateDisplays();
     for (int i = 0; i < m_nDisplayCount; ++i) {
@@ -29,7 +32,13 @@ bool CAquariumView::Create(wxWindow* parent) {
         rec.hWnd = CreateDisplayWindow(title, rec.rcMonitor.left, rec.rcMonitor.top, width,
                                        height, parent, &rec);
         if (rec.hWnd && !rec.hDC) plat::ShowMessageBox("Display window hDC not initialized!");
+        if (g_hMainRC && !m_pSettingsDlg) CreateDialogs();
     }
+    // Without any rendering context there is nothing to draw: the program
+    // ends after the displays' own messages (see CMainFrame::Start).
+    if (!g_hMainRC) return true;
+    // The keys go to the primary display from the start, without a click.
+    if (MonitorRecord* primary = KeyDisplay()) plat::TakeFocus(primary->hWnd, primary->hDC);
     m_nextTickMs = wxGetLocalTimeMillis().GetValue();
     ScheduleNextTick();
     CreateOverlayFont();
@@ -57,4 +66,15 @@ CAquariumView::~CAquariumView() {
 
 bool CAquariumView::MakeMainContextCurrent() {
     return g_hMainRC && m_mainDisplay.hDC && m_mainDisplay.hDC->SetCurrent(*g_hMainRC);
+}
+
+MonitorRecord* CAquariumView::KeyDisplay() {
+    MonitorRecord* first = nullptr;
+    for (int i = 0; i < m_nDisplayCount; ++i) {
+        MonitorRecord& rec = m_displays[i];
+        if (!rec.hWnd || !rec.hDC) continue;
+        if (rec.bPrimary) return &rec;
+        if (!first) first = &rec;
+    }
+    return first;
 }

@@ -2,14 +2,16 @@
 
 #include <GL/gl.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <wx/cursor.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include "app/MonitorRecord.h"
 #include "app/SceneParams.h"
-#include "app/ToolIds.h"
+#include "ui/ToolIds.h"
 #include "engine/FishArray.h"
 #include "engine/PickBars.h"
 #include "engine/Separation.h"
@@ -51,10 +53,13 @@ public:
                                  wxWindow* owner, MonitorRecord* record);
     bool CreateDisplayContext(wxFrame* window, MonitorRecord* record);
     void ReleaseDisplayContext(MonitorRecord* record);
+    void CreateDialogs();
 
     // ---- frame loop ----
     void OnTimer();
     void RenderDisplay(MonitorRecord* record, int index);
+    // Under VANTREL_DEBUG: every GL error the display's frame left, on stderr.
+    void ReportGLErrors(int index);
     void SwayCamera();
     void StepCameraZoom();
     void DrawHelpOverlay(MonitorRecord* record);
@@ -66,6 +71,11 @@ public:
     void OnDisplayLButtonDown(int x, int y);
     void OnDisplayLButtonUp(int x, int y);
     void ShowDisplayPopupMenu(wxWindow* window, int screenX, int screenY);
+    // Esc or a window manager's close command on any display window.
+    void OnDisplayCloseRequest();
+    // Gives the keys back to the display window a dialog was opened above,
+    // once the dialog is gone.
+    void ReturnFocus();
     void OnCommand(int id);
 
     // ---- settings ----
@@ -102,8 +112,6 @@ public:
     float PickWorldY();
     void PickFishLow();
     void PickFishHigh();
-    void DrawPickBarV();
-    void DrawPickBarH();
     // Deletes the food drops' display lists; at teardown, with a context current.
     void ReleaseFishEngine();
 
@@ -166,7 +174,7 @@ public:
     bool m_bButtonDown = false;
     bool m_bFeedClick = false, m_bPickClick = false, m_bMarkClick = false;
     int m_nToolMode = ID_FEED_FISH;
-    CRippleEffect* m_pRipple = nullptr;
+    std::unique_ptr<CRippleEffect> m_pRipple;
     GLuint m_texScreen = 0;
     int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
     float m_fCameraZ = -5.0f;
@@ -191,11 +199,16 @@ private:
     void ScheduleNextTick();
     void WriteTestStatus() const;
     wxCursor CursorFor(int id);
+    // The display that takes the keys at start: the primary one when it has
+    // a canvas, else the first that has one.
+    MonitorRecord* KeyDisplay();
+    // The window a dialog opens above: the display the menu was opened on.
+    wxTopLevelWindow* DialogOwner();
 
     wxTimer m_timer;
     long long m_nextTickMs = 0;
     std::map<int, wxCursor> m_cursors;
-    int m_nDisplayContextCount = 0;
+    wxTopLevelWindow* m_pMenuOwner = nullptr;
 };
 
 // The main rendering context: the first one made; every later one shares it.

@@ -3,7 +3,7 @@
 
 #include "app/AquariumView.h"
 #include "app/QuadOnScreen.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "ui/ModelessDialogs.h"
 
 namespace {

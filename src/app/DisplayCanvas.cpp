@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 
 #include "app/AquariumView.h"
+#include "platform/GLCurrent.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -20,7 +21,7 @@ wxGLAttributes DisplayAttributes() {
 CDisplayWindow::CDisplayWindow(wxWindow* owner, const wxString& title, const wxPoint& pos,
                                const wxSize& size)
     : wxFrame(owner, wxID_ANY, title, pos, size,
-              wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT) {
+              wxBORDER_NONE | wxFRAME_NO_TASKBAR) {
     SetBackgroundColour(*wxBLACK);
 }
 
@@ -35,6 +36,10 @@ CDisplayCanvas::CDisplayCanvas(wxWindow* parent, CAquariumView* view)
         Bind(type, &CDisplayCanvas::OnMouse, this);
     Bind(wxEVT_SET_CURSOR, &CDisplayCanvas::OnSetCursor, this);
     Bind(wxEVT_PAINT, &CDisplayCanvas::OnPaint, this);
+}
+
+bool CDisplayCanvas::IsSupported() {
+    return plat::ServerHasOpenGL() && wxGLCanvas::IsDisplaySupported(DisplayAttributes());
 }
 
 void CDisplayCanvas::Trace(const wxEvent& e, long param) {

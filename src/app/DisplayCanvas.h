@@ -17,6 +17,10 @@ class CDisplayCanvas : public wxGLCanvas {
 public:
     CDisplayCanvas(wxWindow* parent, CAquariumView* view);
 
+    // True when the X server can give display windows the pixel format
+    // below (a server without GLX cannot).
+    static bool IsSupported();
+
 private:
     void Trace(const wxEvent& e, long param);
     void OnKeyDown(wxKeyEvent& e);

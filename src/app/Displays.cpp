@@ -5,7 +5,13 @@
 #include "platform/GLCurrent.h"
 #include "platform/MessageBox.h"
 #include "platform/Monitors.h"
+#include "platform/Windowing.h"
 #include "ui/ModelessDialogs.h"
+
+namespace {
+// How long a new display window may take to reach the screen.
+constexpr int kMapTimeoutMs = 5000;
+}  // namespace
 
 void CAquariumView::EnumerateDisplays() {
     for (const plat::MonitorInfo& m : plat::EnumerateMonitors()) {
@@ -26,12 +32,24 @@ void CAquariumView::EnumerateDisplays() {
 wxFrame* CAquariumView::CreateDisplayWindow(const wxString& title, int x, int y, int width,
                                             int height, wxWindow* owner, MonitorRecord* record) {
     auto* window = new CDisplayWindow(owner, title, wxPoint(x, y), wxSize(width, height));
-    record->hDC = new CDisplayCanvas(window, this);
-    // A GTK canvas can only take a context once it is on screen.
+    window->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnDisplayCloseRequest(); });
+    if (!CDisplayCanvas::IsSupported()) {
+        // No GLX on this display: no canvas can be made for it.
+        plat::ShowMessageBox("Unable to find a suitable pixel format");
+        return window;
+    }
+    auto* canvas = new CDisplayCanvas(window, this);
+    record->hDC = canvas;
+    plat::CoverMonitor(window, static_cast<int>(record->hMonitor));
     window->Show();
-    window->SetPosition(wxPoint(x, y));
-    window->Update();
-    record->hDC->SetFocus();
+    // A canvas takes a context only once it has its own X window, which a
+    // window manager gives it some time after the show.
+    if (!plat::PumpEventsUntil([canvas] { return canvas->GetXWindow() != 0; }, kMapTimeoutMs)) {
+        plat::ShowMessageBox("Unable to obtain device context");
+        canvas->Destroy();
+        record->hDC = nullptr;
+        return window;
+    }
     CreateDisplayContext(window, record);
     return window;
 }
@@ -80,6 +98,11 @@ bool CAquariumView::CreateDisplayContext(wxFrame* window, MonitorRecord* record)
     const wxSize client = canvas->GetClientSize();
     gluPerspective(45.0, client.y > 0 ? float(client.x) / float(client.y) : 1.0f, 0.1, 100.0);
     glMatrixMode(GL_MODELVIEW);
+    // The viewport is the window's whole area over its monitor. A context
+    // would otherwise take the canvas's size at the moment it is first made
+    // current, which under a window manager is often before the window has
+    // reached its monitor's size.
+    glViewport(0, 0, record->nWidth, record->nHeight);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_DEPTH_TEST);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
@@ -88,17 +111,6 @@ bool CAquariumView::CreateDisplayContext(wxFrame* window, MonitorRecord* record)
 
     if (isMain) LoadTextures();
 
-    if (++m_nDisplayContextCount == 1) {
-        m_pCustomMusicDlg = new CCustomMusicDlg();
-        m_pCustomMusicDlg->Hide();
-        m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
-        m_pCustomBackgroundDlg->m_pView = this;
-        m_pCustomBackgroundDlg->Hide();
-        m_pSettingsDlg = new CSettingsDlg();
-        m_pSettingsDlg->Hide();
-        m_pSettingsDlg->m_nCurImage = 0;
-        m_pSettingsDlg->m_nPrevImage = 1;
-    }
     plat::ReleaseCurrentContext();
     return true;
 }
@@ -111,4 +123,25 @@ void CAquariumView::ReleaseDisplayContext(MonitorRecord* record) {
         record->hRC = nullptr;
     }
     record->hDC = nullptr;
+}
+
+// The start-up wiring of the three modeless dialogs: made once, hidden, as
+// soon as the main context exists; the menu shows them.
+void CAquariumView::CreateDialogs() {
+    m_pCustomMusicDlg = new CCustomMusicDlg();
+    m_pCustomMusicDlg->Hide();
+    m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
+    m_pCustomBackgroundDlg->m_pView = this;
+    m_pCustomBackgroundDlg->Hide();
+    m_pSettingsDlg = new CSettingsDlg();
+    m_pSettingsDlg->Hide();
+    m_pSettingsDlg->m_nCurImage = 0;
+    m_pSettingsDlg->m_nPrevImage = 1;
+    for (wxDialog* dlg : {static_cast<wxDialog*>(m_pCustomMusicDlg),
+                          static_cast<wxDialog*>(m_pCustomBackgroundDlg),
+                          static_cast<wxDialog*>(m_pSettingsDlg)})
+        dlg->Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+            e.Skip();
+            if (!e.IsShown()) ReturnFocus();
+        });
 }

@@ -7,8 +7,6 @@ extern float g_fEyeXStep;
 extern bool g_bCameraZRising;
 extern float g_fCameraZStep;
 extern int g_nHelpFrames;
-extern bool g_bCustomMusicOn;       // the user's own music owns the sound
-extern int g_bBuiltinMusicStopped;  // the built-in music is not playing
 
 // One step of the camera sway: the eye drifts between -15 and 15 in x and the
 // camera's z offset between -20 and 0, each turning with a new random step.

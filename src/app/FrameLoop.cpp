@@ -1,5 +1,6 @@
 #include <GL/glu.h>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "app/AquariumView.h"
@@ -7,10 +8,11 @@
 #include "app/FrameCapture.h"
 #include "app/FrameGlobals.h"
 #include "app/FrameMath.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "feeding/FeedingStatus.h"
 #include "platform/Audio.h"
 #include "platform/GLCurrent.h"
+#include "platform/MessageBox.h"
 #include "platform/Random.h"
 
 float g_fEyeX = 0, g_fEyeY = 0, g_fEyeZ = 0;
@@ -19,8 +21,6 @@ float g_fEyeXStep = 0.03f;
 bool g_bCameraZRising = false;
 float g_fCameraZStep = 0.03f;
 int g_nHelpFrames = 0;
-bool g_bCustomMusicOn = true;
-int g_bBuiltinMusicStopped = 1;
 
 namespace {
 
@@ -127,7 +127,19 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     }
     CaptureFrameForTest(m_nTickCount, index);
     record->hDC->SwapBuffers();
+    if (plat::DebugEnabled()) ReportGLErrors(index);
     plat::ReleaseCurrentContext();
+}
+
+void CAquariumView::ReportGLErrors(int index) {
+    // A GL error found frames later is hard to place: say which display's
+    // frame raised it.
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        char line[96];
+        std::snprintf(line, sizeof line, "GL error 0x%04x in the frame of display %d",
+                      static_cast<unsigned>(error), index + 1);
+        plat::DebugOutput(line);
+    }
 }
 
 void CAquariumView::SwayCamera() { SwayCameraStep(&m_fCameraZ); }

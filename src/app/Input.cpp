@@ -6,6 +6,7 @@
 #include "ui/Artwork.h"
 #include "ui/ModelessDialogs.h"
 #include "ui/OwnerDrawMenu.h"
+#include "platform/Windowing.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void CAquariumView::OnDisplayKeyDown(int keyCode) {
     int tool = 0;
     switch (keyCode) {
         case WXK_ESCAPE:
-            GetParent()->Close(true);
+            OnDisplayCloseRequest();
             return;
         case WXK_F1:
             m_bShowHelp = !m_bShowHelp;
@@ -100,7 +101,14 @@ void CAquariumView::OnDisplayLButtonDown(int x, int y) {
 
 void CAquariumView::OnDisplayLButtonUp(int, int) { UpdateToolCursor(); }
 
+void CAquariumView::OnDisplayCloseRequest() {
+    // Every display window lives as long as the view: a request to close one
+    // (Esc, or the window manager's close command) is a request to leave.
+    GetParent()->Close(true);
+}
+
 void CAquariumView::ShowDisplayPopupMenu(wxWindow* window, int screenX, int screenY) {
+    m_pMenuOwner = wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow);
     auto* menu = new COwnerDrawMenu(window);
     for (const MenuEntry& e : kMenu) {
         PopupMenuItem item;
@@ -118,17 +126,24 @@ void CAquariumView::OnCommand(int id) {
                         id == ID_CUSTOM_MUSIC || id == ID_CUSTOM_BACKGROUND;
     if (!dialog) m_toolbarDlg.m_nSelectedTool = id;
 
-    auto showCentred = [](wxDialog* dlg, bool topmost) {
+    // Dialogs open above the display window the menu was opened on, on its
+    // monitor; the manager hands the focus back to that window when they close.
+    wxTopLevelWindow* owner = DialogOwner();
+    auto showCentred = [owner](wxDialog* dlg, bool topmost) {
         if (!dlg) return;
-        dlg->CentreOnScreen();
         if (topmost) dlg->SetWindowStyleFlag(dlg->GetWindowStyleFlag() | wxSTAY_ON_TOP);
+        plat::PlaceAbove(dlg, owner);
         dlg->Show();
         dlg->Raise();
     };
     switch (id) {
         case ID_ADD_DELETE_FISH: {
             CAddFishDlg dlg;
+            // Our owner, not one wx would pick for a dialog without a parent.
+            dlg.SetWindowStyleFlag(dlg.GetWindowStyleFlag() | wxDIALOG_NO_PARENT);
+            plat::PlaceAbove(&dlg, owner);
             dlg.ShowModal();
+            ReturnFocus();
             break;
         }
         case ID_AQUARIUM_SETTINGS: showCentred(m_pSettingsDlg, false); break;
@@ -140,4 +155,16 @@ void CAquariumView::OnCommand(int id) {
             break;
         default: break;
     }
+}
+
+wxTopLevelWindow* CAquariumView::DialogOwner() {
+    if (m_pMenuOwner) return m_pMenuOwner;
+    MonitorRecord* keys = KeyDisplay();
+    return keys ? keys->hWnd : nullptr;
+}
+
+void CAquariumView::ReturnFocus() {
+    wxTopLevelWindow* owner = DialogOwner();
+    for (int i = 0; i < m_nDisplayCount; ++i)
+        if (owner && m_displays[i].hWnd == owner) plat::TakeFocus(owner, m_displays[i].hDC);
 }

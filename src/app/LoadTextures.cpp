@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/AquariumView.h"
-#include "app/ResourceRoad.h"
-#include "app/Settings.h"
-#include "app/Textures.h"
+#include "resources/ResourceRoad.h"
+#include "settings/Settings.h"
+#include "resources/Textures.h"
 #include "platform/AssetTable.h"
 #include "platform/Audio.h"
 #include "platform/MessageBox.h"
@@ -37,7 +37,7 @@ void CAquariumView::LoadTextures() {
     m_texScreen = CreateEmptyTexture();
     glBindTexture(GL_TEXTURE_2D, m_texScreen);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, m_nScreenWidth, m_nScreenHeight, 0);
-    m_pRipple = new CRippleEffect();
+    m_pRipple = std::make_unique<CRippleEffect>();
     m_pRipple->Init(m_nScreenWidth, m_nScreenHeight);
 
     glFogi(GL_FOG_MODE, GL_EXP);

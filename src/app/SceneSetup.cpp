@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/AquariumView.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "engine/FloorGrid.h"
 #include "engine/PickBars.h"
 #include "engine/Species.h"

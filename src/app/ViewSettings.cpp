@@ -1,5 +1,5 @@
 #include "app/AquariumView.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "platform/Monitors.h"
 #include "platform/TempDir.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/FishClassList.h"
 #include "engine/FloorGrid.h"
 #include "platform/Random.h"
 
@@ -88,13 +87,10 @@ const std::array<SpeciesEntry, kSpeciesTableSize>& Table() {
     return table;
 }
 
+// The model classes the program installed (RegisterFishClass); a model
+// without one gets no fish.
 std::array<const FishClassInfo*, static_cast<int>(FishModel::Count)>& Classes() {
-    static std::array<const FishClassInfo*, static_cast<int>(FishModel::Count)> classes = [] {
-        std::array<const FishClassInfo*, static_cast<int>(FishModel::Count)> list{};
-        RegisterBuiltInFishClasses(
-            [&list](FishModel model, const FishClassInfo* cls) { list[static_cast<int>(model)] = cls; });
-        return list;
-    }();
+    static std::array<const FishClassInfo*, static_cast<int>(FishModel::Count)> classes{};
     return classes;
 }
 

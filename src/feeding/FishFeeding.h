@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FoodDropping.h"
+#include "feeding/FoodDropping.h"
 
 class CFishBase;
 class CFishFood;

@@ -37,8 +37,10 @@ float PitchToPellet(float headX, float headY, float pelletX, float pelletY) {
     }
     if (std::fabs(dy) < kEpsilon) return dx > 0.0f ? 0.0f : 180.0f;
 
+    // The quotient is a float, its arctangent a double: the float overload
+    // rounds about one quotient in fifty to the next whole degree down.
     const float q = dy / dx;
-    const int a = static_cast<int>(std::atan(std::fabs(q)) * 180.0 / kPi);
+    const int a = static_cast<int>(std::atan(static_cast<double>(std::fabs(q))) * 180.0 / kPi);
     int r;
     if (dx > 0.0f) r = dy > 0.0f ? a : a + 270;
     else r = dy > 0.0f ? a + 90 : a + 180;
@@ -50,7 +52,7 @@ float YawToPellet(float fishX, float fishZ, float headX, float headZ, float pell
     const float toPellet = Slope(fishZ - pelletZ, fishX - pelletX);
     const float d = toPellet * heading + 1.0f;
     const float t = std::fabs((toPellet - heading) / (std::fabs(d) > kEpsilon ? d : kEpsilon));
-    return static_cast<float>(RadToDeg(std::atan(t)));
+    return static_cast<float>(RadToDeg(std::atan(static_cast<double>(t))));
 }
 
 float PitchToPellet(const CFishBase& fish, const float pellet[3]) {

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 
+#include "platform/MusicStream.h"
+
 namespace plat {
 namespace {
 
@@ -14,6 +16,12 @@ constexpr int kLoopChannel = 0;
 enum class MixerState { Closed, Open, Unavailable };
 MixerState g_state = MixerState::Closed;
 Mix_Chunk* g_loopChunk = nullptr;
+int g_mixerVolume = MIX_MAX_VOLUME;
+
+void ApplyVolume() {
+    Mix_Volume(-1, g_mixerVolume);
+    Mix_VolumeMusic(g_mixerVolume);
+}
 
 void FreeLoopChunk() {
     if (!g_loopChunk) return;
@@ -50,6 +58,7 @@ bool OpenAudio() {
     }
     Mix_ReserveChannels(kLoopChannel + 1);
     g_state = MixerState::Open;
+    ApplyVolume();
     return true;
 }
 
@@ -58,8 +67,13 @@ bool PlayLoopingWave(const std::string& path, int volume) {
     FreeLoopChunk();
     g_loopChunk = Mix_LoadWAV(path.c_str());
     if (!g_loopChunk) return false;
-    Mix_Volume(kLoopChannel, MixerVolume(volume));
+    SetVolume(volume);
     return Mix_PlayChannel(kLoopChannel, g_loopChunk, -1) == kLoopChannel;
+}
+
+void SetVolume(int volume) {
+    g_mixerVolume = MixerVolume(volume);
+    if (g_state == MixerState::Open) ApplyVolume();
 }
 
 void StopLoopingWave() {
@@ -69,7 +83,7 @@ void StopLoopingWave() {
 void ShutdownAudio() {
     if (g_state != MixerState::Open) return;
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    FreeMusic();
     FreeLoopChunk();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

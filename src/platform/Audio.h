@@ -11,10 +11,15 @@ namespace plat {
 bool OpenAudio();
 
 // Loops the wave file at `path` on the channel reserved for the built-in
-// music, replacing (and freeing) whatever played there. `volume` is the
-// 0..65535 level of the settings, applied to left and right; values outside
-// are clamped. The file may be deleted as soon as this returns.
+// music, replacing (and freeing) whatever played there, at `volume` as
+// SetVolume takes it. The file may be deleted as soon as this returns.
 bool PlayLoopingWave(const std::string& path, int volume);
+
+// One gain for all of the program's sound, every mixer channel and the music
+// stream alike: `volume` is the 0..65535 level of the settings, applied to
+// left and right; values outside are clamped. Remembered while the mixer is
+// not open and applied when it opens.
+void SetVolume(int volume);
 
 // Stops the looping wave, if any.
 void StopLoopingWave();

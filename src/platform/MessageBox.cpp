@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
+#include <wx/debug.h>
 #include <wx/msgdlg.h>
 
 namespace plat {
@@ -30,9 +32,28 @@ std::vector<std::string> TakeRecordedMessages() {
     return out;
 }
 
-void DebugOutput(const std::string& line) {
+bool DebugEnabled() {
     static const bool enabled = std::getenv("VANTREL_DEBUG") != nullptr;
-    if (enabled) std::fprintf(stderr, "%s\n", line.c_str());
+    return enabled;
+}
+
+void DebugOutput(const std::string& line) {
+    if (DebugEnabled()) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void InstallAssertionHandler() {
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg) {
+        const std::string text = wxString::Format("%s(%d): assert \"%s\" failed in %s(): %s", file,
+                                                  line, cond, func, msg)
+                                     .ToStdString();
+        // The debug output is the standard error too: one line serves both.
+        std::fprintf(stderr, "%s\n", text.c_str());
+        if (const char* status = std::getenv("VANTREL_TEST_STATUS"); status && *status) {
+            std::fflush(nullptr);
+            _exit(kAssertionExitCode);
+        }
+    });
 }
 
 }  // namespace plat

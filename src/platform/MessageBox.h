@@ -16,7 +16,16 @@ void ShowMessageBox(const std::string& text, const std::string& caption = kAppTi
 // The messages recorded since the last call (in "record" mode).
 std::vector<std::string> TakeRecordedMessages();
 
+// Framework assertions never reach the user as a box: each is written to the
+// debug output and the standard error and the program goes on. Under the test
+// switch (VANTREL_TEST_STATUS set) an assertion ends the program with code
+// kAssertionExitCode, so that the test that met it fails.
+void InstallAssertionHandler();
+constexpr int kAssertionExitCode = 70;
+
 // One line of diagnostics to stderr, only when VANTREL_DEBUG is set.
 void DebugOutput(const std::string& line);
+// True when VANTREL_DEBUG is set: checks that cost time run only then.
+bool DebugEnabled();
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,14 +16,18 @@ std::string HomeDirectory() {
 }
 
 // A directory we may keep private files in: a real directory (not a link),
-// owned by us. Creates it with mode 0700 when missing.
+// owned by us, writable by us alone. Creates it with mode 0700 when missing;
+// one that others could write to (left so by an older version or by hand)
+// is tightened to 0700 first.
 bool EnsurePrivateDirectory(const std::string& dir) {
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st;
-    if (lstat(dir.c_str(), &st) != 0) {
-        if (errno != ENOENT || mkdir(dir.c_str(), 0700) != 0) return false;
-        if (lstat(dir.c_str(), &st) != 0) return false;
-    }
-    return S_ISDIR(st.st_mode) && st.st_uid == getuid();
+    bool ok = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+    if (ok && (st.st_mode & (S_IWGRP | S_IWOTH))) ok = fchmod(fd, 0700) == 0;
+    close(fd);
+    return ok;
 }
 
 }  // namespace

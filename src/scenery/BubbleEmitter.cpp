@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ResourceRoad.h"
-#include "app/Textures.h"
+#include "resources/ResourceRoad.h"
+#include "resources/Textures.h"
 #include "platform/AssetTable.h"
 #include "platform/Random.h"
 

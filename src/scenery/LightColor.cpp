@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AquariumView.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "platform/Random.h"
 
 float g_fLightPhase = 0.0f;
@@ -95,11 +94,4 @@ LightColor NextLightColor(LightColorState& state) {
         g_fLightPhase = state.phase;
     }
     return c;
-}
-
-void CAquariumView::ApplyLightColor() {
-    static LightColorState state;
-    const LightColor c = NextLightColor(state);
-    if (c.setGl) glColor3fv(c.gl);
-    if (c.publish) std::copy(c.published, c.published + 3, m_fLightColor);
 }

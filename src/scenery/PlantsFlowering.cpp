@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/Textures.h"
+#include "resources/Textures.h"
 #include "scenery/Plants.h"
 
 namespace {

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AquariumView.h"
-#include "app/FrameGlobals.h"
 
 namespace {
 
@@ -128,9 +126,4 @@ void DrawScreenRipple(CRippleEffect& ripple, GLuint screenTexture, int width, in
     ripple.Draw();
     ripple.Update(0, 0);
     glPopMatrix();
-}
-
-void CAquariumView::DrawRippleEffect() {
-    if (m_pRipple)
-        DrawScreenRipple(*m_pRipple, m_texScreen, m_nScreenWidth, m_nScreenHeight, g_fEyeX, g_fEyeZ + m_fCameraZ);
 }

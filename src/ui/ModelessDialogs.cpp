@@ -1,7 +1,6 @@
 #include "ui/ModelessDialogs.h"
 
-#include "app/FrameGlobals.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 CModelessDialog::CModelessDialog(const wxString& title, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxSize(420, 300)),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ToolIds.h"
+#include "ui/ToolIds.h"
 
 // Holder of the pending tool. Its window is never created: only the pending
 // tool is used, which the frame loop makes current at the end of every tick.

@@ -1,8 +1,11 @@
-# Shared steps of the GUI tests: a private home, a virtual X server, the real
-# program, and waits on its tick counter (never on wall-clock time alone).
+# Shared steps of the GUI tests: a private home, a virtual X server, a
+# desktop on it, the real program, and waits on its tick counter (never on
+# wall-clock time alone). Arguments: the program, the folder for
+# screenshots, and the desktop (bare, openbox or xfwm4; bare by default).
 set -euo pipefail
 APP=$1
-ARTIFACTS=$2
+DESKTOP=${3:-bare}
+ARTIFACTS=$2/$(basename "$0" .sh)-$DESKTOP
 mkdir -p "$ARTIFACTS"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xserver.sh"
 
@@ -11,8 +14,11 @@ export HOME=$TEST_HOME XDG_CACHE_HOME=$TEST_HOME/cache
 export VANTREL_TEST_STATUS=$TEST_HOME/status VANTREL_TEST_MESSAGES=$TEST_HOME/messages
 APP_PID=""
 
+DESKTOP_PIDS=()
+
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    for pid in "${DESKTOP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     stop_xserver
     rm -rf "$TEST_HOME"
 }
@@ -23,6 +29,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 check() { local what=$1; shift; if "$@"; then echo "ok: $what"; else fail "$what"; fi; }
 
 start_app() {
+    rm -f "$VANTREL_TEST_STATUS"   # a new run counts its own ticks
     "$APP" >"$TEST_HOME/app.log" 2>&1 &
     APP_PID=$!
 }
@@ -93,3 +100,101 @@ open_menu() {
 }
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# ---- desktops ----
+
+# The panel's colour: one flat magenta that nothing in the aquarium has.
+PANEL_RGB=255,0,255
+PANEL_HEIGHT=30
+
+# Starts the desktop DESKTOP on the X server: nothing for "bare", else the
+# window manager and a tint2 panel along the bottom of every monitor. tint2
+# keeps the panel in the normal dock layer, as desktop panels do: a panel
+# the user asks to keep above everything is kept there by xfwm4 even over
+# full-screen windows, by that manager's design.
+start_desktop() {
+    [ "$DESKTOP" = bare ] && return 0
+    export XDG_CONFIG_HOME=$TEST_HOME/config
+    case "$DESKTOP" in
+        openbox) openbox --sm-disable >"$TEST_HOME/wm.log" 2>&1 & ;;
+        # xfwm4 reads its settings over D-Bus; a private bus of its own.
+        xfwm4) dbus-launch --exit-with-session xfwm4 --sm-client-disable >"$TEST_HOME/wm.log" 2>&1 & ;;
+        *) fail "unknown desktop $DESKTOP" ;;
+    esac
+    DESKTOP_PIDS+=($!)
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "$DESKTOP did not start"
+    cat >"$TEST_HOME/tint2rc" <<TINT2
+rounded = 0
+border_width = 0
+background_color = #ff00ff 100
+border_color = #000000 0
+panel_items = T
+panel_size = 100% $PANEL_HEIGHT
+panel_position = bottom center horizontal
+panel_monitor = all
+panel_layer = normal
+panel_background_id = 1
+strut_policy = follow_size
+TINT2
+    tint2 -c "$TEST_HOME/tint2rc" >"$TEST_HOME/tint2.log" 2>&1 &
+    DESKTOP_PIDS+=($!)
+    for _ in $(seq 1 100); do
+        xdotool search --onlyvisible --class tint2 >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 0.5
+    shot desktop
+}
+
+with_wm() { [ "$DESKTOP" != bare ]; }
+
+# Fraction (0..1) of the pixels of a region WxH+X+Y that have the panel's colour.
+panel_pixels() {
+    convert "$ARTIFACTS/$1.png" -crop "$2" +repage -fill black +opaque "rgb($PANEL_RGB)" \
+        -fill white -opaque "rgb($PANEL_RGB)" -colorspace Gray -format '%[fx:mean]' info:
+}
+
+# The window manager's state atoms of a window, one line.
+wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null || true; }
+
+# True when window A is stacked above window B: by the manager's stacking
+# list under a window manager, else by the server's order of the root's
+# children (xwininfo lists them top first); both read bottom first here.
+stacked_above() {
+    local a=$(($1)) b=$(($2)) order
+    if with_wm; then
+        order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g')
+    else
+        order=$(xwininfo -root -children | awk '/^ +0x/ { print $1 }' | tac)
+    fi
+    local seen_b=0
+    for w in $order; do
+        w=$((w))
+        [ "$w" = "$b" ] && seen_b=1
+        [ "$w" = "$a" ] && [ "$seen_b" = 1 ] && return 0
+    done
+    return 1
+}
+
+# The name of the window that has the input focus.
+focused_name() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
+
+# Names of the program's visible top-level windows, one a line, sorted.
+visible_windows() {
+    for w in $(xdotool search --onlyvisible --class '^vantrel$' 2>/dev/null); do
+        xdotool getwindowname "$w"
+    done | sort
+}
+
+# Asks the window manager to close a window, as its close button would.
+wm_close() { wmctrl -i -c "$1"; }
+
+# Nothing but the settings file (and the instance lock) stays in the
+# private folder after the program ends.
+left_behind() {
+    find "$XDG_CACHE_HOME/vantrel" -mindepth 1 ! -name VantrelSet.ini ! -name '*.lock' 2>/dev/null
+}

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# One monitor: the window, the help overlay's life, keys, the popup menu,
-# a second instance, and the two ways out.
+# One monitor, on the desktop named by the third argument: the window over
+# the whole monitor (panel included), the help overlay's life, keys without
+# a click, the popup menu, a dialog above the aquarium, a second instance,
+# and the ways out.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1280x800
+start_desktop
+if with_wm; then
+    check "the panel shows before the aquarium starts" \
+        above "$(panel_pixels desktop 1280x$PANEL_HEIGHT+0+$((800 - PANEL_HEIGHT)))" 0.9
+fi
 start_app
 wait_ticks 5
 
@@ -11,15 +18,31 @@ check "window titled Monitor 1 (Primary)" test "$(xdotool getwindowname "$wid")"
 geom=$(xdotool getwindowgeometry "$wid" | tr -d '\n')
 check "window covers the monitor ($geom)" grep -q "Position: 0,0.*Geometry: 1280x800" <<<"$geom"
 check "settings file created" grep -q "^QIPAONUM=500" "$XDG_CACHE_HOME/vantrel/VantrelSet.ini"
+check "only the display window is shown ($(visible_windows | tr '\n' ';'))" \
+    test "$(visible_windows)" = "Monitor 1 (Primary)"
+if with_wm; then
+    state=$(wm_state "$wid")
+    check "full screen state" grep -q _NET_WM_STATE_FULLSCREEN <<<"$state"
+    check "kept out of the taskbar" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"
+fi
 
 # The overlay sits right of the centre, above the middle.
 OVERLAY=360x230+560+180
 shot overlay-on
 check "help overlay shown at start" above "$(white overlay-on $OVERLAY)" 0.05
+if with_wm; then
+    check "the panel's strip shows the aquarium" \
+        above 0.01 "$(panel_pixels overlay-on 1280x$PANEL_HEIGHT+0+$((800 - PANEL_HEIGHT)))"
+fi
 
 # A second start ends at once with 0 and leaves the first running.
 rc=0; timeout 10 "$APP" >/dev/null 2>&1 || rc=$?
 check "second instance exits with 0 (got $rc)" test "$rc" = 0
+check "first instance still runs" kill -0 "$APP_PID"
+# The lock sits beside the settings it guards: another home over the same
+# private folder is a second instance too.
+rc=0; HOME=$TEST_HOME/other-home timeout 10 "$APP" >/dev/null 2>&1 || rc=$?
+check "second instance from another home exits with 0 (got $rc)" test "$rc" = 0
 check "first instance still runs" kill -0 "$APP_PID"
 
 # 100 overlay calls with one display: gone by tick 102.
@@ -28,7 +51,8 @@ check "overlay switched off after 100 calls" test "$(status help)" = 0
 shot overlay-off
 check "overlay gone from the screen" above 0.01 "$(white overlay-off $OVERLAY)"
 
-focus "$wid"
+# Keys reach the aquarium without a click: it took the focus when shown.
+check "the display window has the focus (got $(focused_name))" test "$(focused_name)" = "Monitor 1 (Primary)"
 xdotool key F1
 wait_ticks $(( $(status ticks) + 2 ))
 check "F1 shows the overlay again" test "$(status help)" = 1
@@ -36,12 +60,14 @@ shot overlay-f1
 check "overlay drawn again" above "$(white overlay-f1 $OVERLAY)" 0.05
 
 # Tool keys change tool and cursor at once.
-for row in "F3 1035 158" "F4 1045 234" "F5 1037 167" "F6 1038 169" "F7 1043 0" "F2 1036 163"; do
-    set -- $row
+press_tool() {
     xdotool key "$1"
     wait_ticks $(( $(status ticks) + 2 ))
-    got="$(status tool):$(status cursor)"
+    local got="$(status tool):$(status cursor)"
     check "$1 makes tool $2 with cursor $3 (got $got)" test "$got" = "$2:$3"
+}
+for row in "F3 1035 158" "F4 1045 234" "F5 1037 167" "F6 1038 169" "F7 1043 0" "F2 1036 163"; do
+    press_tool $row
 done
 
 # The right click opens the owner-drawn menu: ten 135 x 40 entries.
@@ -55,20 +81,40 @@ xdotool mousemove 360 262 sleep 0.2 click 1
 wait_ticks $(( $(status ticks) + 2 ))
 check "Touch Fish chosen from the menu" test "$(status tool)" = 1035
 shot after-menu
+# The keys still reach the aquarium once the menu is gone.
+press_tool F6 1038 169
+press_tool F3 1035 158
 
-# A dialog command shows its dialog and leaves the tool as it was by the end
-# of the next tick.
+# A dialog command shows its dialog above the aquarium with the focus, and
+# leaves the tool as it was by the end of the next tick.
 open_menu 300 200 menu-settings
 xdotool mousemove 360 462 sleep 0.2 click 1   # the seventh entry
 wait_ticks $(( $(status ticks) + 2 ))
-check "Aquarium Settings shown" test -n "$(xdotool search --onlyvisible --name '^Aquarium Settings$' 2>/dev/null || true)"
+dlg=$(xdotool search --onlyvisible --name '^Aquarium Settings$' 2>/dev/null | head -n 1 || true)
+check "Aquarium Settings shown" test -n "$dlg"
 check "the tool in use before is back (got $(status tool))" test "$(status tool)" = 1035
+check "nothing else shown ($(visible_windows | tr '\n' ';'))" \
+    test "$(visible_windows | tr '\n' ';')" = "Aquarium Settings;Monitor 1 (Primary);"
+check "the dialog is above the display window" stacked_above "$dlg" "$wid"
+check "the dialog has the focus (got $(focused_name))" test "$(focused_name)" = "Aquarium Settings"
+shot dialog
+if with_wm; then
+    # Closed by the manager's close command, the dialog hides and the keys
+    # are the aquarium's again.
+    wm_close "$dlg"
+    for _ in $(seq 1 50); do [ -z "$(visible_windows | grep Settings)" ] && break; sleep 0.1; done
+    check "the dialog closes" test "$(visible_windows)" = "Monitor 1 (Primary)"
+    press_tool F6 1038 169
+else
+    # No manager to ask for the close: give the aquarium the keys directly.
+    focus "$wid"
+fi
 
 # Esc ends the program with 0.
-focus "$wid"
 xdotool key Escape
 wait_exit
 check "Esc exits with 0 (got $EXIT_RC)" test "$EXIT_RC" = 0
+check "nothing left behind ($(left_behind))" test -z "$(left_behind)"
 
 # Exit from the menu ends a new run with 0 too.
 start_app
@@ -77,4 +123,17 @@ open_menu 310 210 menu-exit
 xdotool mousemove 360 582 sleep 0.2 click 1   # the tenth entry
 wait_exit
 check "Exit from the menu exits with 0 (got $EXIT_RC)" test "$EXIT_RC" = 0
+
+if with_wm; then
+    # The manager's close command on the display window ends the program as
+    # Exit does.
+    start_app
+    wait_ticks 10
+    wm_close "$(window_id "^Monitor 1")"
+    wait_exit
+    check "closing the display window exits with 0 (got $EXIT_RC)" test "$EXIT_RC" = 0
+    check "nothing left behind ($(left_behind))" test -z "$(left_behind)"
+fi
+check "no message box was shown ($(cat "$VANTREL_TEST_MESSAGES" 2>/dev/null))" \
+    test ! -s "$VANTREL_TEST_MESSAGES"
 echo "1 passed, 0 failed"

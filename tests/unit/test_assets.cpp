@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "TempHome.h"
-#include "app/BmpImage.h"
-#include "app/ResourceRoad.h"
+#include "pictures/BmpImage.h"
+#include "resources/ResourceRoad.h"
 #include "platform/AssetKey.h"
 #include "platform/AssetTable.h"
 #include "platform/Rcad.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "TempHome.h"
-#include "app/ResourceRoad.h"
+#include "resources/ResourceRoad.h"
 #include "platform/AssetTable.h"
 #include "platform/Audio.h"
 #include "platform/TempDir.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "TempHome.h"
-#include "app/BmpImage.h"
-#include "app/ImageScale.h"
-#include "app/UserPicture.h"
+#include "pictures/BmpImage.h"
+#include "pictures/ImageScale.h"
+#include "pictures/UserPicture.h"
 
 namespace {
 

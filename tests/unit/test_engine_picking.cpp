@@ -1,18 +1,24 @@
-// Picking by real OpenGL selection in an offscreen context: bars, fish, the
-// first hit in table order, the state left behind, and a Feed click mapped
-// to a tank point by the sweeping bars.
+// Picking in an offscreen context: bars, fish, the first hit in table order,
+// the GL state left alone, the bar and fish picks against real OpenGL
+// selection, and a Feed click mapped to a tank point by the sweeping bars.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/FoodDropping.h"
+#include "feeding/FoodDropping.h"
 #include "engine/PickBars.h"
 #include "engine/Picking.h"
 #include "engine_test_fish.h"
 #include "engine_test_gl.h"
+#include "engine_test_pick.h"
 #include "feeding/FishFood.h"
 
 namespace {
@@ -31,30 +37,26 @@ protected:
         gluLookAt(0, 0, -1, 0, 0, -500, 0, 1, 0);  // the camera at rest
     }
 
-    // The window pixel (y down) the camera and the pick projection put the
-    // world point at.
-    static void PixelOf(float x, float y, float z, int& px, int& py) {
-        GLdouble model[16], projection[16];
-        glGetDoublev(GL_MODELVIEW_MATRIX, model);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        gluPerspective(45.0, double(kWidth) / kHeight, 0.1, 1000.0);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        const GLint viewport[4] = {0, 0, kWidth, kHeight};
-        GLdouble wx, wy, wz;
-        gluProject(x, y, z, model, projection, viewport, &wx, &wy, &wz);
-        px = static_cast<int>(std::lround(wx));
-        py = kHeight - static_cast<int>(std::lround(wy));
-    }
-
     TestGlContext m_gl;
 };
 
+// The bar pick as selection mode gives it, one selection pass per bar.
+float SelectedBar(const float (*bars)[3], int count, int axis, int mouseX, int mouseY, void (*drawProxy)()) {
+    for (int i = 0; i < count; ++i)
+        if (SelectionHit(mouseX, mouseY, kBarPickRegion, bars[i], drawProxy)) return bars[i][axis];
+    return kNoPick;
+}
+
+void DrawColumn() { DrawProxy(kColumnBarProxy); }
+void DrawRow() { DrawProxy(kRowBarProxy); }
+
 TEST_F(PickingTest, FishSquareUnderTheRegionIsHit) {
-    const float fish[3] = {10, 5, -70};
+    CFishArray arrays[150];
+    arrays[7].SetClass(&TestFishClass());
+    arrays[7].SetSize(1);
+    arrays[7][0].m_fX = 10;
+    arrays[7][0].m_fY = 5;
+    arrays[7][0].m_fZ = -70;
     int px, py;
     PixelOf(10, 5, -71, px, py);
     struct Row {
@@ -68,16 +70,25 @@ TEST_F(PickingTest, FishSquareUnderTheRegionIsHit) {
         {"square outside the region", 60, 0, false},
         {"far away", 0, 200, false},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(SelectionHit(px + r.dx, py + r.dy, kFishPickRegion, fish, DrawPickQuad), r.hit) << r.name;
+    for (const Row& r : rows) {
+        int species = -1, index = -1;
+        EXPECT_EQ(PickFirstFish(arrays, 0, 99, px + r.dx, py + r.dy, species, index), r.hit) << r.name;
+    }
 }
 
-TEST_F(PickingTest, SelectionLeavesTheStateAsItFoundIt) {
+TEST_F(PickingTest, PicksLeaveTheStateAsTheyFoundIt) {
     GLdouble modelBefore[16], projectionBefore[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelBefore);
     glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
-    const float point[3] = {0, 0, -70};
-    SelectionHit(kWidth / 2, kHeight / 2, kFishPickRegion, point, DrawPickQuad);
+    CFishArray arrays[150];
+    arrays[0].SetClass(&TestFishClass());
+    arrays[0].SetSize(1);
+    arrays[0][0].m_fZ = -70;
+    int species, index;
+    EXPECT_TRUE(PickFirstFish(arrays, 0, 99, kWidth / 2, kHeight / 2, species, index));
+    float columns[kPickColumnCount][3], rows[kPickRowCount][3];
+    LayOutPickBars(columns, rows, -85, 85, -22, 30);
+    PickBar(columns, kPickColumnCount, 0, kWidth / 2, kHeight / 2, kColumnBarProxy);
     GLint mode = 0, renderMode = 0, modelDepth = 0, projectionDepth = 0;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     glGetIntegerv(GL_RENDER_MODE, &renderMode);
@@ -101,11 +112,126 @@ TEST_F(PickingTest, BarsGiveTheirOwnCoordinateOrNoPick) {
     LayOutPickBars(columns, rows, -85, 85, -22, 30);
     int px, py;
     PixelOf(-34, 0, -69, px, py);  // column bar 17 sits at x -34
-    EXPECT_EQ(PickBar(columns, kPickColumnCount, 0, px, py, DrawColumnBarProxy), -34.0f);
+    EXPECT_EQ(PickBar(columns, kPickColumnCount, 0, px, py, kColumnBarProxy), -34.0f);
     PixelOf(-32.5f, 0, -69, px, py);  // midway between bars 17 and 18
-    EXPECT_EQ(PickBar(columns, kPickColumnCount, 0, px, py, DrawColumnBarProxy), kNoPick);
+    EXPECT_EQ(PickBar(columns, kPickColumnCount, 0, px, py, kColumnBarProxy), kNoPick);
     PixelOf(0, 10, -69, px, py);  // row bar 4 sits at y 10
-    EXPECT_EQ(PickBar(rows, kPickRowCount, 1, px, py, DrawRowBarProxy), 10.0f);
+    EXPECT_EQ(PickBar(rows, kPickRowCount, 1, px, py, kRowBarProxy), 10.0f);
+}
+
+TEST_F(PickingTest, BarPickMatchesSelectionOnEveryPixel) {
+    // Clicks on every pixel of a line across the bars, under cameras the sway
+    // passes through, with the bars laid out, swept and just turned, and
+    // with bars overlapping so that the first in order must win.
+    struct Camera {
+        float eyeX, eyeY;
+        int width, height;  // the viewport
+    };
+    const Camera cameras[] = {{0, 0, kWidth, kHeight}, {7.31f, 0, kWidth, kHeight}, {-14.96f, 2.5f, 640, 600}};
+    float laidColumns[kPickColumnCount][3], laidRows[kPickRowCount][3];
+    LayOutPickBars(laidColumns, laidRows, -85, 85, -22, 30);
+
+    std::vector<std::string> mismatches;
+    int hits = 0;
+    for (const Camera& camera : cameras) {
+        glViewport(0, 0, camera.width, camera.height);
+        glLoadIdentity();
+        gluLookAt(camera.eyeX, camera.eyeY, -1, 0, 0, -500, 0, 1, 0);
+        for (int passes : {0, 12, 29}) {  // on pass 12 the bars turn
+            float columns[kPickColumnCount][3], rows[kPickRowCount][3];
+            std::copy(&laidColumns[0][0], &laidColumns[0][0] + 3 * kPickColumnCount, &columns[0][0]);
+            std::copy(&laidRows[0][0], &laidRows[0][0] + 3 * kPickRowCount, &rows[0][0]);
+            PickSweep sweep;
+            for (int p = 0; p < passes; ++p) SweepPickBars(columns, rows, -85, -22, sweep);
+            // Overlapping bars ahead of the rest: a nearer one first, then
+            // one a quarter unit further along.
+            columns[0][0] = columns[20][0] + 0.25f;
+            columns[0][2] = -60;
+            rows[0][1] = rows[5][1] - 0.25f;
+
+            const auto compare = [&](const char* what, int x, int y, float picked, float selected) {
+                hits += selected != kNoPick;
+                if (picked == selected) return;
+                std::ostringstream row;
+                row << what << " at pixel (" << x << ", " << y << "), eye x " << camera.eyeX << ", after " << passes
+                    << " sweeps: picked " << picked << ", selection " << selected;
+                mismatches.push_back(row.str());
+            };
+            const int lineY = camera.height / 2 + passes;
+            for (int x = 0; x < camera.width; ++x)
+                compare("column", x, lineY, PickBar(columns, kPickColumnCount, 0, x, lineY, kColumnBarProxy),
+                        SelectedBar(columns, kPickColumnCount, 0, x, lineY, DrawColumn));
+            const int lineX = camera.width / 3 + 5 * passes;
+            for (int y = 0; y < camera.height; ++y)
+                compare("row", lineX, y, PickBar(rows, kPickRowCount, 1, lineX, y, kRowBarProxy),
+                        SelectedBar(rows, kPickRowCount, 1, lineX, y, DrawRow));
+        }
+    }
+    EXPECT_GT(hits, 1000) << "the lines cross many bars";
+    std::ostringstream first;
+    for (std::size_t i = 0; i < mismatches.size() && i < 10; ++i) first << mismatches[i] << '\n';
+    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " clicks differ, first:\n" << first.str();
+}
+
+// The fish pick as selection mode gives it: every fish tested, the first hit
+// kept.
+bool SelectedFish(CFishArray* arrays, int first, int last, int mouseX, int mouseY, int& species, int& index) {
+    bool found = false;
+    for (int s = first; s <= last; ++s)
+        for (int i = 0; i < arrays[s].GetSize(); ++i) {
+            const CFishBase& fish = arrays[s][i];
+            const float point[3] = {fish.m_fX, fish.m_fY, fish.m_fZ};
+            if (SelectionHit(mouseX, mouseY, kFishPickRegion, point, DrawPickQuad) && !found) {
+                species = s;
+                index = i;
+                found = true;
+            }
+        }
+    return found;
+}
+
+TEST_F(PickingTest, FishPickMatchesSelectionOnAGridOfClicks) {
+    // Fish near and far, some overlapping on screen, of a low and a high
+    // species, under the camera at rest and swayed.
+    struct Placed {
+        int species;
+        float x, y, z;
+    };
+    const Placed placed[] = {{3, 0, 0, -80},   {3, 1.5f, 0.5f, -52}, {3, -12, 6, -95},
+                             {40, 0.5f, 0, -60}, {40, -6, -4, -70},  {110, 8, 3, -66}};
+    CFishArray arrays[150];
+    for (const Placed& p : placed) {
+        CFishArray& fish = arrays[p.species];
+        if (!fish.Class()) fish.SetClass(&TestFishClass());
+        fish.SetSize(fish.GetSize() + 1);
+        CFishBase& f = fish[fish.GetSize() - 1];
+        f.m_fX = p.x;
+        f.m_fY = p.y;
+        f.m_fZ = p.z;
+    }
+    std::vector<std::string> mismatches;
+    int hits = 0;
+    for (float eyeX : {0.0f, 11.2f}) {
+        glLoadIdentity();
+        gluLookAt(eyeX, 0, -1, 0, 0, -500, 0, 1, 0);
+        for (int y = 150; y < 450; y += 3)
+            for (int x = 200; x < 600; x += 3)
+                for (const auto& range : {std::pair{0, 99}, std::pair{100, 149}}) {
+                    int ps = -1, pi = -1, ss = -1, si = -1;
+                    const bool picked = PickFirstFish(arrays, range.first, range.second, x, y, ps, pi);
+                    const bool selected = SelectedFish(arrays, range.first, range.second, x, y, ss, si);
+                    hits += selected;
+                    if (picked == selected && ps == ss && pi == si) continue;
+                    std::ostringstream row;
+                    row << "pixel (" << x << ", " << y << "), eye x " << eyeX << ": picked " << picked << " " << ps
+                        << "/" << pi << ", selection " << selected << " " << ss << "/" << si;
+                    mismatches.push_back(row.str());
+                }
+    }
+    EXPECT_GT(hits, 1000) << "the grid covers the fish";
+    std::ostringstream first;
+    for (std::size_t i = 0; i < mismatches.size() && i < 10; ++i) first << mismatches[i] << '\n';
+    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " clicks differ, first:\n" << first.str();
 }
 
 TEST_F(PickingTest, FirstFishInSpeciesOrderWinsNotTheNearest) {
@@ -156,8 +282,8 @@ TEST_F(PickingTest, FeedClickDropsFoodAtThePickedBarsWithinOneSwing) {
         while (!dropped && passes < 44) {
             ++passes;
             SweepPickBars(columns, rows, -85, -22, sweep);
-            latch.Offer(PickBar(columns, kPickColumnCount, 0, px, py, DrawColumnBarProxy),
-                        PickBar(rows, kPickRowCount, 1, px, py, DrawRowBarProxy), -85, 85, -22, 30);
+            latch.Offer(PickBar(columns, kPickColumnCount, 0, px, py, kColumnBarProxy),
+                        PickBar(rows, kPickRowCount, 1, px, py, kRowBarProxy), -85, 85, -22, 30);
             if (latch.Complete()) {
                 const PickLatch point = latch;
                 latch.Clear();

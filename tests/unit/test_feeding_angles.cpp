@@ -22,6 +22,7 @@ TEST(PelletAngles, PitchFromTheHeadPointToThePellet) {
         {1, 1, 45},         {-1, 1, 45},         {-1, -1, 45},       {1, -1, 45},
         {2, 1, 26},         {-2, 1, 64},         {-2, -1, 64},       {2, -1, 64},
         {10, 1, 5},         {-10, 1, 85},        {1, 10, 84},        {-1, 10, 6},
+        {1, 0.122784555f, 7},  // just above 7 degrees in double, just below in float
     };
     for (const Row& r : rows) {
         EXPECT_EQ(PitchToPellet(0, 0, r.dx, r.dy), r.pitch) << "(dx, dy) = (" << r.dx << ", " << r.dy << ")";

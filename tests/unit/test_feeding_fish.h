@@ -4,7 +4,7 @@
 // engine's kit with the constants of the model classes whose feeding
 // differs, placed by hand, and drops whose pellets are set without OpenGL.
 #include "engine/FishBase.h"
-#include "engine/FoodDropping.h"
+#include "feeding/FoodDropping.h"
 #include "feeding/FishFood.h"
 
 namespace feeding_test {

@@ -149,7 +149,9 @@ TEST_F(SeekFoodTest, TheFishIndexPicksTheSteeringPellet) {
 // A z offset that puts a pellet 2 ahead of a head point on the x axis at
 // exactly the given yaw angle, or 0 when none does.
 float PelletZAtYaw(float degrees) {
+    // The float nearest the tangent may land a step either side of it.
     float t = static_cast<float>(std::tan(degrees * 3.14159265358979 / 180.0));
+    for (int step = 0; step < 200; ++step) t = std::nextafter(t, 0.0f);
     for (int step = 0; step < 400; ++step, t = std::nextafter(t, 1.0f)) {
         if (YawToPellet(0, 0, -2, 0, -4, -4 * t) == degrees) return -4 * t;
     }

@@ -11,8 +11,8 @@
 
 #include "../../tools/assetgen/skins/SkinLayouts.h"
 #include "TempHome.h"
-#include "app/BmpImage.h"
-#include "app/ResourceRoad.h"
+#include "pictures/BmpImage.h"
+#include "resources/ResourceRoad.h"
 #include "engine/Species.h"
 #include "models/FishAmagoMesh.h"
 #include "models/FishAngelMesh.h"

@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include "engine/FoodDropping.h"
+#include "feeding/FoodDropping.h"
 #include "engine_test_fish.h"
 #include "engine_test_gl.h"
 #include "feeding/FishFood.h"

@@ -4,7 +4,7 @@
 // and puts its head where its hull says.
 #include <memory>
 
-#include "engine/FishClassList.h"
+#include "models/FishClassList.h"
 #include "engine/Species.h"
 #include "models_test_util.h"
 

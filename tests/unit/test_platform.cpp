@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TempHome.h"
+#include "platform/InstanceLock.h"
 #include "platform/Profile.h"
 #include "platform/Random.h"
 #include "platform/TempDir.h"
@@ -93,4 +96,95 @@ TEST(TempDir, PrivateDirectoryIsMadeAndUnsafeOnesRefused) {
     std::filesystem::create_directory(other.root() + "/elsewhere");
     std::filesystem::create_directory_symlink(other.root() + "/elsewhere", other.root() + "/vantrel");
     EXPECT_EQ(GetTempDirectory(), "");
+}
+
+// Every way a line may end reads alike, and a byte-order mark is no part of
+// the first header: a later write finds the section instead of adding a
+// second one.
+TEST(Profile, LineEndsAndByteOrderMarkReadAlike) {
+    const struct {
+        const char *name, *text;
+    } rows[] = {
+        {"LF", "[A]\nx=1\ny=2\n[B]\nz=3\n"},
+        {"CRLF", "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n"},
+        {"CR only", "[A]\rx=1\ry=2\r[B]\rz=3\r"},
+        {"mark, LF", "\xEF\xBB\xBF[A]\nx=1\ny=2\n[B]\nz=3"},
+        {"mark, CR only", "\xEF\xBB\xBF[A]\rx=1\ry=2\r[B]\rz=3"},
+        {"two marks", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\nx=1\ny=2\n[B]\nz=3\n"},
+        {"mixed", "[A]\r\nx=1\ry=2\n[B]\n\rz=3\r\n"},
+    };
+    for (const auto& r : rows) {
+        TempHome home;
+        const std::string path = home.root() + "/a.ini";
+        WriteAll(path, r.text);
+        EXPECT_EQ(plat::ReadProfileString(path, "A", "y"), "2") << r.name;
+        EXPECT_EQ(plat::ReadProfileString(path, "B", "z"), "3") << r.name;
+        ASSERT_TRUE(plat::WriteProfileString(path, "A", "w", "4")) << r.name;
+        const std::string text = ReadAll(path);
+        EXPECT_EQ(text.find("[A]"), 0u) << r.name;
+        EXPECT_EQ(text.find("[A]", 1), std::string::npos) << r.name << ": " << text;
+        EXPECT_EQ(plat::ReadProfileString(path, "A", "w"), "4") << r.name;
+    }
+}
+
+// Many keys of one section in one rewrite: existing keys in place, new ones
+// after the section's last line in the given order; equal values write
+// nothing; one refused entry writes nothing at all.
+TEST(Profile, WriteKeysRewritesOnceOrNotAtAll) {
+    TempHome home;
+    const std::string path = home.root() + "/a.ini";
+    WriteAll(path, "; keep me\n[One]\nA=1\nB=2\n\n[Two]\nC=3\n[one]\nD=4\n");
+    auto inode = [&] {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    ASSERT_TRUE(plat::WriteProfileKeys(path, "One", {{"Z", "26"}, {"b", "20"}, {"Y", "25"}, {"d", "40"}}));
+    const std::string expected = "; keep me\n[One]\nA=1\nB=20\nZ=26\nY=25\n\n[Two]\nC=3\n[one]\nD=40\n";
+    EXPECT_EQ(ReadAll(path), expected);
+
+    const auto before = inode();
+    EXPECT_TRUE(plat::WriteProfileKeys(path, "ONE", {{"b", "20"}, {" Z ", " 26 "}, {"A", "1"}}));
+    EXPECT_EQ(inode(), before) << "equal values rewrote the file";
+
+    EXPECT_FALSE(plat::WriteProfileKeys(path, "One", {{"A", "5"}, {"B", "1\n[Evil]"}}));
+    EXPECT_FALSE(plat::WriteProfileKeys(path, "One", {{"A", "5"}, {"[Evil]", "x"}}));
+    EXPECT_FALSE(plat::WriteProfileKeys(path, "One]\n[Evil", {{"A", "5"}}));
+    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(inode(), before);
+}
+
+// The lock sits in the private directory: a second copy started from
+// another home over the same cache folder still finds it.
+TEST(InstanceLock, OneCopyPerPrivateDirectory) {
+    TempHome home;
+    const std::string dir = GetTempDirectory();
+    auto childSeesAnother = [&] {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setenv("HOME", (home.root() + "/another-home").c_str(), 1);
+            _exit(plat::AnotherInstanceRunning() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    {
+        plat::InstanceLock first(dir);
+        ASSERT_TRUE(first.Held());
+        plat::InstanceLock second(dir);
+        EXPECT_FALSE(second.Held());
+        EXPECT_TRUE(second.Busy());
+        EXPECT_TRUE(childSeesAnother());
+    }
+    EXPECT_FALSE(childSeesAnother()) << "the lock outlived its holder";
+    plat::InstanceLock again(dir);
+    EXPECT_TRUE(again.Held());
+
+    // A lock file that cannot be made is no reason to stay silent and quit.
+    TempHome other;
+    const std::string otherDir = GetTempDirectory();
+    std::filesystem::create_directory(otherDir + "Kestrune.lock");
+    plat::InstanceLock blocked(otherDir);
+    EXPECT_FALSE(blocked.Held());
+    EXPECT_FALSE(blocked.Busy());
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "engine_test_fish.h"
 #include "scenery/LightColor.h"
 

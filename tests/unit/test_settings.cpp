@@ -1,11 +1,15 @@
+#include <clocale>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "TempHome.h"
 #include "app/FrameGlobals.h"
 #include "app/FrameMath.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
+#include "settings/SettingsTable.h"
 #include "platform/Profile.h"
 #include "platform/Random.h"
 
@@ -13,6 +17,35 @@ namespace {
 
 std::string Read(const std::string& path, const char* section, const std::string& key) {
     return plat::ReadProfileString(path, section, key, "<missing>");
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// What a first start writes, key for key and in this order, with the
+// generator seeded with 1.
+std::string FirstRunText() {
+    std::string text =
+        "[Aquarium Settings]\n"
+        "Show Water=1\nShow Light=1\nShow Terra=1\nFRONT GUDING=1\nFRONTCOLOR=16777215\n"
+        "FRONT MANJIANBIAN=0\nFRONT COLOR1=16777215\nFRONT COLOR2=16777215\nFRONT AUTOJIANBIAN=0\n"
+        "CHECK LOCKFORE=0\nLOCKFORE ROT=0\nBACK GUDING=1\nBACKCOLOR=0\nBACK MANJIANBIAN=0\n"
+        "BACK COLOR1=65280\nBACK COLOR2=0\nBACK AUTOJIANBIAN=0\nCHECK LOCKBACK=0\nLOCKBACK ROT=0\n"
+        "GradientType=0\nYINLIANG=32767.5\nQIPAONUM=500\nWIDENUM=10\nHEIGHTNUM=10\nBACKGROUND=0\n"
+        "FOGNONGDU=100\nLIGHTQIANGDU=0\n"
+        "[Fish Number]\n";
+    plat::srand(1);
+    for (int s = 0; s < kSpeciesCount; ++s) text += "Fish" + std::to_string(s) + "=" + std::to_string(plat::rand() % 2) + "\n";
+    return text;
+}
+
+ino_t Inode(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 }  // namespace
@@ -70,7 +103,7 @@ TEST(LoadSettings, BadInputGivesSaneValues) {
         {"CRLF and OwnImage 1",
          "[Aquarium Settings]\r\nYINLIANG=99999999999\r\n[Fish Number]\r\nFish12=7\r\n"
          "[Custom Images]\r\nOwnImage=1\r\n",
-         10, 10, 7, 2147483647, 500, true, "7"},
+         10, 10, 7, 65535, 500, true, "7"},
         {"OwnImage 2 is not set, huge count capped",
          "[Fish Number]\nFish12=99999999999999\n[Custom Images]\nOwnImage=2\n", 10, 10, 50, 32767,
          500, false, "99999999999999"},
@@ -208,4 +241,104 @@ TEST(CameraSway, DriftsAndTurnsWithRandomSteps) {
     SwayCameraStep(&cameraZ);
     EXPECT_FLOAT_EQ(g_fEyeX, 15.01f - 0.15f);
     EXPECT_EQ(plat::rand(), 18467);  // the middle of the swing draws nothing
+}
+
+// The first start writes the whole file once, in the loader's key order; a
+// second start finds nothing missing and writes nothing.
+TEST(LoadSettings, FirstRunFileIsExactAndASecondLoadKeepsIt) {
+    TempHome home;
+    const std::string path = home.root() + "/VantrelSet.ini";
+    const std::string expected = FirstRunText();
+    plat::srand(1);
+    LoadSettings(path);
+    EXPECT_EQ(ReadFile(path), expected);
+    const ino_t first = Inode(path);
+    LoadSettings(path);
+    EXPECT_EQ(Inode(path), first) << "the second load rewrote the file";
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+// Garbage, out-of-range and missing values: each row is the only line of the
+// section in its own file. Counts and levels are clamped (the file keeps its
+// text), a stretch outside 10..100 is replaced, values where any number
+// means something are kept as read.
+TEST(LoadSettings, HostileValuesLoadClamped) {
+    using Global = double (*)();
+    const Global volume = [] { return double(g_nVolume); }, bubbles = [] { return double(g_nBubbleCount); };
+    const Global background = [] { return double(g_nBackground); }, fog = [] { return double(g_nFogDensity); };
+    const Global width = [] { return double(g_nStretchWidth); }, height = [] { return double(g_nStretchHeight); };
+    const Global gradient = [] { return double(g_nGradientType); }, colour = [] { return double(g_crFrontColor); };
+    const Global light = [] { return double(g_bShowLight); }, phase = [] { return double(g_fLockFrontRot); };
+    const struct Row {
+        const char* line;  // null: the section is empty
+        Global global;
+        double expected;
+        const char* key;
+        const char* textAfter;
+    } rows[] = {
+        {"YINLIANG=-5", volume, 0, "YINLIANG", "-5"},
+        {"YINLIANG=70000", volume, 65535, "YINLIANG", "70000"},
+        {"QIPAONUM=5000", bubbles, 1000, "QIPAONUM", "5000"},
+        {"QIPAONUM=-1", bubbles, 0, "QIPAONUM", "-1"},
+        {"QIPAONUM=abc", bubbles, 0, "QIPAONUM", "abc"},
+        {nullptr, bubbles, 500, "QIPAONUM", "500"},
+        {"QIPAONUM=", bubbles, 500, "QIPAONUM", "500"},
+        {"BACKGROUND=12", background, 9, "BACKGROUND", "12"},
+        {"BACKGROUND=-3", background, 0, "BACKGROUND", "-3"},
+        {"FOGNONGDU=250", fog, 100, "FOGNONGDU", "250"},
+        {"FOGNONGDU=-1", fog, 0, "FOGNONGDU", "-1"},
+        {"WIDENUM=9", width, 10, "WIDENUM", "10"},
+        {"HEIGHTNUM=101", height, 10, "HEIGHTNUM", "10"},
+        {"HEIGHTNUM=99999999999", height, 10, "HEIGHTNUM", "10"},
+        {"GradientType=7", gradient, 7, "GradientType", "7"},
+        {"FRONTCOLOR=-1", colour, -1, "FRONTCOLOR", "-1"},
+        {"Show Light=2", light, 2, "Show Light", "2"},
+        {"LOCKFORE ROT=-7.9", phase, -7, "LOCKFORE ROT", "-7.9"},
+        {"LOCKFORE ROT=\x01\xff", phase, 0, "LOCKFORE ROT", "\x01\xff"},
+    };
+    for (const Row& r : rows) {
+        TempHome home;
+        const std::string path = home.root() + "/VantrelSet.ini";
+        std::ofstream(path, std::ios::binary) << "[Aquarium Settings]\n" << (r.line ? r.line : "") << "\n";
+        LoadSettings(path);
+        const std::string name = r.line ? r.line : "(missing)";
+        EXPECT_EQ(r.global(), r.expected) << name;
+        EXPECT_EQ(Read(path, kSectionAquarium, r.key), r.textAfter) << name;
+    }
+}
+
+// The numbers of the file do not follow the user's locale: under one that
+// writes a decimal comma, the first run's text, the loader's values and the
+// phases the dialog writes are those of the C locale.
+TEST(LoadSettings, NumbersIgnoreADecimalCommaLocale) {
+    const char* found = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"})
+        if (std::setlocale(LC_ALL, name)) {
+            found = name;
+            break;
+        }
+    if (!found) GTEST_SKIP() << "no decimal-comma locale installed (scripts/setup makes de_DE.UTF-8)";
+    struct RestoreLocale {
+        ~RestoreLocale() { std::setlocale(LC_ALL, "C"); }
+    } restore;
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.2f", 12.75);
+    ASSERT_STREQ(probe, "12,75") << found << " has no decimal comma";
+
+    TempHome home;
+    const std::string path = home.root() + "/VantrelSet.ini";
+    plat::srand(1);
+    LoadSettings(path);
+    EXPECT_EQ(ReadFile(path), FirstRunText());
+
+    std::ofstream(path, std::ios::binary) << "[Aquarium Settings]\nLOCKFORE ROT=12.75\nYINLIANG=1234,9\n";
+    LoadSettings(path);
+    EXPECT_EQ(g_fLockFrontRot, 12.0f);
+    EXPECT_EQ(g_nVolume, 1234);
+
+    EXPECT_EQ(FormatPhase(12.75), "12.750000");
+    EXPECT_EQ(FormatPhase(-0.5), "-0.500000");
+    EXPECT_EQ(ParsePhase(" +12.75x"), 12.75);
+    EXPECT_EQ(ParsePhase("12,75"), 12.0);
+    EXPECT_EQ(ParsePhase("abc"), 0.0);
 }

@@ -1,10 +1,11 @@
-#include "app/UserPicture.h"
+#include "pictures/UserPicture.h"
 
 #include <cstring>
 #include <stb_image.h>
 
-#include "app/BmpImage.h"
-#include "app/JpegTableCheck.h"
+#include "pictures/BmpImage.h"
+#include "pictures/JpegTableCheck.h"
+#include "platform/FileIO.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, RgbaPicture& out)
 
 bool DecodePictureFile(const std::string& path, RgbaPicture& out) {
     std::vector<std::uint8_t> file;
-    if (!ReadWholeFile(path, file, kMaxPictureFileBytes)) {
+    if (!plat::ReadRegularFile(path, file, kMaxPictureFileBytes)) {
         g_lastError = "can't open file";
         return false;
     }

@@ -1,4 +1,4 @@
-#include "app/JpegTableCheck.h"
+#include "pictures/JpegTableCheck.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/FishClassList.h"
+#include "models/FishClassList.h"
 
 #include "models/FishAmago.h"
 #include "models/FishAngel.h"
@@ -27,4 +27,8 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::AsiaArowana, &FishAsiaArowanaClass());
     add(FishModel::Model03, &FishModel03Class());
     add(FishModel::Model04, &FishModel04Class());
+}
+
+void InstallBuiltInFishClasses() {
+    RegisterBuiltInFishClasses([](FishModel model, const FishClassInfo* cls) { RegisterFishClass(model, cls); });
 }

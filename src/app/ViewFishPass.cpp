@@ -1,8 +1,8 @@
 #include <GL/gl.h>
 
 #include "app/AquariumView.h"
-#include "app/Settings.h"
-#include "engine/FoodDropping.h"
+#include "settings/Settings.h"
+#include "feeding/FoodDropping.h"
 #include "engine/Picking.h"
 #include "engine/Species.h"
 #include "scenery/WireCone.h"
@@ -76,12 +76,8 @@ void CAquariumView::DrawFishPass() {
     if (IsPointTool(m_nToolMode)) {
         SweepPickBars(m_fPickColumns, m_fPickRows, m_fMinX, m_fMinY, m_pickSweep);
         if (m_bFeedClick || m_bPickClick || m_bMarkClick) {
-            glPushMatrix();
             const float xw = PickWorldX();
-            glPopMatrix();
-            glPushMatrix();
             const float yw = PickWorldY();
-            glPopMatrix();
             m_pickLatch.Offer(xw, yw, m_fMinX, m_fMaxX, m_fMinY, m_fMaxY);
         }
         if (m_bFeedClick && m_pickLatch.Complete()) {
@@ -90,7 +86,7 @@ void CAquariumView::DrawFishPass() {
             m_bFeedClick = false;
             DropClickedFood(m_food, point.x, point.y);
         }
-        if (m_bMarkClick && m_pickLatch.Complete()) {
+        if (m_nToolMode == ID_TOOL_MARK && m_pickLatch.Complete()) {
             const PickLatch point = m_pickLatch;
             m_pickLatch.Clear();
             glPushMatrix();

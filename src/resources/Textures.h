@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <string>
 
-#include "app/BmpImage.h"
+#include "pictures/BmpImage.h"
 
 // Texture makers; each needs a current rendering context (the main one, so
 // every display shares the result).

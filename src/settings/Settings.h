@@ -2,8 +2,14 @@
 
 #include <string>
 
+namespace plat {
+class ProfileDocument;
+}
+
 // The global settings: one variable per key of "Aquarium Settings", read by
-// the frame loop on every frame, plus the fish counts of "Fish Number".
+// the frame loop on every frame, plus the fish counts of "Fish Number". Their
+// keys, first-run values and ranges are rows of SettingsTable.h; before the
+// settings are loaded they hold the first-run values.
 extern int g_bShowWater, g_bShowLight, g_bShowTerra;
 extern int g_bFrontFixed, g_crFrontColor, g_bFrontGradual, g_crFrontColor1, g_crFrontColor2;
 extern int g_bFrontAutoGradient, g_bLockFrontColor;
@@ -19,9 +25,11 @@ constexpr int kMaxFishPerSpecies = 50;
 extern int g_nFishCount[kSpeciesCount];
 extern bool g_bFishCountChanged[kSpeciesCount];
 extern bool g_bOwnImage;
+extern bool g_bCustomMusicOn;       // the user's own music owns the sound
+extern int g_bBuiltinMusicStopped;  // the built-in music is not playing
 
-// What the Settings dialog hands to UpdateGlobalSettings, in the file's key
-// order (colours as 0x00BBGGRR, phases as the bits of a float).
+// What the Settings dialog hands to UpdateGlobalSettings (colours as
+// 0x00BBGGRR, phases as the bits of a float).
 struct SettingsValues {
     int bShowWater, bShowLight, bShowTerra;
     int bFrontFixed, crFrontColor, bFrontGradual, crFrontColor1, crFrontColor2;
@@ -33,16 +41,23 @@ struct SettingsValues {
     int nFogDensity, nLightIntensity, nGradientType, nStretchWidth, nStretchHeight;
 };
 
-// Section and key names shared by the loader and the dialogs that write them.
+// Section names shared by the loader and the dialogs that write them.
 constexpr const char* kSectionAquarium = "Aquarium Settings";
 constexpr const char* kSectionFish = "Fish Number";
 constexpr const char* kSectionImages = "Custom Images";
 constexpr const char* kSectionMusic = "Custom Settings";
 
-// Reads the settings file into the globals, writing the first-run text of
-// every missing key back (the first start creates a complete file).
+// Reads the settings file once into the globals and writes it once, with the
+// first-run text of every missing key added (the first start creates a
+// complete file). A file that exists but cannot be read (not a regular
+// file, no permission) is left alone; the globals then take first-run values.
 void LoadSettings(const std::string& path);
 
+// The same on a file already in memory; the document gains the missing keys.
+void LoadSettings(plat::ProfileDocument& document);
+
+// Copies every field that has a global into it. No range is enforced: the
+// dialog's controls keep their own.
 void UpdateGlobalSettings(SettingsValues values);
 
 // Marks every species whose count differs and stores the new counts, capped

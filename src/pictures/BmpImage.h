@@ -69,6 +69,3 @@ bool FitBmpImage(const BmpImage& image, int maxTextureSize, PreparedImage& out);
 
 // 8-bit rows expanded to 24-bit blue-green-red rows, both padded to 4 bytes.
 std::vector<std::uint8_t> ExpandPalette(const BmpImage& image);
-
-// Reads a whole file; false when it cannot be read or exceeds `limit` bytes.
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::size_t limit);

@@ -25,11 +25,11 @@ void ApplyFishTool(CFishBase& fish, int tool) {
 }  // namespace
 
 float CAquariumView::PickWorldX() {
-    return PickBar(m_fPickColumns, kPickColumnCount, 0, m_nMouseX, m_nMouseY, DrawColumnBarProxy);
+    return PickBar(m_fPickColumns, kPickColumnCount, 0, m_nMouseX, m_nMouseY, kColumnBarProxy);
 }
 
 float CAquariumView::PickWorldY() {
-    return PickBar(m_fPickRows, kPickRowCount, 1, m_nMouseX, m_nMouseY, DrawRowBarProxy);
+    return PickBar(m_fPickRows, kPickRowCount, 1, m_nMouseX, m_nMouseY, kRowBarProxy);
 }
 
 void CAquariumView::PickFishLow() {
@@ -43,7 +43,3 @@ void CAquariumView::PickFishHigh() {
     if (PickFirstFish(m_arrFish, 100, 149, m_nMouseX, m_nMouseY, species, index))
         ApplyFishTool(m_arrFish[species][index], m_nToolMode);
 }
-
-void CAquariumView::DrawPickBarV() { DrawColumnBarProxy(); }
-
-void CAquariumView::DrawPickBarH() { DrawRowBarProxy(); }

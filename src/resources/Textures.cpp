@@ -1,10 +1,10 @@
-#include "app/Textures.h"
+#include "resources/Textures.h"
 
 #include <GL/glu.h>
 #include <new>
 
-#include "app/ImageScale.h"
-#include "app/UserPicture.h"
+#include "pictures/ImageScale.h"
+#include "pictures/UserPicture.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -1,10 +1,7 @@
-#include "app/BmpImage.h"
+#include "pictures/BmpImage.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include "app/ImageScale.h"
+#include "pictures/ImageScale.h"
+#include "platform/FileIO.h"
 
 namespace {
 
@@ -49,29 +46,6 @@ bool IndicesInPalette(const BmpImage& image) {
 
 int BmpRowBytes(int bits, int width) { return (bits * width + 31) / 32 * 4; }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::size_t limit) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    out.clear();
-    std::uint8_t buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        if (out.size() + static_cast<std::size_t>(n) > limit) {
-            ok = false;
-            break;
-        }
-        out.insert(out.end(), buffer, buffer + n);
-    }
-    close(fd);
-    return ok;
-}
-
 bool ParseBmp(std::vector<std::uint8_t> file, BmpImage& out) {
     BmpInfo info;
     if (!ReadHeaders(file.data(), file.size(), info)) return false;
@@ -100,7 +74,7 @@ bool ParseBmp(std::vector<std::uint8_t> file, BmpImage& out) {
 
 bool ReadBmpFile(const std::string& path, BmpImage& out) {
     std::vector<std::uint8_t> file;
-    return ReadWholeFile(path, file, kMaxFileBytes) && ParseBmp(std::move(file), out);
+    return plat::ReadRegularFile(path, file, kMaxFileBytes) && ParseBmp(std::move(file), out);
 }
 
 std::vector<std::uint8_t> ParseBmpRgb(const std::uint8_t* file, std::size_t size, BmpInfo& info) {
@@ -115,7 +89,7 @@ std::vector<std::uint8_t> ParseBmpRgb(const std::uint8_t* file, std::size_t size
 
 std::vector<std::uint8_t> LoadBmpRgb(const std::string& path, BmpInfo& info) {
     std::vector<std::uint8_t> file;
-    if (!ReadWholeFile(path, file, kMaxFileBytes)) return {};
+    if (!plat::ReadRegularFile(path, file, kMaxFileBytes)) return {};
     return ParseBmpRgb(file.data(), file.size(), info);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/FoodDropping.h"
+#include "feeding/FoodDropping.h"
 
 #include "feeding/FishFood.h"
 #include "platform/Random.h"

@@ -1,4 +1,4 @@
-#include "app/ImageScale.h"
+#include "pictures/ImageScale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,224 @@
+// The view's fish pass in an offscreen context: fish counts changed as the
+// dialogs change them, the Touch and Zoom tools on the fish under the
+// cursor, and the Mark cone.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+#include <wx/init.h>
+
+#include "app/AquariumView.h"
+#include "settings/Settings.h"
+#include "engine/Species.h"
+#include "engine_test_fish.h"
+#include "engine_test_gl.h"
+#include "engine_test_pick.h"
+#include "scenery/WireCone.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1200;
+
+class FishPassTest : public ::testing::Test {
+protected:
+    // The view's timer wants the library set up; nothing is shown.
+    static void SetUpTestSuite() { static wxInitializer wx; }
+
+    void SetUp() override {
+        if (!m_gl.Available()) GTEST_SKIP() << "no offscreen OpenGL context";
+        std::copy(std::begin(g_nFishCount), std::end(g_nFishCount), m_savedCounts);
+        std::copy(std::begin(g_bFishCountChanged), std::end(g_bFishCountChanged), m_savedChanged);
+        const int none[kSpeciesCount] = {};
+        UpdateFishCounts(none);
+        std::fill(std::begin(g_bFishCountChanged), std::end(g_bFishCountChanged), false);
+        m_view = NewView();
+
+        glViewport(0, 0, kWidth, kHeight);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(45.0, double(kWidth) / kHeight, 1.0, 1000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(0, 0, -1, 0, 0, -500, 0, 1, 0);  // the camera at rest
+    }
+
+    void TearDown() override {
+        if (!m_gl.Available()) return;
+        m_view->ReleaseFishEngine();
+        std::copy(std::begin(m_savedCounts), std::end(m_savedCounts), g_nFishCount);
+        std::copy(std::begin(m_savedChanged), std::end(m_savedChanged), g_bFishCountChanged);
+    }
+
+    static std::unique_ptr<CAquariumView> NewView() {
+        auto view = std::make_unique<CAquariumView>();
+        LayOutPickBars(view->m_fPickColumns, view->m_fPickRows, view->m_fMinX, view->m_fMaxX, view->m_fMinY,
+                       view->m_fMaxY);
+        return view;
+    }
+
+    TestGlContext m_gl{kWidth, kHeight};
+    std::unique_ptr<CAquariumView> m_view;
+    int m_savedCounts[kSpeciesCount] = {};
+    bool m_savedChanged[kSpeciesCount] = {};
+};
+
+TEST_F(FishPassTest, ChangedCountsRepopulateTheirSpecies) {
+    // Species 0 and 9 have model classes; the counts change through the
+    // update the dialogs call, and the next pass follows them.
+    constexpr int kFirst = 0, kSecond = 9;
+    ASSERT_NE(FindFishClass(GetSpecies(kSecond).model), nullptr);
+    struct Step {
+        const char* name;
+        int first, second;  // the counts asked for
+        int fishFirst, fishSecond;
+    };
+    const Step steps[] = {
+        {"one species filled", 0, 3, 0, 3},
+        {"the other filled as well", 4, 3, 4, 3},
+        {"one shrinks, one empties", 1, 0, 1, 0},
+        {"a count over the cap", 60, 2, 50, 2},
+    };
+    for (const Step& step : steps) {
+        int counts[kSpeciesCount] = {};
+        counts[kFirst] = step.first;
+        counts[kSecond] = step.second;
+        UpdateFishCounts(counts);
+        m_view->DrawFishPass();
+        EXPECT_EQ(m_view->m_arrFish[kFirst].GetSize(), step.fishFirst) << step.name;
+        EXPECT_EQ(m_view->m_arrFish[kSecond].GetSize(), step.fishSecond) << step.name;
+        EXPECT_FALSE(g_bFishCountChanged[kFirst] || g_bFishCountChanged[kSecond]) << step.name;
+        for (int s : {kFirst, kSecond})
+            for (int i = 0; i < m_view->m_arrFish[s].GetSize(); ++i) {
+                const CFishBase& fish = m_view->m_arrFish[s][i];
+                EXPECT_TRUE(fish.m_fX >= m_view->m_fMinX - 1 && fish.m_fX <= m_view->m_fMaxX + 1)
+                    << step.name << ": species " << s << " fish " << i << " placed in the tank";
+            }
+    }
+    EXPECT_EQ(m_view->m_arrOffscreenFish.GetSize(), 1) << "the stand-in while species 0 had no fish";
+}
+
+TEST_F(FishPassTest, TouchAndZoomActOnTheFishUnderTheRegion) {
+    // One fish of species 0 (its own class) and one of species 110, each
+    // alone under the cursor in its row. At depth -66 the fish's 2 x 2 square
+    // is about 44 pixels wide on this viewport, so with the 50-pixel region
+    // a click 45 pixels from the fish still catches the square's edge and one
+    // 55 pixels away does not.
+    constexpr int kLow = 0, kHigh = 110;
+    m_view->SetSpeciesCount(kLow, 1);
+    m_view->m_arrFish[kHigh].SetClass(&TestFishClass());
+    m_view->m_arrFish[kHigh].SetSize(1);
+    int edge0, edge1, unused;
+    PixelOf(-1, 0, -67, edge0, unused);
+    PixelOf(1, 0, -67, edge1, unused);
+    ASSERT_NEAR(std::abs(edge1 - edge0), 44, 1) << "the square's width in pixels";
+
+    struct Row {
+        const char* name;
+        int tool, species;
+        float z;
+        int dx, dy;  // the click, in pixels from the fish
+        bool hit;
+    };
+    const Row rows[] = {
+        {"Touch on the fish, in the depth band", ID_TOUCH_FISH, kLow, -66, 0, 0, true},
+        {"Touch 45 px right", ID_TOUCH_FISH, kLow, -66, 45, 0, true},
+        {"Touch 55 px right", ID_TOUCH_FISH, kLow, -66, 55, 0, false},
+        {"Touch above the depth band", ID_TOUCH_FISH, kLow, -55, 0, 0, true},
+        {"Touch on the high species", ID_TOUCH_FISH, kHigh, -66, 0, 45, true},
+        {"Zoom In 45 px below", ID_ZOOM_IN_FISH, kLow, -66, 0, 45, true},
+        {"Zoom In 55 px below", ID_ZOOM_IN_FISH, kLow, -66, 0, 55, false},
+        {"Zoom In on the high species", ID_ZOOM_IN_FISH, kHigh, -66, -45, 0, true},
+        {"Zoom Out 45 px left", ID_ZOOM_OUT_FISH, kLow, -66, -45, 0, true},
+        {"Zoom Out 55 px above", ID_ZOOM_OUT_FISH, kLow, -66, 0, -55, false},
+        {"Zoom Out on the high species, 55 px left", ID_ZOOM_OUT_FISH, kHigh, -66, -55, 0, false},
+    };
+    for (const Row& r : rows) {
+        for (int s : {kLow, kHigh}) {
+            CFishBase& fish = m_view->m_arrFish[s][0];
+            const bool target = s == r.species;
+            fish.m_fX = target ? 0.0f : 60.0f;  // the other one far off to the side
+            fish.m_fY = 0.0f;
+            fish.m_fZ = target ? r.z : -66.0f;
+            fish.m_fSpeed = 0.1f;
+            fish.m_nSize = 3;
+            fish.m_fYaw = fish.m_fYawTarget = 30.0f;  // not turning
+        }
+        CFishBase& fish = m_view->m_arrFish[r.species][0];
+        int px, py;
+        PixelOf(0, 0, r.z - 1, px, py);
+        m_view->m_nToolMode = r.tool;
+        m_view->m_nMouseX = px + r.dx;
+        m_view->m_nMouseY = py + r.dy;
+        m_view->PickFishLow();
+        m_view->PickFishHigh();
+
+        const FishTraits& traits = fish.Traits();
+        const bool touched = r.hit && r.tool == ID_TOUCH_FISH;
+        EXPECT_FLOAT_EQ(fish.m_fSpeed, touched ? std::min(0.6f, traits.speedMax) : 0.1f) << r.name;
+        EXPECT_FLOAT_EQ(fish.m_fYawTarget, touched && fish.InDepthBand() ? 120.0f : 30.0f) << r.name;
+        const int grown = r.tool == ID_ZOOM_IN_FISH ? 4 : r.tool == ID_ZOOM_OUT_FISH ? 2 : 3;
+        EXPECT_EQ(fish.m_nSize, r.hit ? grown : 3) << r.name;
+        const CFishBase& other = m_view->m_arrFish[r.species == kLow ? kHigh : kLow][0];
+        EXPECT_EQ(other.m_fSpeed, 0.1f) << r.name << ": the fish off to the side";
+        EXPECT_EQ(other.m_nSize, 3) << r.name << ": the fish off to the side";
+    }
+}
+
+// Dark pixels in a square of half-width radius around (x, y), y down.
+int DarkPixelsAround(int x, int y, int radius) {
+    const int side = 2 * radius + 1;
+    std::vector<unsigned char> rgb(3 * side * side);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x - radius, kHeight - 1 - y - radius, side, side, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    int dark = 0;
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        dark += rgb[i] < 64 && rgb[i + 1] < 64 && rgb[i + 2] < 64;
+    return dark;
+}
+
+TEST_F(FishPassTest, MarkConeOnlyWithTheMarkTool) {
+    // A click waits while the bars sweep; the black cone appears at the
+    // picked point once both coordinates are caught, only while Mark is the
+    // tool, whichever click caught them.
+    ShapeListNode* const savedCones = g_shapeLists[kWireConeKind];
+    g_shapeLists[kWireConeKind] = nullptr;  // lists of earlier contexts are gone
+    struct Row {
+        const char* name;
+        int tool;
+        bool pickClick, markClick;
+        bool cone;
+    };
+    const Row rows[] = {
+        {"a Mark click", ID_TOOL_MARK, false, true, true},
+        {"a Pick click with Mark the tool", ID_TOOL_MARK, true, false, true},
+        {"Pick the tool after a Mark click", ID_TOOL_PICK, true, true, false},
+    };
+    int px, py;
+    PixelOf(-20.7f, 3.3f, -69, px, py);
+    for (const Row& r : rows) {
+        auto view = NewView();
+        view->m_nToolMode = r.tool;
+        view->m_bPickClick = r.pickClick;
+        view->m_bMarkClick = r.markClick;
+        view->m_nMouseX = px;
+        view->m_nMouseY = py;
+        bool coneSeen = false;
+        for (int pass = 0; pass < 44 && !coneSeen; ++pass) {
+            glClearColor(1, 1, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            view->DrawFishPass();
+            coneSeen = DarkPixelsAround(px, py, 120) > 0;
+        }
+        EXPECT_EQ(coneSeen, r.cone) << r.name;
+        EXPECT_EQ(view->m_pickLatch.Complete(), !r.cone) << r.name << ": the cone uses up the point";
+        view->ReleaseFishEngine();
+    }
+    g_shapeLists[kWireConeKind] = savedCones;
+}
+
+}  // namespace

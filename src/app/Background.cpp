@@ -24,12 +24,15 @@ bool Mipmapped(GLint filter) { return filter != GL_LINEAR && filter != GL_NEARES
 // such a draw takes the magnification filter for both, which spares the
 // software rasteriser a level of detail per pixel and leaves every pixel the
 // same. The picture keeps its own filters for every other draw.
-bool DrawPicture(const TexturedQuad& quad, const std::function<void()>& draw) {
+bool DrawPicture(TexturedQuad quad, const std::function<void()>& draw) {
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &quad.texWidth);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &quad.texHeight);
     const QuadOnScreen onScreen = MeasureQuad(quad, CurrentScreenTransform());
     GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
-    const bool magnified = onScreen.inFront && onScreen.maxTexelsPerPixel <= kSurelyMagnified && Mipmapped(minFilter);
+    const bool magnified = quad.texWidth > 0 && quad.texHeight > 0 && onScreen.inFront &&
+                           onScreen.maxTexelsPerPixel <= kSurelyMagnified && Mipmapped(minFilter);
     if (magnified) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, magFilter);
     draw();
     if (magnified) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -53,7 +56,7 @@ void DrawFadedOut(bool pictureCoversView, const std::function<void()>& draw) {
 
 void CAquariumView::DrawBackground() {
     const float bottom = m_fMinY - 20, top = m_fMaxY + 20, z = m_fMinZ - 50;
-    TexturedQuad picture{{{m_fMinX, bottom, z}, {m_fMaxX, bottom, z}, {m_fMaxX, top, z}, {m_fMinX, top, z}}, 0, 0};
+    const TexturedQuad picture{{{m_fMinX, bottom, z}, {m_fMaxX, bottom, z}, {m_fMaxX, top, z}, {m_fMinX, top, z}}, 0, 0};
     auto quad = [&](float depth) {
         glBegin(GL_QUADS);
         glTexCoord2f(0, 0); glVertex3f(m_fMinX, bottom, depth);
@@ -82,8 +85,6 @@ void CAquariumView::DrawBackground() {
     m_bBackgroundCoversView = false;
     if (current) {
         glBindTexture(GL_TEXTURE_2D, current);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &picture.texWidth);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &picture.texHeight);
         m_bBackgroundCoversView = DrawPicture(picture, [&] { quad(z); });
     }
     glPopMatrix();

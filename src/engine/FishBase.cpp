@@ -11,8 +11,6 @@ namespace {
 // pi/180 as a single-precision constant, as the movement step uses it.
 constexpr float kDegToRadF = 0.017453292f;
 
-bool IsSideWall(int wall) { return wall == 1 || wall == 2; }
-
 }  // namespace
 
 void CFishBase::InitSwimming(int size, float speed, int randomTicks) {
@@ -42,13 +40,13 @@ void CFishBase::MoveStep() {
     const float dx = static_cast<float>(std::fabs(std::cos(a) * s));
     const float dz = static_cast<float>(std::fabs(std::sin(a) * s));
     if (m_bHeadNegX) {
-        if (wall != 1) m_fX -= dx;
-    } else if (wall != 2) {
+        if (wall != kWallMinX) m_fX -= dx;
+    } else if (wall != kWallMaxX) {
         m_fX += dx;
     }
     if (m_bHeadPosZ) {
-        if (wall != 4) m_fZ += dz;
-    } else if (wall != 3) {
+        if (wall != kWallFront) m_fZ += dz;
+    } else if (wall != kWallBack) {
         m_fZ -= dz;
     }
     // The climb follows the target pitch, not the current one.
@@ -93,39 +91,39 @@ void CFishBase::KeepInBox() {
     // The x and z limits hold only while the target still points out of the
     // box: a fish that has already turned back is not pulled in.
     const float push = Traits().wallPushBack;
-    m_nWall = 0;
+    m_nWall = kNoWall;
     if (m_fX < m_fMinX && m_bTargetNegX) {
-        TurnYaw(0.0f, false, 1);
-        m_nWall = 1;
+        TurnYaw(0.0f, false, kTurnAround);
+        m_nWall = kWallMinX;
         m_fX = m_fMinX + push;
     }
     if (m_fX > m_fMaxX && m_bTargetPosX) {
-        TurnYaw(0.0f, false, 1);
-        m_nWall = 2;
+        TurnYaw(0.0f, false, kTurnAround);
+        m_nWall = kWallMaxX;
         m_fX = m_fMaxX - push;
     }
     if (m_fZ < 2.0f * m_fFrontZ + 10.0f) EaseSpeed(0.01f, 0.1f);
     if (m_fZ < 2.0f * m_fFrontZ && m_bTargetNegZ) {
-        TurnYaw(0.0f, false, 2);
-        m_nWall = 3;
+        TurnYaw(0.0f, false, kTurnAside);
+        m_nWall = kWallBack;
         m_fZ = 2.0f * m_fFrontZ;
     }
     if (m_fZ > m_fFrontZ - 10.0f) EaseSpeed(0.01f, 0.1f);
     if (m_fZ > m_fFrontZ && m_bTargetPosZ) {
-        TurnYaw(0.0f, true, 2);
-        m_nWall = 4;
+        TurnYaw(0.0f, true, kTurnAside);
+        m_nWall = kWallFront;
         m_fZ = m_fFrontZ;
     }
     if (m_fY >= m_fMaxY) {
-        TurnPitch(0.0f, false, 3);
+        TurnPitch(0.0f, false, kTurnBack);
         m_fY = m_fMaxY;
-        m_nWall = 5;
+        m_nWall = kWallTop;
         EaseSpeed(0.1f, 0.1f);
     }
     if (m_fY <= m_fMinY) {
-        TurnPitch(0.0f, true, 3);
+        TurnPitch(0.0f, true, kTurnBack);
         m_fY = m_fMinY;
-        m_nWall = 6;
+        m_nWall = kWallBottom;
         EaseSpeed(0.1f, 0.1f);
     }
 }
@@ -139,19 +137,19 @@ void CFishBase::TurnYaw(float amount, bool flag, int kind) {
     // agrees with m_bHeadNegX, toward it otherwise.
     const auto signedStep = [&](float r) { return (flag == (m_bHeadNegX != 0)) ? t - r : t + r; };
     switch (kind) {
-    case 0: {
+    case kTurnAtRandom: {
         plat::rand();  // drawn and dropped
         const float r = static_cast<float>(plat::rand() % 170);
         t = t > 180.0f ? t - r : t + r;
         break;
     }
-    case 1:
+    case kTurnAround:
         t = t > 180.0f ? t - 180.0f : t + 180.0f;
         break;
-    case 2:
+    case kTurnAside:
         t = signedStep(static_cast<float>(plat::rand() % 15));
         break;
-    case 4:
+    case kTurnOutOfBand:
         if (InDepthBand()) {
             if (t > 0.0f && t <= 180.0f) t += 90.0f;
             else if (t > 180.0f) t -= 90.0f;
@@ -159,13 +157,13 @@ void CFishBase::TurnYaw(float amount, bool flag, int kind) {
             else t += 90.0f;
         }
         break;
-    case 5:
+    case kTurnFromNeighbour:
         t = signedStep(static_cast<float>(plat::rand() % 10 + 10));
         break;
-    case 6:
+    case kTurnHalf:
         t = signedStep(180.0f);
         break;
-    case 7:
+    case kTurnBy:
         t = signedStep(static_cast<float>(static_cast<int>(std::fabs(amount))));
         break;
     default:
@@ -183,19 +181,19 @@ void CFishBase::TurnYaw(float amount, bool flag, int kind) {
 void CFishBase::TurnPitch(float amount, bool up, int kind) {
     float p = m_fPitchTarget;
     switch (kind) {
-    case 7:
+    case kTurnBy:
         if (p + amount > 90.0f || p - amount < -90.0f) return;
         p = up ? p + amount : p - amount;
         break;
-    case 0: {
+    case kTurnAtRandom: {
         const float r = static_cast<float>(plat::rand() % 15 + 15);
         p = p > 0.0f ? p - r : p + r;
         break;
     }
-    case 3:
+    case kTurnBack:
         p = -p;
         break;
-    case 5:
+    case kTurnFromNeighbour:
         p = up ? p + 1.0f : p - 1.0f;
         break;
     default:
@@ -220,9 +218,9 @@ void CFishBase::Wander() {
         EaseSpeed(0.01f, v);
     }
     if (std::fabs(m_fYaw - m_fYawTarget) < 0.01) {
-        if (m_fZ > -75.0f && m_fZ < -60.0f) TurnYaw(0.0f, true, 0);
-        if (m_fZ > -90.0f && m_fZ < -75.0f) TurnYaw(0.0f, false, 0);
-        TurnPitch(0.0f, false, 0);
+        if (m_fZ > -75.0f && m_fZ < -60.0f) TurnYaw(0.0f, true, kTurnAtRandom);
+        if (m_fZ > -90.0f && m_fZ < -75.0f) TurnYaw(0.0f, false, kTurnAtRandom);
+        TurnPitch(0.0f, false, kTurnAtRandom);
     }
     bool fin;
     switch (w.fin) {
@@ -242,7 +240,7 @@ void CFishBase::SetBounds(float xmin, float xmax, float top, float bottom, float
     m_fMinY = bottom + 5.0f;
     m_fFrontZ = front;
     m_fZ2 = z2;
-    if (t.boundsClearWall) m_nWall = 0;
+    if (t.boundsClearWall) m_nWall = kNoWall;
     InitHullPoints();
 }
 

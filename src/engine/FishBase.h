@@ -25,6 +25,29 @@ public:
     const FishTraits& Traits() const { return *m_pTraits; }
 
     // --- movement kit -----------------------------------------------------
+    // What asks for a turn, which decides how far TurnYaw and TurnPitch go.
+    enum TurnKind : int {
+        kTurnAtRandom = 0,       // a wander event: heading up to 169 degrees on, pitch 15..29 back across level
+        kTurnAround = 1,         // a side wall: the heading half a turn on
+        kTurnAside = 2,          // the front or back wall: 0..14 degrees away
+        kTurnBack = 3,           // the top or the bottom: the pitch mirrored
+        kTurnOutOfBand = 4,      // a quarter turn for a fish in the depth band
+        kTurnFromNeighbour = 5,  // 10..19 degrees away; the pitch one degree
+        kTurnHalf = 6,           // half a turn away
+        kTurnBy = 7,             // by the amount given
+    };
+    // Which wall of the swim box the last move met (m_nWall).
+    enum Wall : int {
+        kNoWall = 0,
+        kWallMinX = 1,
+        kWallMaxX = 2,
+        kWallBack = 3,
+        kWallFront = 4,
+        kWallTop = 5,
+        kWallBottom = 6,
+    };
+    static bool IsSideWall(int wall) { return wall == kWallMinX || wall == kWallMaxX; }
+
     void MoveStep();
     void UpdateDirFlags();
     void KeepInBox();
@@ -107,6 +130,14 @@ public:
     void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t);
     static void BeginPrimitive(unsigned mode);
     static void EndPrimitive();
+    // The matrix and colour calls of a Draw take the same road as its
+    // vertices, so a recording sink sees a variant's scale and the tilt.
+    static void PushMatrix();
+    static void PopMatrix();
+    static void Rotate(float angleDeg, float x, float y, float z);
+    static void Scale(float x, float y, float z);
+    static void Translate(float x, float y, float z);
+    static void Color(float r, float g, float b);
 
     // The common frame of a model's Draw around its mesh parts: push the
     // matrix, turn model z up, ease the pitch and tilt by it, then wander
@@ -118,6 +149,8 @@ public:
     // --- fields -----------------------------------------------------------
     unsigned char m_bActive = 0;
     float m_matBend[16] = {};
+    float m_bendOf[4] = {};      // the angle and axis m_matBend was built for ...
+    bool m_bBendBuilt = false;   // ... once it has been built
     int m_nSize = 0;
     float m_fSize = 0.0f;  // the size of the classes that keep it as a real number
     unsigned char m_bFinFlag = 0;
@@ -157,7 +190,7 @@ public:
     float m_fMinY = 0.0f;
     float m_fFrontZ = 0.0f;
     float m_fZ2 = 0.0f;
-    int m_nWall = 0;  // 0 none, 1 x min, 2 x max, 3 back, 4 front, 5 top, 6 bottom
+    int m_nWall = kNoWall;  // a Wall
     int m_nState = 0;  // 8: swimming freely
     int m_nWanderTick = 0;
     float m_fHullLength = 0.0f;

@@ -1,5 +1,6 @@
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/FishBase.h"
@@ -21,7 +22,13 @@ VertexSink* SetVertexSink(VertexSink* sink) {
 }
 
 void CFishBase::SetBendMatrix(float angleDeg, float x, float y, float z) {
+    // A settled fish bends every column by the same angle: the matrix of the
+    // last call serves again.
+    const float key[4] = {angleDeg, x, y, z};
+    if (m_bBendBuilt && std::equal(key, key + 4, m_bendOf)) return;
     BuildRotationMatrix(m_matBend, static_cast<float>(angleDeg * kPiOver180), x, y, z);
+    std::copy(key, key + 4, m_bendOf);
+    m_bBendBuilt = true;
 }
 
 void CFishBase::EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t) {
@@ -47,22 +54,57 @@ void CFishBase::EndPrimitive() {
     else glEnd();
 }
 
+namespace {
+
+// Hands a call to the sink, or reports that OpenGL should take it.
+bool ToSink(ModelCall::Kind kind, float a, float b, float c, float d = 0.0f) {
+    if (!g_pVertexSink) return false;
+    g_pVertexSink->Call({kind, {a, b, c, d}});
+    return true;
+}
+
+}  // namespace
+
+void CFishBase::PushMatrix() {
+    if (!ToSink(ModelCall::Push, 0.0f, 0.0f, 0.0f)) glPushMatrix();
+}
+
+void CFishBase::PopMatrix() {
+    if (!ToSink(ModelCall::Pop, 0.0f, 0.0f, 0.0f)) glPopMatrix();
+}
+
+void CFishBase::Rotate(float angleDeg, float x, float y, float z) {
+    if (!ToSink(ModelCall::Rotate, angleDeg, x, y, z)) glRotatef(angleDeg, x, y, z);
+}
+
+void CFishBase::Scale(float x, float y, float z) {
+    if (!ToSink(ModelCall::Scale, x, y, z)) glScalef(x, y, z);
+}
+
+void CFishBase::Translate(float x, float y, float z) {
+    if (!ToSink(ModelCall::Translate, x, y, z)) glTranslatef(x, y, z);
+}
+
+void CFishBase::Color(float r, float g, float b) {
+    if (!ToSink(ModelCall::Color, r, g, b)) glColor3f(r, g, b);
+}
+
 void CFishBase::OpenDrawFrame() {
-    glPushMatrix();
-    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);  // model z becomes the tank's up
+    PushMatrix();
+    Rotate(-90.0f, 1.0f, 0.0f, 0.0f);  // model z becomes the tank's up
     // Both tests run, so a target that is not a whole number of degrees
     // away is never reached.
     if (m_fPitch < m_fPitchTarget) m_fPitch += 1.0f;
     if (m_fPitch > m_fPitchTarget) m_fPitch -= 1.0f;
     const double a = m_fYaw * 0.017453292f;
-    glRotatef(-m_fPitch, static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)), 0.0f);
+    Rotate(-m_fPitch, static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)), 0.0f);
     Wander();
 }
 
 void CFishBase::CloseDrawFrame() {
     MoveStep();
     UpdateHullBox();
-    glPopMatrix();
+    PopMatrix();
 }
 
 void DrawPickQuad() {

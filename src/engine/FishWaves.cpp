@@ -51,7 +51,7 @@ void CFishBase::SetWaveParams(float speedTarget, float, float, bool finFlag) {
 
 void CFishBase::BendBody(float* out, int n, float target) {
     const BendTraits& bt = Traits().bend;
-    const bool sideWall = m_nWall == 1 || m_nWall == 2;
+    const bool sideWall = IsSideWall(m_nWall);
     if (std::fabs(m_fBendTarget - m_fYawTarget) > 0.01f) {
         m_bHeadTurned = 0;
         m_bBodyTurned = 0;

@@ -8,31 +8,6 @@ namespace {
 
 namespace mesh = FishAmagoMesh;
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishAmago";
-    t.segments = CFishAmago::kSegments;
-    t.waveSlots = 11;
-    t.waveParams = AngelSWaveParams();
-    t.bend.head = BendHead::Keep;
-    t.hull.width = 0.34605f;
-    t.hull.height = 0.2778f;
-    const float head[3] = {0.5f, -0.00025f, -0.0117898f};
-    const float tail[3] = {-0.5f, 0.0f, -0.0176491f};
-    const float top[3] = {-0.0763215f, 0.1389f, -0.0055011f};
-    const float bottom[3] = {-0.0763215f, -0.1389f, -0.0055011f};
-    std::copy(head, head + 3, t.hull.head);
-    std::copy(tail, tail + 3, t.hull.tail);
-    std::copy(top, top + 3, t.hull.top);
-    std::copy(bottom, bottom + 3, t.hull.bottom);
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.26179937f, 0.1f, 0.7853981f},   {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},              {3, 0.19634953f, 0.01f, 0.52359873f},
@@ -60,7 +35,8 @@ struct Variant {
     float tailHeight;  // the tail edge's z times this
 };
 
-constexpr Variant kStandard = {false, {1, 1, 1}, 8, 14, 1.0f, 0.0f, {0, 0}, true, true, true, true, 0, 0, 0, 0.0f, 1.0f};
+constexpr Variant kStandard = {false, {1, 1, 1}, 8, 14, 1.0f, 0.0f, {0, 0}, true, true, true, true,
+                               0,     0,         0, 0.0f, 1.0f};
 constexpr Variant kVariant5 = {true, {0.7f, 1, 1}, 3, 14, 3.0f, 0.05f, {0, 0}, false, true, true, true,
                                0, 0.1f, 0.1f, 0.015f, 0.8f};
 constexpr Variant kVariant6 = {true, {0.5f, 1, 0.7f}, 2, 14, 4.0f, 0.05f, {0.003f, 0.006f}, false, true, false,
@@ -85,7 +61,18 @@ constexpr int kTailRootSegment[4] = {12, 13, 13, 12};
 
 }  // namespace
 
-CFishAmago::CFishAmago() : CFishBase(::Traits()) {
+CFishAmago::CFishAmago()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishAmago";
+          t.segments = kSegments;
+          t.waveSlots = 11;
+          t.waveParams = AngelSWaveParams();
+          t.bend.head = BendHead::Keep;
+          // Length, width and height, then the head, tail, top and bottom points.
+          t.hull = {1.0f, 0.34605f, 0.2778f, {0.5f, -0.00025f, -0.0117898f}, {-0.5f, 0.0f, -0.0176491f},
+                    {-0.0763215f, 0.1389f, -0.0055011f}, {-0.0763215f, -0.1389f, -0.0055011f}};
+          return t;
+      })) {
     InitSwimming(4, 0.2f);
     InitWaveSlots(*this, kSlots);
     m_fWobbleLimit = 0.008f;
@@ -112,7 +99,7 @@ void CFishAmago::Draw(int variant) {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    if (v.scaled) glScalef(v.scale[0], v.scale[1], v.scale[2]);
+    if (v.scaled) Scale(v.scale[0], v.scale[1], v.scale[2]);
     const float size = SizeFactor();
     EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.swing, size);
     EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.jawLift, size);
@@ -130,8 +117,8 @@ void CFishAmago::Draw(int variant) {
     DrawAnalFin(w);
     DrawTailFin(w);
     if (v.eyes) {
-        DrawEye(w, false);
-        DrawEye(w, true);
+        const MeshOffset drift = {size * m_fWobble, size * w.swing[0], size * m_fWobble};
+        EmitRigidBands(*this, mesh::kEye, size, w.segAngle[0], nullptr, 1.0f, drift);
     }
     CloseDrawFrame();
 }
@@ -140,13 +127,14 @@ void CFishAmago::DrawDorsalFin(const Waves& w) {
     const Variant& v = VariantOf(m_nVariant);
     const float size = SizeFactor();
     const int k = v.dorsalSegment;
-    EmitStrip(*this, mesh::kDorsalFin[0], mesh::kDorsalFin[1], v.dorsalColumns, 1, size, false, [&](int j) {
+    const MeshGrid<14, 2>& fin = mesh::kDorsalFin;
+    EmitStrip(*this, &fin.at[0][0], &fin.at[0][1], v.dorsalColumns, 2, size, false, [&](int j) {
         const float lean = static_cast<float>(j) / 14.0f * (w.swing[k] - w.swing[6]);
         const float rise = static_cast<float>(j) * (j <= 6 ? v.dorsalEdgeRise[0] : v.dorsalEdgeRise[1]);
         StripColumn c;
         c.angle = w.segAngle[k] + lean;
-        c.first.x = size * mesh::kDorsalFin[0][j].x * (v.dorsalStretch - 1.0f);
-        c.second.x = size * mesh::kDorsalFin[1][j].x * (v.dorsalStretch - 1.0f);
+        c.first.x = size * mesh::kDorsalFin[j][0].x * (v.dorsalStretch - 1.0f);
+        c.second.x = size * mesh::kDorsalFin[j][1].x * (v.dorsalStretch - 1.0f);
         c.first.y = size * (w.swing[6] + lean);
         c.second.y = size * w.dorsalWave[j];
         c.first.z = -size * v.dorsalRootDrop;
@@ -161,7 +149,7 @@ void CFishAmago::DrawRearDorsalFin(const Waves& w) {
     const float back = (w.segAngle[11] + w.segAngle[12]) * 0.5f;
     const float frontSwing = (w.swing[9] + w.swing[10]) * 0.5f;
     const float backSwing = (w.swing[11] + w.swing[12]) * 0.5f;
-    EmitStrip(*this, mesh::kRearDorsalFin[0], mesh::kRearDorsalFin[1], 9, 1, size, false, [&](int j) {
+    EmitStrip(*this, &mesh::kRearDorsalFin.at[0][0], &mesh::kRearDorsalFin.at[0][1], 9, 2, size, false, [&](int j) {
         const float u = static_cast<float>(j) / 9.0f;
         StripColumn c;
         c.angle = front * (1.0f - u) + back * u;
@@ -174,7 +162,7 @@ void CFishAmago::DrawRearDorsalFin(const Waves& w) {
 void CFishAmago::DrawPectoralFin(const Waves& w, bool right) {
     const float size = SizeFactor();
     const float edgeBack = VariantOf(m_nVariant).pectoralEdgeBack;
-    EmitStrip(*this, mesh::kPectoralFin[0], mesh::kPectoralFin[1], 6, 1, size, right, [&](int j) {
+    EmitStrip(*this, &mesh::kPectoralFin.at[0][0], &mesh::kPectoralFin.at[0][1], 6, 2, size, right, [&](int j) {
         const float wv = w.pectoralWave[j];
         StripColumn c;
         c.angle = w.segAngle[2];
@@ -188,7 +176,7 @@ void CFishAmago::DrawPectoralFin(const Waves& w, bool right) {
 void CFishAmago::DrawPelvicFin(const Waves& w, bool right) {
     const float size = SizeFactor();
     const float edgeBack = VariantOf(m_nVariant).pelvicEdgeBack;
-    EmitStrip(*this, mesh::kPelvicFin[0], mesh::kPelvicFin[1], 8, 1, size, right, [&](int j) {
+    EmitStrip(*this, &mesh::kPelvicFin.at[0][0], &mesh::kPelvicFin.at[0][1], 8, 2, size, right, [&](int j) {
         StripColumn c;
         c.angle = w.segAngle[7];
         c.first.y = size * w.swing[7];
@@ -201,7 +189,7 @@ void CFishAmago::DrawPelvicFin(const Waves& w, bool right) {
 void CFishAmago::DrawAnalFin(const Waves& w) {
     const float size = SizeFactor();
     const float edgeBack = VariantOf(m_nVariant).analEdgeBack;
-    EmitStrip(*this, mesh::kAnalFin[0], mesh::kAnalFin[1], 14, 1, size, false, [&](int j) {
+    EmitStrip(*this, &mesh::kAnalFin.at[0][0], &mesh::kAnalFin.at[0][1], 14, 2, size, false, [&](int j) {
         const float u = static_cast<float>(j) / 14.0f;
         const float sway = w.swing[9] + u * (w.swing[10] - w.swing[9]);
         StripColumn c;
@@ -218,42 +206,16 @@ void CFishAmago::DrawAnalFin(const Waves& w) {
 void CFishAmago::DrawTailFin(const Waves& w) {
     const Variant& v = VariantOf(m_nVariant);
     const float size = SizeFactor();
-    BeginPrimitive(GL_QUAD_STRIP);
-    for (int j = 0; j < 20; ++j) {
+    EmitStrip(*this, &mesh::kTailFin.at[0][0], &mesh::kTailFin.at[0][1], 20, 2, size, false, [&](int j) {
         const int segment = kTailRootSegment[j / 5];
-        SetBendMatrix(w.segAngle[segment], 0.0f, 0.0f, 1.0f);
-        EmitMeshPoint(*this, mesh::kTailRoots[j / 5], size, false, {0.0f, size * w.swing[segment], 0.0f});
-        const MeshPoint& e = mesh::kTailEdge[j];
         const float tw = w.tailWave[j];
-        SetBendMatrix(w.segAngle[14], 0.0f, 0.0f, 1.0f);
-        EmitMeshPoint(*this, e, size, false,
-                      {v.tailSweep * size * static_cast<float>(std::min(j, 20 - j)), size * w.swing[14] + tw,
-                       size * ((v.tailHeight - 1.0f) * e.z + v.tailHeight * tw)});
-    }
-    EndPrimitive();
-}
-
-// A cap from the pupil points out to the rim, then the rim out to the outer
-// ring, both closed by repeating their first column.
-void CFishAmago::DrawEye(const Waves& w, bool right) {
-    const float size = SizeFactor();
-    const MeshOffset drift = {size * m_fWobble, size * w.swing[0], size * m_fWobble};
-    SetBendMatrix(w.segAngle[0], 0.0f, 0.0f, 1.0f);
-    BeginPrimitive(GL_QUAD_STRIP);
-    for (int j = 0; j < 9; ++j) {
-        EmitMeshPoint(*this, mesh::kEyeMiddle[std::min(j / 4, 2)], size, right, drift);
-        EmitMeshPoint(*this, mesh::kEyeRim[j % 8], size, right, drift);
-    }
-    EndPrimitive();
-    BeginPrimitive(GL_QUAD_STRIP);
-    for (int j = 0; j < 9; ++j) {
-        EmitMeshPoint(*this, mesh::kEyeRim[j % 8], size, right, drift);
-        EmitMeshPoint(*this, mesh::kEyeOuter[j % 8], size, right, drift);
-    }
-    EndPrimitive();
-}
-
-const FishClassInfo& FishAmagoClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishAmago>("CFishAmago");
-    return info;
+        StripColumn c;
+        c.angle = w.segAngle[segment];
+        c.first.y = size * w.swing[segment];
+        c.bendsApart = true;
+        c.secondAngle = w.segAngle[14];
+        c.second = {v.tailSweep * size * static_cast<float>(std::min(j, 20 - j)), size * w.swing[14] + tw,
+                    size * ((v.tailHeight - 1.0f) * mesh::kTailFin[j][1].z + v.tailHeight * tw)};
+        return c;
+    });
 }

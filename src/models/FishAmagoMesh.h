@@ -1,6 +1,22 @@
 #pragma once
 
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
+
+// The skin layout of CFishAmago (s 0..1 left to right, t 1..2 bottom
+// to top), read by the mesh below, the skin painter and the tests.
+namespace FishAmagoSkin {
+
+inline constexpr SkinRect kBody{"body and jaws (side view: s along x, t up z)", 0.005f, 0.994f, 1.39f, 1.717f};
+inline constexpr SkinRect kDorsal{"dorsal fin", 0.006f, 0.531f, 1.729f, 1.994f};
+inline constexpr SkinRect kAnal{"anal fin", 0.541f, 0.991f, 1.73f, 1.994f};
+inline constexpr SkinRect kSideFins{"side fins (s along x, t from the tip in)", 0.322f, 0.683f, 1.162f, 1.379f};
+inline constexpr SkinRect kBellyFins{"belly fins", 0.006f, 0.311f, 1.006f, 1.382f};
+inline constexpr SkinRect kRearDorsal{"small fin before the tail", 0.479f, 0.686f, 1.068f, 1.15f};
+inline constexpr SkinRect kTail{"tail fin", 0.696f, 0.994f, 1.006f, 1.382f};
+inline constexpr SkinRect kEye{"eyes (pupil in the middle)", 0.322f, 0.461f, 1.006f, 1.15f};
+inline constexpr SkinRect kAll[] = {kBody, kDorsal, kAnal, kSideFins, kBellyFins, kRearDorsal, kTail, kEye};
+
+}  // namespace FishAmagoSkin
 
 // The designed mesh of CFishAmago: a slender, pointed trout-like fish with a
 // mouth that opens, a tall dorsal fin, a small fin before the tail, side
@@ -10,30 +26,15 @@
 
 namespace FishAmagoMesh {
 
-// The skin layout: every part draws from its own rectangle.
-inline constexpr SkinRect kSkin[] = {
-    {"body and jaws (side view: s along x, t up z)", 0.005f, 0.994f, 1.39f, 1.717f},
-    {"dorsal fin", 0.006f, 0.531f, 1.729f, 1.994f},
-    {"anal fin", 0.541f, 0.991f, 1.73f, 1.994f},
-    {"side fins (s along x, t from the tip in)", 0.322f, 0.683f, 1.162f, 1.379f},
-    {"belly fins", 0.006f, 0.311f, 1.006f, 1.382f},
-    {"small fin before the tail", 0.479f, 0.686f, 1.068f, 1.15f},
-    {"tail fin", 0.696f, 0.994f, 1.006f, 1.382f},
-    {"eyes (pupil in the middle)", 0.322f, 0.461f, 1.006f, 1.15f},
-};
-
-extern const MeshPoint kBody[14][9];
-extern const MeshPoint kUpperJaw[4][7];
-extern const MeshPoint kLowerJaw[4][3];
-extern const MeshPoint kDorsalFin[2][14];
-extern const MeshPoint kRearDorsalFin[2][9];
-extern const MeshPoint kPectoralFin[2][6];
-extern const MeshPoint kPelvicFin[2][8];
-extern const MeshPoint kAnalFin[2][14];
-extern const MeshPoint kTailRoots[4];
-extern const MeshPoint kTailEdge[20];
-extern const MeshPoint kEyeMiddle[3];
-extern const MeshPoint kEyeRim[8];
-extern const MeshPoint kEyeOuter[8];
+extern const MeshGrid<14, 9> kBody;
+extern const MeshGrid<4, 7> kUpperJaw;
+extern const MeshGrid<4, 3> kLowerJaw;
+extern const MeshGrid<14, 2> kDorsalFin;
+extern const MeshGrid<9, 2> kRearDorsalFin;
+extern const MeshGrid<6, 2> kPectoralFin;
+extern const MeshGrid<8, 2> kPelvicFin;
+extern const MeshGrid<14, 2> kAnalFin;
+extern const MeshGrid<20, 2> kTailFin;
+extern const MeshGrid<9, 3> kEye;
 
 }  // namespace FishAmagoMesh

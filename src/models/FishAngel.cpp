@@ -1,7 +1,5 @@
 #include "models/FishAngel.h"
 
-#include <algorithm>
-
 #include "models/FishAngelMesh.h"
 #include "platform/Random.h"
 
@@ -23,34 +21,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishAngel";
-    t.segments = CFishAngel::kSegments;
-    t.waveSlots = 10;
-    t.yawRange = YawRange::Wrap;
-    t.boundsClearWall = true;
-    t.bend.head = BendHead::Rigid;
-    t.waveParams = WanderReset();
-    t.hull.length = 0.64383f;
-    t.hull.width = 1.0f;
-    t.hull.height = 0.181513f;
-    const float head[3] = {0.321915f, -0.000149923f, 0.153061f};
-    const float tail[3] = {-0.321915f, 0.0f, 0.0558026f};
-    const float top[3] = {-0.081601f, 0.0907566f, 0.0106835f};
-    const float bottom[3] = {-0.081601f, -0.0907566f, 0.0106835f};
-    std::copy(head, head + 3, t.hull.head);
-    std::copy(tail, tail + 3, t.hull.tail);
-    std::copy(top, top + 3, t.hull.top);
-    std::copy(bottom, bottom + 3, t.hull.bottom);
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.1963495f, 0.01f, 0.5235987f}, {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.3926991f, 0.5f, 0.3926991f},
@@ -67,7 +37,20 @@ bool KeepsStill(int variant) { return variant == 3 || variant == 4; }
 
 }  // namespace
 
-CFishAngel::CFishAngel() : CFishBase(::Traits()) {
+CFishAngel::CFishAngel()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishAngel";
+          t.segments = kSegments;
+          t.waveSlots = 10;
+          t.yawRange = YawRange::Wrap;
+          t.boundsClearWall = true;
+          t.bend.head = BendHead::Rigid;
+          t.waveParams = WanderReset();
+          // Length, width and height, then the head, tail, top and bottom points.
+          t.hull = {0.64383f, 1.0f, 0.181513f, {0.321915f, -0.000149923f, 0.153061f}, {-0.321915f, 0.0f, 0.0558026f},
+                    {-0.081601f, 0.0907566f, 0.0106835f}, {-0.081601f, -0.0907566f, 0.0106835f}};
+          return t;
+      })) {
     m_bActive = 1;
     m_nSize = 4;
     m_bFinFlag = 1;
@@ -116,20 +99,22 @@ void CFishAngel::Draw(int variant) {
     Waves w{};
     Animate(w);
     const float tint = m_bSelected ? 0.0f : 1.0f;  // red while selected
-    glColor3f(1.0f, tint, tint);
+    Color(1.0f, tint, tint);
     OpenDrawFrame();
-    if (variant == 3) glScalef(1.5f, 1.0f, 1.2f);
-    if (variant == 4) glScalef(1.2f, 1.0f, 0.8f);
+    if (variant == 3) Scale(1.5f, 1.0f, 1.2f);
+    if (variant == 4) Scale(1.2f, 1.0f, 0.8f);
     DrawBody(w);
     SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
-    DrawJaw(&mesh::kLowerJaw[0][0], 5, w.lowerJaw, -1.0f);
-    DrawJaw(&mesh::kUpperJaw[0][0], 6, w.upperJaw, 1.0f);
+    DrawJaw(mesh::kLowerJaw, w.lowerJaw, -1.0f);
+    DrawJaw(mesh::kUpperJaw, w.upperJaw, 1.0f);
     DrawDorsalFin(w);
     DrawPectoralFins(w);
     DrawPelvicFins(w);
     if (variant != 4) DrawAnalFin(w);
     DrawTailFin(w);
-    DrawEyes(w);
+    // Both eyes drift along a diagonal with the wobble.
+    const float wobble = SizeFactor() * m_fWobble;
+    EmitRigidBands(*this, mesh::kEye, SizeFactor(), AtSegment(w.bend, 1.5f), nullptr, 1.0f, {wobble, 0.0f, wobble});
     CloseDrawFrame();
 }
 
@@ -140,7 +125,7 @@ void CFishAngel::DrawBody(const Waves& w) {
     const bool lowered = m_nVariant == 4;
     for (int band = 0; band < 9; ++band) {
         for (bool mirror : {false, true}) {
-            EmitStrip(*this, mesh::kBody[band], mesh::kBody[band + 1], kSegments, 1, size, mirror, [&](int c) {
+            EmitStrip(*this, &mesh::kBody[0][band], &mesh::kBody[0][band + 1], kSegments, 10, size, mirror, [&](int c) {
                 StripColumn col;
                 col.angle = w.bend[c];
                 col.first.y = col.second.y = (mirror ? -size : size) * w.body[c];
@@ -159,19 +144,19 @@ void CFishAngel::DrawBody(const Waves& w) {
 }
 
 // Under the bend the caller has set: both bands, each stored then mirrored.
-void CFishAngel::DrawJaw(const MeshPoint* rows, int columns, const float* rise, float sign) {
+template <std::size_t C>
+void CFishAngel::DrawJaw(const MeshGrid<C, 3>& jaw, const float* rise, float sign) {
     const float size = SizeFactor();
     const float longer = m_nVariant == 4 ? -0.05f * size : 0.0f;
     for (int band = 0; band < 2; ++band) {
         for (bool mirror : {false, true}) {
-            EmitStrip(*this, rows + band * columns, rows + (band + 1) * columns, columns, 1, size, mirror,
-                      [&](int c) {
-                          StripColumn col;
-                          col.keepBend = true;
-                          col.first.z = col.second.z = sign * size * rise[c];
-                          col.second.x = longer;
-                          return col;
-                      });
+            EmitStrip(*this, &jaw[0][band], &jaw[0][band + 1], static_cast<int>(C), 3, size, mirror, [&](int c) {
+                StripColumn col;
+                col.keepBend = true;
+                col.first.z = col.second.z = sign * size * rise[c];
+                col.second.x = longer;
+                return col;
+            });
         }
     }
 }
@@ -185,11 +170,11 @@ void CFishAngel::DrawDorsalFin(const Waves& w) {
     };
     const float raise = variant == 4 ? 0.01f * size : 0.0f;
     for (int r = 0; r < 2; ++r) {
-        EmitStrip(*this, mesh::kDorsalBase[r], mesh::kDorsalBase[r + 1], 10, 1, size, false, [&](int c) {
+        EmitStrip(*this, &mesh::kDorsalBase[0][r], &mesh::kDorsalBase[0][r + 1], 10, 3, size, false, [&](int c) {
             StripColumn col;
             col.angle = w.bend[c];
-            col.first.x = size * mesh::kDorsalBase[r][c].x * (stretch(c) - 1.0f);
-            col.second.x = size * mesh::kDorsalBase[r + 1][c].x * (stretch(c) - 1.0f);
+            col.first.x = size * mesh::kDorsalBase[c][r].x * (stretch(c) - 1.0f);
+            col.second.x = size * mesh::kDorsalBase[c][r + 1].x * (stretch(c) - 1.0f);
             col.second.z = raise;
             return col;
         });
@@ -197,11 +182,11 @@ void CFishAngel::DrawDorsalFin(const Waves& w) {
     const int strips = KeepsStill(variant) ? 1 : 4;
     const int columns = variant == 4 ? 2 : 5;
     for (int r = 0; r < strips; ++r) {
-        EmitStrip(*this, mesh::kDorsalUpper[r], mesh::kDorsalUpper[r + 1], columns, 1, size, false, [&](int c) {
+        EmitStrip(*this, &mesh::kDorsalUpper[0][r], &mesh::kDorsalUpper[0][r + 1], columns, 5, size, false, [&](int c) {
             StripColumn col;
             col.angle = w.bend[c];
-            col.first.x = size * mesh::kDorsalUpper[r][c].x * (stretch(c) - 1.0f) + shift(c);
-            col.second.x = size * mesh::kDorsalUpper[r + 1][c].x * (stretch(c) - 1.0f) + shift(c);
+            col.first.x = size * mesh::kDorsalUpper[c][r].x * (stretch(c) - 1.0f) + shift(c);
+            col.second.x = size * mesh::kDorsalUpper[c][r + 1].x * (stretch(c) - 1.0f) + shift(c);
             col.first.y = col.second.y = size * w.dorsal[c];
             return col;
         });
@@ -231,7 +216,7 @@ void CFishAngel::DrawPelvicFins(const Waves& w) {
     const int columns = 8 - (m_nVariant == 3 ? 3 : m_nVariant == 4 ? 4 : 0);
     SetBendMatrix(w.bend[4], 0.0f, 0.0f, 1.0f);
     for (bool mirror : {false, true}) {
-        EmitStrip(*this, mesh::kPelvicFin[0], mesh::kPelvicFin[1], columns, 1, size, mirror, [&](int c) {
+        EmitStrip(*this, &mesh::kPelvicFin.at[0][0], &mesh::kPelvicFin.at[0][1], columns, 2, size, mirror, [&](int c) {
             StripColumn col;
             col.keepBend = true;
             const float v = size * w.pelvic[c];
@@ -245,7 +230,7 @@ void CFishAngel::DrawPelvicFins(const Waves& w) {
 void CFishAngel::DrawAnalFin(const Waves& w) {
     const float size = SizeFactor();
     const float raise = m_nVariant == 3 ? 0.1f * size : 0.0f;
-    EmitStrip(*this, mesh::kAnalFin[0], mesh::kAnalFin[1], 8, 1, size, false, [&](int c) {
+    EmitStrip(*this, &mesh::kAnalFin.at[0][0], &mesh::kAnalFin.at[0][1], 8, 2, size, false, [&](int c) {
         StripColumn col;
         col.angle = w.bend[c + 7];
         col.second.y = size * w.anal[c];
@@ -260,34 +245,13 @@ void CFishAngel::DrawTailFin(const Waves& w) {
     const float pull = variant == 3 ? 0.005f : variant == 4 ? 0.014f : 0.0f;
     const float height = variant == 3 ? 0.8f : 1.0f;
     SetBendMatrix(w.bend[15], 0.0f, 0.0f, 1.0f);
-    EmitStrip(*this, mesh::kTailFin[0], mesh::kTailFin[1], 15, 1, size, false, [&](int c) {
+    EmitStrip(*this, &mesh::kTailFin.at[0][0], &mesh::kTailFin.at[0][1], 15, 2, size, false, [&](int c) {
         StripColumn col;
         col.keepBend = true;
         col.first = {0.01f * size, size * w.body[15], 0.0f};
         col.second = {-pull * size * static_cast<float>(c <= 6 ? c : 15 - c), size * (w.body[15] + w.tail[c]),
-                      size * mesh::kTailFin[1][c].z * (height - 1.0f)};
+                      size * mesh::kTailFin[c][1].z * (height - 1.0f)};
         return col;
     });
 }
 
-// Both eyes drift along a diagonal with the wobble.
-void CFishAngel::DrawEyes(const Waves& w) {
-    const float size = SizeFactor();
-    SetBendMatrix((w.bend[1] + w.bend[2]) * 0.5f, 0.0f, 0.0f, 1.0f);
-    const MeshOffset drift = {size * m_fWobble, 0.0f, size * m_fWobble};
-    for (bool mirror : {false, true}) {
-        for (int ring = 0; ring < 2; ++ring) {
-            EmitStrip(*this, mesh::kEye[ring], mesh::kEye[ring + 1], 5, 1, size, mirror, [&](int) {
-                StripColumn col;
-                col.keepBend = true;
-                col.first = col.second = drift;
-                return col;
-            });
-        }
-    }
-}
-
-const FishClassInfo& FishAngelClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishAngel>("CFishAngel");
-    return info;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 0 and 12 (variant 0), 65 (variant 3) and 66 (variant 4), and the
@@ -9,16 +8,6 @@
 // long trailing belly fins, small side fins, a lyre tail and jaws that open
 // and close. Its body turns as one piece. Variant 3 is stretched and keeps
 // a tapered sail; variant 4 has a stub sail, no anal fin and a closed mouth.
-//
-// Skin layout, as the data of FishAngelMesh::kSkin (s 0 the left of the skin picture,
-// t 1 its bottom row and t 2 its top: a side view is painted upright):
-//   s 0.006-0.605  t 1.006-1.494  body and jaws (side view: s along x, t up z)
-//   s 0.008-0.412  t 1.506-1.994  dorsal sail
-//   s 0.424-0.666  t 1.506-1.994  anal fin
-//   s 0.745-0.994  t 1.506-1.994  tail fin
-//   s 0.623-0.798  t 1.007-1.184  side fins
-//   s 0.626-0.841  t 1.197-1.482  belly fins
-//   s 0.828-0.972  t 1.024-1.167  eyes (pupil in the middle)
 class CFishAngel : public CFishBase {
 public:
     static constexpr int kSegments = 16;
@@ -49,13 +38,11 @@ private:
 
     void DrawBody(const Waves& w);
     // A jaw table of 3 rows of columns points.
-    void DrawJaw(const MeshPoint* rows, int columns, const float* rise, float sign);
+    template <std::size_t C>
+    void DrawJaw(const MeshGrid<C, 3>& jaw, const float* rise, float sign);
     void DrawDorsalFin(const Waves& w);
     void DrawPectoralFins(const Waves& w);
     void DrawPelvicFins(const Waves& w);
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w);
-    void DrawEyes(const Waves& w);
 };
-
-const FishClassInfo& FishAngelClass();

@@ -6,21 +6,6 @@ namespace {
 
 namespace mesh = FishAngelSMesh;
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishAngelS";
-    t.segments = CFishAngelS::kSegments;
-    t.sizeMin = 5.0f;
-    t.sizeMax = 7.0f;
-    t.waveParams = AngelSWaveParams();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 // Slots 5, 7 and 9 run on every frame though nothing reads them; 3 and 10
 // wait for the wander reset.
 constexpr WaveSlotInit kSlots[] = {
@@ -38,7 +23,15 @@ bool IsWingColumn(int column) { return column == 5 || column == 6; }
 
 }  // namespace
 
-CFishAngelS::CFishAngelS() : CFishBase(::Traits()) {
+CFishAngelS::CFishAngelS()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishAngelS";
+          t.segments = kSegments;
+          t.sizeMin = 5.0f;
+          t.sizeMax = 7.0f;
+          t.waveParams = AngelSWaveParams();
+          return t;
+      })) {
     InitSwimming(6, 0.1f);
     InitWaveSlots(*this, kSlots);
 }
@@ -58,8 +51,12 @@ void CFishAngelS::Draw() {
     Animate(w);
     OpenDrawFrame();
     DrawBody(w);
-    DrawDorsalFins(w);
-    DrawTailFin(w);
+    for (const FinPart& fin : {
+             Fin(mesh::kFrontDorsalFin, 11).Sways(),
+             Fin(mesh::kRearDorsalFin, 12).Sways(),
+             Fin(mesh::kTailFin, 13).Sways(),
+         })
+        EmitFin(*this, fin, w.bend, w.body);
     CloseDrawFrame();
 }
 
@@ -81,34 +78,4 @@ void CFishAngelS::DrawBody(const Waves& w) {
     // The flat underside from the -y edge to the +y edge.
     EmitStrip(*this, &mesh::kUnderside[0][0], &mesh::kUnderside[0][1], kSegments, 2, size, false,
               [&](int j) { return column(j, 0, kRingPoints - 1); });
-}
-
-void CFishAngelS::DrawDorsalFins(const Waves& w) {
-    const float size = SizeFactor();
-    const auto finOn = [&](const MeshPoint (&fin)[4][2], int segment) {
-        EmitStrip(*this, &fin[0][0], &fin[0][1], 4, 2, size, false, [&](int c) {
-            StripColumn col;
-            col.keepBend = c > 0;
-            col.angle = w.bend[segment];
-            col.first.y = col.second.y = w.body[segment];
-            return col;
-        });
-    };
-    finOn(mesh::kFrontDorsalFin, 11);
-    finOn(mesh::kRearDorsalFin, 12);
-}
-
-void CFishAngelS::DrawTailFin(const Waves& w) {
-    EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 12, 2, SizeFactor(), false, [&](int c) {
-        StripColumn col;
-        col.keepBend = c > 0;
-        col.angle = w.bend[13];
-        col.first.y = col.second.y = w.body[13];
-        return col;
-    });
-}
-
-const FishClassInfo& FishAngelSClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishAngelS>("CFishAngelS");
-    return info;
 }

@@ -15,20 +15,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishAsiaArowana";
-    t.segments = CFishAsiaArowana::kSegments;
-    t.waveSlots = 11;
-    t.waveParams = WanderReset();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.6283185f, 0.005f, 0.3926991f},
@@ -45,7 +31,6 @@ constexpr Segments kDorsalSegments[9] = {{5, 5}, {5, 6}, {6, 6}, {6, 6}, {6, 7},
   kAnalSegments[7] = {{4, 4}, {5, 5}, {5, 5}, {6, 6}, {6, 7}, {7, 7}, {7, 7}},
   kTailSegments[9] = {{7, 7}, {7, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {7, 8}, {7, 7}};
 
-constexpr int kBodyRows = 5;
 // Variant 3: the dorsal edge rises toward the rear, the side fins' rear
 // points come in, the tail reaches back and grows.
 constexpr float kRisingDorsal = 0.015f;
@@ -57,7 +42,14 @@ constexpr float kTailRootForward = 0.01f;
 
 }  // namespace
 
-CFishAsiaArowana::CFishAsiaArowana() : CFishBase(::Traits()) {
+CFishAsiaArowana::CFishAsiaArowana()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishAsiaArowana";
+          t.segments = kSegments;
+          t.waveSlots = 11;
+          t.waveParams = WanderReset();
+          return t;
+      })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
 }
@@ -80,17 +72,17 @@ void CFishAsiaArowana::Draw(int variant) {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    if (variant3) glScalef(0.8f, 1.0f, 0.8f);
-    DrawBody(w);
-    SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
-    DrawJaw(mesh::kUpperJaw, w.upperJaw, 1.0f);
-    DrawJaw(mesh::kLowerJaw, w.lowerJaw, -1.0f);
+    if (variant3) Scale(0.8f, 1.0f, 0.8f);
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway);
+    EmitRigidBands(*this, mesh::kUpperJaw, size, w.bend[0], w.upperJaw, 1.0f);
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], w.lowerJaw, -1.0f);
     DrawDorsalFin(w, variant3);
     DrawPairedFins(w, variant3);
     if (!variant3) DrawAnalFin(w);
     DrawTailFin(w, variant3);
-    SetBendMatrix(w.bend[0], 0.0f, 0.0f, 1.0f);
-    DrawHeadParts();
+    EmitRigidBands(*this, mesh::kEye, size, w.bend[0]);
+    EmitRigidBands(*this, mesh::kBarbel, size, w.bend[0]);
     CloseDrawFrame();
 }
 
@@ -101,38 +93,9 @@ StripColumn CFishAsiaArowana::FinColumn(const Waves& w, int a, int b) {
     return c;
 }
 
-void CFishAsiaArowana::DrawBody(const Waves& w) {
-    const float size = SizeFactor();
-    for (int band = 0; band + 1 < kBodyRows; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(*this, mesh::kBody[band], mesh::kBody[band + 1], kSegments, 1, size, mirror, [&](int c) {
-                StripColumn col;
-                col.angle = w.bend[c];
-                col.first.y = col.second.y = w.sway[c];
-                return col;
-            });
-        }
-    }
-}
-
-// Under the bend the caller has set; both bands stored, then both mirrored.
-void CFishAsiaArowana::DrawJaw(const MeshPoint (&rows)[3][5], const float* rise, float sign) {
-    const float size = SizeFactor();
-    for (bool mirror : {false, true}) {
-        for (int band = 0; band < 2; ++band) {
-            EmitStrip(*this, rows[band], rows[band + 1], 5, 1, size, mirror, [&](int c) {
-                StripColumn col;
-                col.keepBend = true;
-                col.first.z = col.second.z = sign * rise[c];
-                return col;
-            });
-        }
-    }
-}
-
 void CFishAsiaArowana::DrawDorsalFin(const Waves& w, bool variant3) {
     const float size = SizeFactor();
-    EmitStrip(*this, mesh::kDorsalFin[0], mesh::kDorsalFin[1], 9, 1, size, false, [&](int c) {
+    EmitStrip(*this, &mesh::kDorsalFin.at[0][0], &mesh::kDorsalFin.at[0][1], 9, 2, size, false, [&](int c) {
         StripColumn col = FinColumn(w, kDorsalSegments[c].a, kDorsalSegments[c].b);
         col.second.y += w.dorsal[c];
         if (variant3) col.second.z = kRisingDorsal * size * static_cast<float>(c);
@@ -145,7 +108,7 @@ void CFishAsiaArowana::DrawPairedFins(const Waves& w, bool variant3) {
     SetBendMatrix(w.bend[1], 0.0f, 0.0f, 1.0f);
     for (bool mirror : {false, true}) {
         const float side = mirror ? -1.0f : 1.0f;
-        EmitStrip(*this, mesh::kPectoralFin[0], mesh::kPectoralFin[1], 6, 1, size, mirror, [&](int c) {
+        EmitStrip(*this, &mesh::kPectoralFin.at[0][0], &mesh::kPectoralFin.at[0][1], 6, 2, size, mirror, [&](int c) {
             StripColumn col;
             col.keepBend = true;
             col.first.z = col.second.z = w.pectoral[c];
@@ -153,19 +116,11 @@ void CFishAsiaArowana::DrawPairedFins(const Waves& w, bool variant3) {
             return col;
         });
     }
-    SetBendMatrix(w.bend[3], 0.0f, 0.0f, 1.0f);
-    for (bool mirror : {false, true}) {
-        EmitStrip(*this, mesh::kPelvicFin[0], mesh::kPelvicFin[1], 5, 1, size, mirror, [&](int c) {
-            StripColumn col;
-            col.keepBend = true;
-            col.second.y = mirror ? w.pelvic[c] : -w.pelvic[c];
-            return col;
-        });
-    }
+    EmitFin(*this, Fin(mesh::kPelvicFin, 3).Paired().Edge(w.pelvic, 1, {0.0f, -1.0f, 0.0f}), w.bend, w.sway);
 }
 
 void CFishAsiaArowana::DrawAnalFin(const Waves& w) {
-    EmitStrip(*this, mesh::kAnalFin[0], mesh::kAnalFin[1], 7, 1, SizeFactor(), false, [&](int c) {
+    EmitStrip(*this, &mesh::kAnalFin.at[0][0], &mesh::kAnalFin.at[0][1], 7, 2, SizeFactor(), false, [&](int c) {
         StripColumn col = FinColumn(w, kAnalSegments[c].a, kAnalSegments[c].b);
         col.second.y += w.anal[c];
         return col;
@@ -174,34 +129,14 @@ void CFishAsiaArowana::DrawAnalFin(const Waves& w) {
 
 void CFishAsiaArowana::DrawTailFin(const Waves& w, bool variant3) {
     const float size = SizeFactor();
-    EmitStrip(*this, mesh::kTailFin[0], mesh::kTailFin[1], 9, 1, size, false, [&](int c) {
+    EmitStrip(*this, &mesh::kTailFin.at[0][0], &mesh::kTailFin.at[0][1], 9, 2, size, false, [&](int c) {
         StripColumn col = FinColumn(w, kTailSegments[c].a, kTailSegments[c].b);
         col.first.y += w.tail[c];
         col.second.x = -kTailRootForward * size;
         if (variant3) {
             col.first.x = kTailReach * size;
-            col.first.z = (kTailHeight - 1.0f) * size * mesh::kTailFin[0][c].z;
+            col.first.z = (kTailHeight - 1.0f) * size * mesh::kTailFin[c][0].z;
         }
         return col;
     });
-}
-
-// The eyes, then the barbels, under the bend the caller has set.
-void CFishAsiaArowana::DrawHeadParts() {
-    const float size = SizeFactor();
-    const auto still = [](int) {
-        StripColumn col;
-        col.keepBend = true;
-        return col;
-    };
-    for (bool mirror : {false, true}) {
-        EmitStrip(*this, mesh::kEye[0], mesh::kEye[1], 5, 1, size, mirror, still);
-        EmitStrip(*this, mesh::kEye[1], mesh::kEye[2], 5, 1, size, mirror, still);
-    }
-    for (bool mirror : {false, true}) EmitStrip(*this, mesh::kBarbel[0], mesh::kBarbel[1], 4, 1, size, mirror, still);
-}
-
-const FishClassInfo& FishAsiaArowanaClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishAsiaArowana>("CFishAsiaArowana");
-    return info;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 30 and 43 (variant 0) and 59 (variant 3): a long, straight-backed
@@ -8,17 +7,6 @@
 // side fins, small belly fins, dorsal and anal fins set far back and a fan
 // tail. Variant 3 is drawn at (0.8, 1, 0.8) with a dorsal edge rising to the
 // rear, side fins drawn in, no anal fin and a longer, higher tail.
-//
-// Skin layout, as the data of FishAsiaArowanaMesh::kSkin (s 0 the left of the skin picture,
-// t 1 its bottom row and t 2 its top: a side view is painted upright):
-//   s 0.006-0.972  t 1.298-1.707  body and jaws (side view: s along x, t up z)
-//   s 0.006-0.502  t 1.729-1.993  dorsal fin
-//   s 0.514-0.988  t 1.722-1.994  anal fin
-//   s 0.014-0.254  t 1.006-1.283  side fins (s along x, t from the root out)
-//   s 0.268-0.575  t 1.006-1.284  tail fin
-//   s 0.588-0.788  t 1.006-1.284  belly fins
-//   s 0.811-0.994  t 1.006-1.189  eyes (pupil at the centre)
-//   s 0.811-0.979  t 1.207-1.285  barbels
 class CFishAsiaArowana : public CFishBase {
 public:
     static constexpr int kSegments = 9;
@@ -47,13 +35,8 @@ private:
     // for one segment).
     static StripColumn FinColumn(const Waves& w, int a, int b);
 
-    void DrawBody(const Waves& w);
-    void DrawJaw(const MeshPoint (&rows)[3][5], const float* rise, float sign);
     void DrawDorsalFin(const Waves& w, bool variant3);
     void DrawPairedFins(const Waves& w, bool variant3);
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w, bool variant3);
-    void DrawHeadParts();
 };
-
-const FishClassInfo& FishAsiaArowanaClass();

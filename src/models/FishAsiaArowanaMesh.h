@@ -1,6 +1,22 @@
 #pragma once
 
-#include "models/ModelKit.h"
+#include "models/MeshData.h"
+
+// The skin layout of CFishAsiaArowana (s 0..1 left to right, t 1..2 bottom
+// to top), read by the mesh below, the skin painter and the tests.
+namespace FishAsiaArowanaSkin {
+
+inline constexpr SkinRect kBody{"body and jaws (side view: s along x, t up z)", 0.006f, 0.972f, 1.298f, 1.707f};
+inline constexpr SkinRect kDorsal{"dorsal fin", 0.006f, 0.502f, 1.729f, 1.993f};
+inline constexpr SkinRect kAnal{"anal fin", 0.514f, 0.988f, 1.722f, 1.994f};
+inline constexpr SkinRect kSideFins{"side fins (s along x, t from the root out)", 0.014f, 0.254f, 1.006f, 1.283f};
+inline constexpr SkinRect kTail{"tail fin", 0.268f, 0.575f, 1.006f, 1.284f};
+inline constexpr SkinRect kBellyFins{"belly fins", 0.588f, 0.788f, 1.006f, 1.284f};
+inline constexpr SkinRect kEye{"eyes (pupil at the centre)", 0.811f, 0.994f, 1.006f, 1.189f};
+inline constexpr SkinRect kBarbels{"barbels", 0.811f, 0.979f, 1.207f, 1.285f};
+inline constexpr SkinRect kAll[] = {kBody, kDorsal, kAnal, kSideFins, kTail, kBellyFins, kEye, kBarbels};
+
+}  // namespace FishAsiaArowanaSkin
 
 // The designed mesh of CFishAsiaArowana: a long, straight-backed fish with an
 // upturned mouth and two barbels at the chin, large side fins and the
@@ -10,27 +26,15 @@
 
 namespace FishAsiaArowanaMesh {
 
-// The skin layout: every part draws from its own rectangle.
-inline constexpr SkinRect kSkin[] = {
-    {"body and jaws (side view: s along x, t up z)", 0.006f, 0.972f, 1.298f, 1.707f},
-    {"dorsal fin", 0.006f, 0.502f, 1.729f, 1.993f},
-    {"anal fin", 0.514f, 0.988f, 1.722f, 1.994f},
-    {"side fins (s along x, t from the root out)", 0.014f, 0.254f, 1.006f, 1.283f},
-    {"tail fin", 0.268f, 0.575f, 1.006f, 1.284f},
-    {"belly fins", 0.588f, 0.788f, 1.006f, 1.284f},
-    {"eyes (pupil at the centre)", 0.811f, 0.994f, 1.006f, 1.189f},
-    {"barbels", 0.811f, 0.979f, 1.207f, 1.285f},
-};
-
-extern const MeshPoint kBody[5][9];
-extern const MeshPoint kUpperJaw[3][5];
-extern const MeshPoint kLowerJaw[3][5];
-extern const MeshPoint kDorsalFin[2][9];
-extern const MeshPoint kPectoralFin[2][6];
-extern const MeshPoint kPelvicFin[2][5];
-extern const MeshPoint kAnalFin[2][7];
-extern const MeshPoint kTailFin[2][9];
-extern const MeshPoint kEye[3][5];
-extern const MeshPoint kBarbel[2][4];
+extern const MeshGrid<9, 5> kBody;
+extern const MeshGrid<5, 3> kUpperJaw;
+extern const MeshGrid<5, 3> kLowerJaw;
+extern const MeshGrid<9, 2> kDorsalFin;
+extern const MeshGrid<6, 2> kPectoralFin;
+extern const MeshGrid<5, 2> kPelvicFin;
+extern const MeshGrid<7, 2> kAnalFin;
+extern const MeshGrid<9, 2> kTailFin;
+extern const MeshGrid<5, 3> kEye;
+extern const MeshGrid<4, 2> kBarbel;
 
 }  // namespace FishAsiaArowanaMesh

@@ -6,19 +6,6 @@ namespace {
 
 namespace mesh = FishBenizakeMesh;
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishBenizake";
-    t.segments = CFishBenizake::kSegments;
-    t.waveParams = AngelSWaveParams();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 // Slot 0's amplitude is never read: the body ramp writes its own.
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.2617994f, 0.0f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
@@ -29,7 +16,13 @@ constexpr WaveSlotInit kSlots[] = {
 
 }  // namespace
 
-CFishBenizake::CFishBenizake() : CFishBase(::Traits()) {
+CFishBenizake::CFishBenizake()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishBenizake";
+          t.segments = kSegments;
+          t.waveParams = AngelSWaveParams();
+          return t;
+      })) {
     InitSwimming(4, 0.1f, 1);
     InitWaveSlots(*this, kSlots);
 }
@@ -49,6 +42,10 @@ void CFishBenizake::Animate(Waves& w) {
 }
 
 void CFishBenizake::Draw() {
+    // The fins along the body sit at these segment positions, column by column.
+    static const float kAdipose[5] = {8, 8.5f, 8.5f, 9, 9};
+    static const float kAnal[5] = {7, 7.5f, 7.5f, 8, 8};
+    static const float kTail[11] = {10, 10, 11, 11, 11, 11, 11, 11, 11, 10, 10};  // the lobes' outer columns on 10
     Waves w{};
     Animate(w);
     OpenDrawFrame();
@@ -56,68 +53,17 @@ void CFishBenizake::Draw() {
     EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.body);
     EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.upperJaw);
     EmitRigidBands(*this, mesh::kLowerJaw, size, w.segAngle[0], w.lowerJaw, -1.0f);
-    DrawDorsalFin(w);
-    DrawAdiposeFin(w);
-    DrawPectoralFins(w);
-    DrawPelvicFins(w);
-    DrawAnalFin(w);
-    DrawTailFin(w);
+    for (const FinPart& fin : {
+             Fin(mesh::kDorsalFin, 6).Edge(w.dorsal, 0, {1.0f, 1.0f, 0.0f}),  // the tip ripples back and sideways
+             // the whole fin takes the sway of column 7, which the ramp keeps still
+             Fin(mesh::kAdiposeFin, 0).OnSegments(kAdipose).SwaysAt(7).Edge(w.adipose, 1),
+             Fin(mesh::kPectoralFin, 4).Paired().Edge(w.pectoral, 0, {0.0f, 1.0f, 1.0f}),  // the tips rise and fold in
+             Fin(mesh::kPelvicFin, 5).Paired().Edge(w.pelvic, 1),
+             Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways().Edge(w.anal, 0),
+             Fin(mesh::kTailFin, 0).OnSegments(kTail).Sways().Edge(w.tail, 0),
+         })
+        EmitFin(*this, fin, w.segAngle, w.body);
     EmitRigidBands(*this, mesh::kEye, size, w.segAngle[0]);
     CloseDrawFrame();
 }
 
-void CFishBenizake::DrawDorsalFin(const Waves& w) {
-    SetBendMatrix(w.segAngle[6], 0, 0, 1);
-    EmitStrip(*this, &mesh::kDorsalFin[0][0], &mesh::kDorsalFin[0][1], 4, 2, SizeFactor(), false, [&](int k) {
-        StripColumn c = KeptBend();
-        c.first.x = c.first.y = w.dorsal[k];  // the tip ripples back and sideways
-        return c;
-    });
-}
-
-void CFishBenizake::DrawAdiposeFin(const Waves& w) {
-    // The whole fin takes the sway of column 7, which the ramp keeps still.
-    static const float kSegment[5] = {8, 8.5f, 8.5f, 9, 9};
-    EmitStrip(*this, &mesh::kAdiposeFin[0][0], &mesh::kAdiposeFin[0][1], 5, 2, SizeFactor(), false, [&](int k) {
-        StripColumn c;
-        c.angle = AtSegment(w.segAngle, kSegment[k]);
-        c.first.y = w.body[7];
-        c.second.y = w.body[7] + w.adipose[k];
-        return c;
-    });
-}
-
-void CFishBenizake::DrawPectoralFins(const Waves& w) {
-    // The tips rise and fold toward the body; the pair stays mirrored.
-    EmitFinPair(*this, mesh::kPectoralFin, 5, w.segAngle[4], [&](int k, bool mirror) {
-        StripColumn c = KeptBend();
-        c.first = {0.0f, mirror ? -w.pectoral[k] : w.pectoral[k], w.pectoral[k]};
-        return c;
-    });
-}
-
-void CFishBenizake::DrawPelvicFins(const Waves& w) {
-    EmitFinPair(*this, mesh::kPelvicFin, 3, w.segAngle[5], [&](int k, bool mirror) {
-        StripColumn c = KeptBend();
-        c.second.y = mirror ? -w.pelvic[k] : w.pelvic[k];
-        return c;
-    });
-}
-
-void CFishBenizake::DrawAnalFin(const Waves& w) {
-    static const float kSegment[5] = {7, 7.5f, 7.5f, 8, 8};
-    EmitStrip(*this, &mesh::kAnalFin[0][0], &mesh::kAnalFin[0][1], 5, 2, SizeFactor(), false,
-              [&](int k) { return FinColumnOnBody(w.segAngle, w.body, kSegment[k], w.anal[k]); });
-}
-
-void CFishBenizake::DrawTailFin(const Waves& w) {
-    // The lobes' outer columns ride segment 10, the middle ones segment 11.
-    static const float kSegment[11] = {10, 10, 11, 11, 11, 11, 11, 11, 11, 10, 10};
-    EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 11, 2, SizeFactor(), false,
-              [&](int k) { return FinColumnOnBody(w.segAngle, w.body, kSegment[k], w.tail[k]); });
-}
-
-const FishClassInfo& FishBenizakeClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishBenizake>("CFishBenizake");
-    return info;
-}

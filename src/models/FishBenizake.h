@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 26: a slender salmon as long as its size, with a snout whose upper
@@ -33,13 +32,4 @@ public:
 
 private:
     void FillWave7Every4(float* out, int n) { FillWave(out, n, 7, 4); }
-
-    void DrawDorsalFin(const Waves& w);
-    void DrawAdiposeFin(const Waves& w);
-    void DrawPectoralFins(const Waves& w);
-    void DrawPelvicFins(const Waves& w);
-    void DrawAnalFin(const Waves& w);
-    void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishBenizakeClass();

@@ -21,32 +21,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishBlueTang";
-    t.segments = CFishBlueTang::kSegments;
-    t.waveSlots = 10;
-    t.hull.width = 0.514202f;
-    t.hull.height = 0.36172f;
-    t.hull.head[1] = t.hull.head[2] = 0.0f;
-    t.hull.tail[2] = 0.0f;
-    t.hull.top[1] = 0.18086f;
-    t.hull.bottom[1] = -0.18086f;
-    t.waveParams = WanderReset();
-    // The head keeps its own heading while the body fans out behind it,
-    // and a side wall does not quicken the head's turn.
-    t.bend.head = BendHead::Keep;
-    t.bend.wallStepIsTarget = false;
-    // A wander event always shuts the mouth.
-    t.wander.fin = WanderFin::Close;
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 // Slots 0, 4 and 6 carry their ramps' factors as amplitudes; only slot 3's
 // amplitude reaches the drawing.
 constexpr WaveSlotInit kSlots[] = {
@@ -62,7 +36,26 @@ constexpr int kMouthPeriod = 100;  // the timer flips when its count before the 
 
 int CFishBlueTang::s_nMouthTick = 0;
 
-CFishBlueTang::CFishBlueTang() : CFishBase(::Traits()) {
+CFishBlueTang::CFishBlueTang()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishBlueTang";
+          t.segments = kSegments;
+          t.waveSlots = 10;
+          t.hull.width = 0.514202f;
+          t.hull.height = 0.36172f;
+          t.hull.head[1] = t.hull.head[2] = 0.0f;
+          t.hull.tail[2] = 0.0f;
+          t.hull.top[1] = 0.18086f;
+          t.hull.bottom[1] = -0.18086f;
+          t.waveParams = WanderReset();
+          // The head keeps its own heading while the body fans out behind it,
+          // and a side wall does not quicken the head's turn.
+          t.bend.head = BendHead::Keep;
+          t.bend.wallStepIsTarget = false;
+          // A wander event always shuts the mouth.
+          t.wander.fin = WanderFin::Close;
+          return t;
+      })) {
     InitSwimming(4, 0.1f, 0);
     InitWaveSlots(*this, kSlots);
 }
@@ -113,8 +106,9 @@ void CFishBlueTang::Draw() {
     const float size = SizeFactor();
     // This class's waves are in model units and scale with the mesh.
     EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.body, size);
-    DrawJaw(&mesh::kLowerJaw[0][0], 4, w.lowerJaw, -1.0f, w);
-    DrawJaw(&mesh::kUpperJaw[0][0], 6, w.upperJaw, 1.0f, w);
+    // The jaws band by band, each on the left and then on the right.
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.segAngle[0], w.lowerJaw, -size, {}, BandOrder::BandByBand);
+    EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.upperJaw, size, {}, BandOrder::BandByBand);
     DrawDorsalFin(w);
     DrawPectoralFin(w, false);
     DrawPectoralFin(w, true);
@@ -125,22 +119,6 @@ void CFishBlueTang::Draw() {
     DrawEye(w, false);
     DrawEye(w, true);
     CloseDrawFrame();
-}
-
-void CFishBlueTang::DrawJaw(const MeshPoint* table, int lines, const float* lift, float sign, const Waves& w) {
-    // Band by band, each on the left and then on the right; column k moves
-    // up or down by lift[k].
-    const float size = SizeFactor();
-    SetBendMatrix(w.segAngle[0], 0, 0, 1);
-    for (int band = 0; band + 1 < lines; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(*this, table + band, table + band + 1, 4, lines, size, mirror, [&](int k) {
-                StripColumn c = KeptBend();
-                c.first.z = c.second.z = sign * lift[k] * size;
-                return c;
-            });
-        }
-    }
 }
 
 void CFishBlueTang::DrawDorsalFin(const Waves& w) {
@@ -215,16 +193,11 @@ void CFishBlueTang::DrawEye(const Waves& w, bool right) {
     if (plat::rand() % 40 == 0) {
         const float dx = static_cast<float>(plat::rand() % 10) * size * 0.001f;
         const float dy = static_cast<float>(plat::rand() % 10) * size * 0.001f;
-        glTranslatef(dx, dy, 0.0f);
+        Translate(dx, dy, 0.0f);
     }
     SetBendMatrix(w.segAngle[1], 0, 0, 1);
     EmitStrip(*this, &mesh::kEyeCap[0][0], &mesh::kEyeCap[0][1], 9, 2, size, right,
               [](int) { return KeptBend(); });
     EmitStrip(*this, &mesh::kEyeRing[0][0], &mesh::kEyeRing[0][1], 9, 2, size, right,
               [](int) { return KeptBend(); });
-}
-
-const FishClassInfo& FishBlueTangClass() {
-    static const FishClassInfo info = DescribeFishClass<CFishBlueTang>("CFishBlueTang");
-    return info;
 }

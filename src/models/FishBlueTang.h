@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 6 and 13: a deep oval surgeonfish one size long, with a small
@@ -41,7 +40,6 @@ private:
     void FillLowerJaw(float* out, int n);
     void FillUpperJaw(float* out, int n);
 
-    void DrawJaw(const MeshPoint* table, int lines, const float* lift, float sign, const Waves& w);
     void DrawDorsalFin(const Waves& w);
     void DrawPectoralFin(const Waves& w, bool right);
     void DrawPelvicFin(const Waves& w, bool right);
@@ -49,5 +47,3 @@ private:
     void DrawTailFin(const Waves& w);
     void DrawEye(const Waves& w, bool right);
 };
-
-const FishClassInfo& FishBlueTangClass();

@@ -1,5 +1,6 @@
 #include "models/FishClassList.h"
 
+#include "engine/FishClass.h"
 #include "models/FishAmago.h"
 #include "models/FishAngel.h"
 #include "models/FishAngelS.h"
@@ -11,22 +12,31 @@
 #include "models/FishModel03.h"
 #include "models/FishModel04.h"
 
-// The model classes of src/models/, one line each in species-table order, as
-//     add(FishModel::Amago, &FishAmagoClass());
-// with the class's description made by DescribeFishClass<CFishAmago>. The
-// program's library links only what is referred to, so a class that is not
-// listed here never swims.
+namespace {
+
+// The one description of class T the species arrays share.
+template <class T>
+const FishClassInfo* Described(const char* name) {
+    static const FishClassInfo info = DescribeFishClass<T>(name);
+    return &info;
+}
+
+}  // namespace
+
+// The model classes of src/models/, one line each in species-table order.
+// The program's library links only what is referred to, so a class that is
+// not listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
-    add(FishModel::Angel, &FishAngelClass());
-    add(FishModel::BlueTang, &FishBlueTangClass());
-    add(FishModel::Amago, &FishAmagoClass());
-    add(FishModel::Model02, &FishModel02Class());
-    add(FishModel::Benizake, &FishBenizakeClass());
-    add(FishModel::Model01, &FishModel01Class());
-    add(FishModel::AngelS, &FishAngelSClass());
-    add(FishModel::AsiaArowana, &FishAsiaArowanaClass());
-    add(FishModel::Model03, &FishModel03Class());
-    add(FishModel::Model04, &FishModel04Class());
+    add(FishModel::Angel, Described<CFishAngel>("CFishAngel"));
+    add(FishModel::BlueTang, Described<CFishBlueTang>("CFishBlueTang"));
+    add(FishModel::Amago, Described<CFishAmago>("CFishAmago"));
+    add(FishModel::Model02, Described<CFishModel02>("CFishModel02"));
+    add(FishModel::Benizake, Described<CFishBenizake>("CFishBenizake"));
+    add(FishModel::Model01, Described<CFishModel01>("CFishModel01"));
+    add(FishModel::AngelS, Described<CFishAngelS>("CFishAngelS"));
+    add(FishModel::AsiaArowana, Described<CFishAsiaArowana>("CFishAsiaArowana"));
+    add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
+    add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
 }
 
 void InstallBuiltInFishClasses() {

@@ -15,20 +15,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishModel01";
-    t.segments = CFishModel01::kSegments;
-    t.waveSlots = 11;
-    t.waveParams = WanderReset();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.1963495f, 0.005f, 0.5235987f},
@@ -49,7 +35,14 @@ constexpr int kRingPoints = 5;
 
 }  // namespace
 
-CFishModel01::CFishModel01() : CFishBase(::Traits()) {
+CFishModel01::CFishModel01()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishModel01";
+          t.segments = kSegments;
+          t.waveSlots = 11;
+          t.waveParams = WanderReset();
+          return t;
+      })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
 }
@@ -86,12 +79,13 @@ void CFishModel01::Draw(int variant) {
         if (variant == 0) DrawDorsalFin(w);
         DrawSideFins(w, false);
         if (variant == 0) {
-            DrawTailFin(w);
+            EmitFin(*this, Fin(mesh::kTailFin, 8).Sways().Edge(w.tailWave, FinPart::kBothPoints, {0.0f, 0.0f, 1.0f}),
+                    w.segAngle, w.swing);
         } else {
-            glPushMatrix();
-            glRotatef(-90.0f, 0.0f, 1.0f, 0.0f);
+            PushMatrix();
+            Rotate(-90.0f, 0.0f, 1.0f, 0.0f);
             DrawSideFins(w, true);
-            glPopMatrix();
+            PopMatrix();
         }
     }
     CloseDrawFrame();
@@ -123,7 +117,7 @@ void CFishModel01::DrawBody(const Waves& w) {
 void CFishModel01::DrawDorsalFin(const Waves& w) {
     const float size = SizeFactor();
     for (int k = 0; k < 4; ++k) {
-        EmitStrip(*this, mesh::kDorsalFin[k], mesh::kDorsalFin[k + 1], 3, 1, size, false, [&](int c) {
+        EmitStrip(*this, &mesh::kDorsalFin[0][k], &mesh::kDorsalFin[0][k + 1], 3, 5, size, false, [&](int c) {
             StripColumn col;
             col.angle = w.segAngle[c];
             col.first.y = w.dorsalWave[k];
@@ -155,7 +149,7 @@ void CFishModel01::DrawSideFins(const Waves& w, bool rearPair) {
                 return off;
             };
             EmitStrip(
-                *this, mesh::kPectoralFin[k], mesh::kPectoralFin[k + 1], 2, 1, size, mirror,
+                *this, &mesh::kPectoralFin[0][k], &mesh::kPectoralFin[0][k + 1], 2, 6, size, mirror,
                 [&](int c) {
                     StripColumn col;
                     col.keepBend = c > 0;
@@ -167,20 +161,4 @@ void CFishModel01::DrawSideFins(const Waves& w, bool rearPair) {
                 rearPair ? kAxisX : nullptr);
         }
     }
-}
-
-void CFishModel01::DrawTailFin(const Waves& w) {
-    EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 15, 2, SizeFactor(), false, [&](int k) {
-        StripColumn c;
-        c.keepBend = k > 0;
-        c.angle = w.segAngle[8];
-        c.first = {0.0f, w.swing[8], w.tailWave[k]};
-        c.second = c.first;
-        return c;
-    });
-}
-
-const FishClassInfo& FishModel01Class() {
-    static const FishClassInfo info = DescribeFishClass<CFishModel01>("CFishModel01");
-    return info;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 27 (variant 0) and 51 (variant 2): a slender fish with jaws that
@@ -9,14 +8,6 @@
 // keeps its body rigid while turning, curves its rear half upward and
 // carries a second pair of side fins under the rear instead of the sail
 // and the tail. Any other variant draws nothing but still swims.
-//
-// Skin layout, as the data of FishModel01Mesh::kSkin (s 0 the left of the skin picture,
-// t 1 its bottom row and t 2 its top: a side view is painted upright):
-//   s 0.006-0.992  t 1.643-1.978  body and jaws (side view: s along the fish, t from the belly up to the back)
-//   s 0.170-0.200  t 1.820-1.860  eye, painted on the body side (no eye mesh)
-//   s 0.006-0.406  t 1.006-1.280  dorsal sail (s from its front edge back, t from its top down to the back)
-//   s 0.040-0.292  t 1.295-1.594  side fins, both pairs (s along x, t from the root out to the tip)
-//   s 0.432-0.720  t 1.006-1.631  tail fin (top view: s across from the +y lobe, t from the inner edge out)
 class CFishModel01 : public CFishBase {
 public:
     static constexpr int kSegments = 9;
@@ -43,7 +34,4 @@ private:
     void DrawBody(const Waves& w);
     void DrawDorsalFin(const Waves& w);
     void DrawSideFins(const Waves& w, bool rearPair);
-    void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishModel01Class();

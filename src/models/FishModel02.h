@@ -1,23 +1,10 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
-// Species 25: a side-flattened, high-backed fish with a mouth that opens and
-// closes by itself, a tall dorsal fin, a small rear fin on the back, side
-// and belly fin pairs, a fin under the rear body and a rounded tail fin.
-// One look, no variant.
-//
-// Skin layout, as the data of FishModel02Mesh::kSkin (s 0 the left of the skin picture,
-// t 1 its bottom row and t 2 its top: a side view is painted upright):
-//   s 0.006-0.960  t 1.260-1.650  body and jaws (side view: s along x, t up z)
-//   s 0.010-0.300  t 1.660-1.860  dorsal fin
-//   s 0.330-0.650  t 1.660-1.850  fin under the rear body
-//   s 0.660-0.990  t 1.660-1.990  tail fin
-//   s 0.520-0.650  t 1.860-1.990  eyes (pupil at the centre)
-//   s 0.010-0.340  t 1.010-1.240  side fins
-//   s 0.350-0.540  t 1.010-1.240  belly fins
-//   s 0.550-0.990  t 1.040-1.240  rear fin on the back
+// Species 25: a side-flattened, high-backed fish whose mouth opens and shuts
+// by itself, with a tall dorsal fin, a small rear fin on the back, side and
+// belly fin pairs, a fin under the rear body and a rounded tail; no variant.
 class CFishModel02 : public CFishBase {
 public:
     static constexpr int kSegments = 10;
@@ -41,16 +28,4 @@ public:
     void Draw();
     // The fills of one frame, in the order Draw runs them.
     void Animate(Waves& w);
-
-private:
-    // A single fin on the midline: all points sway by sway, the edge point
-    // (0 or 1 of each column) also by edge[j] along edgeAxes.
-    void DrawFinSheet(const MeshPoint (*fin)[2], int columns, float bend, float sway, const float* edge,
-                      int edgePoint, const MeshOffset& edgeAxes);
-    // A pair of fins, the stored -y fin then its mirror; the outer points
-    // move out and in by edge[j] (and up by it when lifts is set).
-    void DrawPairedFins(const MeshPoint (*fin)[2], int columns, float bend, const float* edge, bool lifts);
-    void DrawEyes();
 };
-
-const FishClassInfo& FishModel02Class();

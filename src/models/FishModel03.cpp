@@ -6,20 +6,6 @@ namespace {
 
 namespace mesh = FishModel03Mesh;
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishModel03";
-    t.segments = CFishModel03::kSegments;
-    t.waveSlots = 11;
-    t.waveParams = StandardWaveParams();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.6283185f, 0.005f, 0.3926991f},
@@ -30,7 +16,14 @@ constexpr WaveSlotInit kSlots[] = {
 
 }  // namespace
 
-CFishModel03::CFishModel03() : CFishBase(::Traits()) {
+CFishModel03::CFishModel03()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishModel03";
+          t.segments = kSegments;
+          t.waveSlots = 11;
+          t.waveParams = StandardWaveParams();
+          return t;
+      })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
 }
@@ -51,6 +44,11 @@ void CFishModel03::Animate(Waves& w) {
 }
 
 void CFishModel03::Draw() {
+    // The fins along the body sit at these segment positions, column by column.
+    static const float kFrontDorsal[5] = {2, 2.5f, 2.5f, 3, 3.5f};
+    static const float kRearDorsal[8] = {4, 4, 4, 4, 5, 5, 5, 5};
+    static const float kAnal[10] = {4, 4, 4, 4.5f, 4.5f, 5, 5, 5.5f, 5.5f, 5.5f};
+    static const float kTail[13] = {7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7};  // the lobes' ends ride segment 7
     Waves w{};
     Animate(w);
     OpenDrawFrame();
@@ -58,65 +56,17 @@ void CFishModel03::Draw() {
     EmitBodyBands(*this, mesh::kBody, size, w.bend, w.ramp);
     EmitRigidBands(*this, mesh::kUpperJaw, size, w.bend[0], w.lift);
     EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], w.drop, -1.0f);
-    DrawDorsalFinFront(w);
-    DrawDorsalFinRear(w);
-    DrawPectoralFins(w);
-    DrawPelvicFins(w);
-    DrawAnalFin(w);
-    DrawTailFin(w);
+    for (const FinPart& fin : {
+             Fin(mesh::kDorsalFinFront, 0).OnSegments(kFrontDorsal).Edge(w.frontDorsal, 0),
+             Fin(mesh::kDorsalFinRear, 0).OnSegments(kRearDorsal).Sways().Edge(w.rearDorsal, 0),
+             Fin(mesh::kPectoralFin, 1).Paired().Edge(w.pectoral, 0),  // the tips beat
+             // the whole fins swing in and out together
+             Fin(mesh::kPelvicFin, 3).Paired().Edge(w.pelvic, FinPart::kBothPoints, {0.0f, -1.0f, 0.0f}),
+             Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways().Edge(w.anal, 0),
+             Fin(mesh::kTailFin, 0).OnSegments(kTail).Sways().Edge(w.tail, 0),
+         })
+        EmitFin(*this, fin, w.bend, w.ramp);
     EmitRigidBands(*this, mesh::kEye, size, w.bend[0]);
     CloseDrawFrame();
 }
 
-void CFishModel03::DrawDorsalFinFront(const Waves& w) {
-    static const float kSegment[5] = {2, 2.5f, 2.5f, 3, 3.5f};
-    EmitStrip(*this, &mesh::kDorsalFinFront[0][0], &mesh::kDorsalFinFront[0][1], 5, 2, SizeFactor(), false,
-              [&](int i) {
-                  StripColumn c;
-                  c.angle = AtSegment(w.bend, kSegment[i]);
-                  c.first.y = w.frontDorsal[i];
-                  return c;
-              });
-}
-
-void CFishModel03::DrawDorsalFinRear(const Waves& w) {
-    static const float kSegment[8] = {4, 4, 4, 4, 5, 5, 5, 5};
-    EmitStrip(*this, &mesh::kDorsalFinRear[0][0], &mesh::kDorsalFinRear[0][1], 8, 2, SizeFactor(), false,
-              [&](int i) { return FinColumnOnBody(w.bend, w.ramp, kSegment[i], w.rearDorsal[i]); });
-}
-
-void CFishModel03::DrawPectoralFins(const Waves& w) {
-    // The tips beat; the pair stays mirrored.
-    EmitFinPair(*this, mesh::kPectoralFin, 11, w.bend[1], [&](int j, bool mirror) {
-        StripColumn c = KeptBend();
-        c.first.y = mirror ? -w.pectoral[j] : w.pectoral[j];
-        return c;
-    });
-}
-
-void CFishModel03::DrawPelvicFins(const Waves& w) {
-    // The whole fins swing in and out together.
-    EmitFinPair(*this, mesh::kPelvicFin, 8, w.bend[3], [&](int j, bool mirror) {
-        StripColumn c = KeptBend();
-        c.first.y = c.second.y = mirror ? w.pelvic[j] : -w.pelvic[j];
-        return c;
-    });
-}
-
-void CFishModel03::DrawAnalFin(const Waves& w) {
-    static const float kSegment[10] = {4, 4, 4, 4.5f, 4.5f, 5, 5, 5.5f, 5.5f, 5.5f};
-    EmitStrip(*this, &mesh::kAnalFin[0][0], &mesh::kAnalFin[0][1], 10, 2, SizeFactor(), false,
-              [&](int i) { return FinColumnOnBody(w.bend, w.ramp, kSegment[i], w.anal[i]); });
-}
-
-void CFishModel03::DrawTailFin(const Waves& w) {
-    // The lobes' end columns ride segment 7, the rest segment 8.
-    static const float kSegment[13] = {7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7};
-    EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 13, 2, SizeFactor(), false,
-              [&](int i) { return FinColumnOnBody(w.bend, w.ramp, kSegment[i], w.tail[i]); });
-}
-
-const FishClassInfo& FishModel03Class() {
-    static const FishClassInfo info = DescribeFishClass<CFishModel03>("CFishModel03");
-    return info;
-}

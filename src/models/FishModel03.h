@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 31 and 45: a perch-like fish with a jutting lower jaw that opens
@@ -35,13 +34,4 @@ private:
     // mouth, flipping the fin flag every 17 to 26 calls.
     void FlapFin1Short4(float* out, int n) { FlapFin(out, n, 1, {false, true, 4, false}, kRandomFlapLimit); }
     void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
-
-    void DrawDorsalFinFront(const Waves& w);
-    void DrawDorsalFinRear(const Waves& w);
-    void DrawPectoralFins(const Waves& w);
-    void DrawPelvicFins(const Waves& w);
-    void DrawAnalFin(const Waves& w);
-    void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishModel03Class();

@@ -17,19 +17,6 @@ WaveParamSet WanderReset() {
     return set;
 }
 
-FishTraits MakeTraits() {
-    FishTraits t;
-    t.name = "CFishModel04";
-    t.segments = CFishModel04::kSegments;
-    t.waveParams = WanderReset();
-    return t;
-}
-
-const FishTraits& Traits() {
-    static const FishTraits traits = MakeTraits();
-    return traits;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.6283185f, 0.01f, 0.3926991f},
@@ -39,7 +26,13 @@ constexpr WaveSlotInit kSlots[] = {
 
 }  // namespace
 
-CFishModel04::CFishModel04() : CFishBase(::Traits()) {
+CFishModel04::CFishModel04()
+    : CFishBase(ClassTraits([](FishTraits t) {
+          t.name = "CFishModel04";
+          t.segments = kSegments;
+          t.waveParams = WanderReset();
+          return t;
+      })) {
     InitSwimming(4, 0.1f);  // slot 2's tick is drawn but never read
     InitWaveSlots(*this, kSlots);
 }
@@ -61,6 +54,10 @@ void CFishModel04::Animate(Waves& w) {
 }
 
 void CFishModel04::Draw() {
+    // The fins along the body sit at these segment positions, column by column.
+    static const float kFrontDorsal[14] = {4, 4.5f, 4.5f, 5, 5, 5, 5, 5.5f, 5.5f, 6, 6, 6, 6, 6};
+    static const float kRearDorsal[10] = {6, 6.5f, 7, 7, 8, 8, 8, 8, 9, 9};
+    static const float kAnal[13] = {6, 6.5f, 6.5f, 7, 7, 7.5f, 7.5f, 7.5f, 8, 8, 8, 8, 9};
     Waves w{};
     Animate(w);
     OpenDrawFrame();
@@ -68,55 +65,18 @@ void CFishModel04::Draw() {
     EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.body);
     EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.upperJaw);
     EmitRigidBands(*this, mesh::kLowerJaw, size, w.segAngle[0], w.lowerJaw, -1.0f);
-    DrawDorsalFinFront(w);
-    DrawDorsalFinRear(w);
-    DrawPairedFins(mesh::kPectoralFin, w.pectoral, w.segAngle[3]);
-    DrawPairedFins(mesh::kPelvicFin, w.pelvic, AtSegment(w.segAngle, 3.5f));
-    DrawAnalFin(w);
-    DrawTailFin(w);
+    // The paired fins' tips beat; the mirror fin's tips move the other way,
+    // so each pair opens and closes together.
+    for (const FinPart& fin : {
+             Fin(mesh::kDorsalFinFront, 0).OnSegments(kFrontDorsal).Sways().Edge(w.frontDorsal, 0),
+             Fin(mesh::kDorsalFinRear, 0).OnSegments(kRearDorsal).Sways().Edge(w.rearDorsal, 0),
+             Fin(mesh::kPectoralFin, 3).Paired().Edge(w.pectoral, 0),
+             Fin(mesh::kPelvicFin, 3.5f).Paired().Edge(w.pelvic, 0),
+             Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways().Edge(w.anal, 0),
+             Fin(mesh::kTailFin, 11).Sways().Edge(w.tail, 0),
+         })
+        EmitFin(*this, fin, w.segAngle, w.body);
     EmitRigidBands(*this, mesh::kEye, size, w.segAngle[0]);
     CloseDrawFrame();
 }
 
-void CFishModel04::DrawDorsalFinFront(const Waves& w) {
-    static const float kSegment[14] = {4, 4.5f, 4.5f, 5, 5, 5, 5, 5.5f, 5.5f, 6, 6, 6, 6, 6};
-    EmitStrip(*this, &mesh::kDorsalFinFront[0][0], &mesh::kDorsalFinFront[0][1], 14, 2, SizeFactor(), false,
-              [&](int c) { return FinColumnOnBody(w.segAngle, w.body, kSegment[c], w.frontDorsal[c]); });
-}
-
-void CFishModel04::DrawDorsalFinRear(const Waves& w) {
-    static const float kSegment[10] = {6, 6.5f, 7, 7, 8, 8, 8, 8, 9, 9};
-    EmitStrip(*this, &mesh::kDorsalFinRear[0][0], &mesh::kDorsalFinRear[0][1], 10, 2, SizeFactor(), false,
-              [&](int c) { return FinColumnOnBody(w.segAngle, w.body, kSegment[c], w.rearDorsal[c]); });
-}
-
-void CFishModel04::DrawPairedFins(const MeshPoint (&fin)[9][2], const float* wave, float bend) {
-    // The tips beat; the mirror fin's tips move the other way, so the pair
-    // opens and closes together.
-    EmitFinPair(*this, fin, 9, bend, [&](int c, bool mirror) {
-        StripColumn col = KeptBend();
-        col.first.y = mirror ? -wave[c] : wave[c];
-        return col;
-    });
-}
-
-void CFishModel04::DrawAnalFin(const Waves& w) {
-    static const float kSegment[13] = {6, 6.5f, 6.5f, 7, 7, 7.5f, 7.5f, 7.5f, 8, 8, 8, 8, 9};
-    EmitStrip(*this, &mesh::kAnalFin[0][0], &mesh::kAnalFin[0][1], 13, 2, SizeFactor(), false,
-              [&](int c) { return FinColumnOnBody(w.segAngle, w.body, kSegment[c], w.anal[c]); });
-}
-
-void CFishModel04::DrawTailFin(const Waves& w) {
-    SetBendMatrix(w.segAngle[11], 0, 0, 1);
-    EmitStrip(*this, &mesh::kTailFin[0][0], &mesh::kTailFin[0][1], 14, 2, SizeFactor(), false, [&](int c) {
-        StripColumn col = KeptBend();
-        col.second.y = w.body[11];
-        col.first.y = w.body[11] + w.tail[c];
-        return col;
-    });
-}
-
-const FishClassInfo& FishModel04Class() {
-    static const FishClassInfo info = DescribeFishClass<CFishModel04>("CFishModel04");
-    return info;
-}

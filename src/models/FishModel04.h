@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FishClass.h"
 #include "models/ModelKit.h"
 
 // Species 39 and 46: a deep, flat-sided bream with a mouth that opens and
@@ -37,12 +36,4 @@ private:
     void FlapFin1Short3(float* out, int n) { FlapFin(out, n, 1, {false, true, 3, false}, kRandomFlapLimit); }
     void FillFinRamp2Short3(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 3, false}); }
     void FillWaveRamp5(float* out, int n) { FillWaveRamp(out, n, 5, 7, 0, 0.008f, true); }
-
-    void DrawDorsalFinFront(const Waves& w);
-    void DrawDorsalFinRear(const Waves& w);
-    void DrawPairedFins(const MeshPoint (&fin)[9][2], const float* wave, float bend);
-    void DrawAnalFin(const Waves& w);
-    void DrawTailFin(const Waves& w);
 };
-
-const FishClassInfo& FishModel04Class();

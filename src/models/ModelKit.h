@@ -3,14 +3,24 @@
 #include <GL/gl.h>
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "engine/FishBase.h"
+#include "models/MeshData.h"
 
 // What the model classes share beyond the fish base: their wave slot
 // settings, and the designed mesh data with the one way it leaves them.
 // Every table point goes out through CFishBase::EmitVertex scaled by the
 // fish's size, mirrored across the body when asked, with the frame's wave
 // offsets added.
+
+// A class's traits, made once on first use: make() fills in what differs
+// from the defaults.
+template <class Make>
+const FishTraits& ClassTraits(Make make) {
+    static const FishTraits traits = make(FishTraits{});
+    return traits;
+}
 
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
@@ -29,23 +39,6 @@ void InitWaveSlots(CFishBase& fish, const WaveSlotInit (&slots)[N]) {
         w.step = s.step;
     }
 }
-
-// One point of a mesh table at size 1: model position (x along the body,
-// head toward -x; y across; z up), normal and skin coordinate (s 0..1,
-// t 1..2 addresses the skin image once).
-struct MeshPoint {
-    float x, y, z;
-    float nx, ny, nz;
-    float s, t;
-};
-
-// One rectangle of a class's skin layout and what is painted there. The
-// skin painter reads these; every point of the named parts lies inside.
-struct SkinRect {
-    const char* part;
-    float s0, s1;
-    float t0, t1;
-};
 
 // An offset in world units (already scaled), added after the point's
 // scaled position.
@@ -71,6 +64,10 @@ struct StripColumn {
     float angle = 0.0f;
     MeshOffset first;
     MeshOffset second;
+    // The second point bent on its own, by secondAngle: a fan whose root and
+    // edge ride different segments.
+    bool bendsApart = false;
+    float secondAngle = 0.0f;
 };
 
 // The value of a per-segment array at a segment position: the segment's own
@@ -112,6 +109,7 @@ void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, in
         const StripColumn col = pose(c);
         if (!col.keepBend) fish.SetBendMatrix(col.angle, axis[0], axis[1], axis[2]);
         EmitMeshPoint(fish, rowA[c * stride], size, mirror, col.first);
+        if (col.bendsApart) fish.SetBendMatrix(col.secondAngle, axis[0], axis[1], axis[2]);
         EmitMeshPoint(fish, rowB[c * stride], size, mirror, col.second);
     }
     CFishBase::EndPrimitive();
@@ -128,23 +126,42 @@ void EmitFinPair(CFishBase& fish, const MeshPoint (*fin)[2], int columns, float 
         EmitStrip(fish, &fin[0][0], &fin[0][1], columns, 2, size, mirror, [&](int c) { return pose(c, mirror); });
 }
 
-// A part that sits on one segment, such as a jaw or an eye: the bend is set
-// once, then every band between neighbouring rows of the table goes out on
-// the stored side, and then all of them mirrored. Every point of column c
-// moves in z by lift[c] x liftScale (none when lift is null).
+template <std::size_t C, class Pose>
+void EmitFinPair(CFishBase& fish, const MeshGrid<C, 2>& fin, int columns, float bend, Pose pose) {
+    EmitFinPair(fish, fin.at, columns, bend, pose);
+}
+
+// The order in which the bands of a mirrored part go out.
+enum class BandOrder {
+    SideAfterSide,  // every band on the stored side, then all of them mirrored
+    BandByBand,     // each band on the stored side, then that band mirrored
+};
+
+// A part that sits on one segment, such as a jaw or the eyes: the bend is
+// set once, then every band between neighbouring rows of the table goes out
+// on both sides in the given order. Every point of column c moves in z by
+// lift[c] x liftScale (none when lift is null); every point of both sides
+// moves by drift (an eye's wobble).
 template <std::size_t C, std::size_t R>
-void EmitRigidBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size, float bend,
-                    const float* lift = nullptr, float liftScale = 1.0f) {
+void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, float bend,
+                    const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
+                    BandOrder order = BandOrder::SideAfterSide) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
-    for (bool mirror : {false, true}) {
-        for (std::size_t band = 0; band + 1 < R; ++band) {
-            EmitStrip(fish, &table[0][band], &table[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
-                      mirror, [&](int c) {
-                          StripColumn col = KeptBend();
-                          if (lift) col.first.z = col.second.z = liftScale * lift[c];
-                          return col;
-                      });
-        }
+    const auto emit = [&](std::size_t band, bool mirror) {
+        EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+                  mirror, [&](int c) {
+                      StripColumn col = KeptBend();
+                      col.first = col.second = drift;
+                      if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
+                      return col;
+                  });
+    };
+    if (order == BandOrder::BandByBand) {
+        for (std::size_t band = 0; band + 1 < R; ++band)
+            for (bool mirror : {false, true}) emit(band, mirror);
+    } else {
+        for (bool mirror : {false, true})
+            for (std::size_t band = 0; band + 1 < R; ++band) emit(band, mirror);
     }
 }
 
@@ -153,11 +170,11 @@ void EmitRigidBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size,
 // column c bent by bend[c] and swaying sideways by sway[c] x swayScale, so
 // both halves move together.
 template <std::size_t C, std::size_t R>
-void EmitBodyBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size, const float* bend, const float* sway,
+void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, const float* bend, const float* sway,
                    float swayScale = 1.0f) {
     for (std::size_t band = 0; band + 1 < R; ++band) {
         for (bool mirror : {false, true}) {
-            EmitStrip(fish, &table[0][band], &table[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+            EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
                       mirror, [&](int c) {
                           StripColumn col;
                           col.angle = bend[c];
@@ -167,3 +184,62 @@ void EmitBodyBands(CFishBase& fish, const MeshPoint (&table)[C][R], float size, 
         }
     }
 }
+
+// One fin of two-point columns and how it moves, as one row of a Draw:
+//     Fin(mesh::kAnalFin, 7).Sways().Edge(w.anal, 1)
+// A fin is bent by the body at its segment (or column c at segments[c],
+// halfway positions taking the mean of two segments), may sway with the body
+// there, and its own wave moves one or both points of each column along the
+// given axes. A pair goes out on the stored side and then mirrored, the
+// mirror's sideways offsets negated.
+struct FinPart {
+    static constexpr int kBothPoints = 2;
+
+    const MeshPoint (*mesh)[2] = nullptr;
+    int columns = 0;
+    float segment = 0.0f;
+    const float* segments = nullptr;
+    bool sways = false;
+    float swaySegment = -1.0f;  // the body segment it sways with, when not its own
+    const float* edge = nullptr;
+    int edgePoint = 0;
+    MeshOffset along = {0.0f, 1.0f, 0.0f};
+    bool paired = false;
+
+    FinPart& OnSegments(const float* perColumn) {
+        segments = perColumn;
+        return *this;
+    }
+    FinPart& Sways() {
+        sways = true;
+        return *this;
+    }
+    FinPart& SwaysAt(float bodySegment) {
+        sways = true;
+        swaySegment = bodySegment;
+        return *this;
+    }
+    FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {
+        edge = wave;
+        edgePoint = point;
+        along = axes;
+        return *this;
+    }
+    FinPart& Paired() {
+        paired = true;
+        return *this;
+    }
+};
+
+template <std::size_t C>
+FinPart Fin(const MeshGrid<C, 2>& mesh, float segment) {
+    FinPart f;
+    f.mesh = mesh.at;
+    f.columns = static_cast<int>(C);
+    f.segment = segment;
+    return f;
+}
+
+// Emits one fin under the body's bend and sway arrays (one value per
+// segment).
+void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway);

@@ -1,6 +1,7 @@
 #include "platform/ProfileDocument.h"
 
 #include <cstring>
+#include <unordered_set>
 
 namespace plat {
 namespace {
@@ -108,15 +109,19 @@ std::optional<std::string> ProfileDocument::Get(std::string_view section, std::s
     return std::nullopt;
 }
 
-std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) const {
-    std::vector<std::string> names;
+std::vector<std::pair<std::string, std::string>> ProfileDocument::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
     const auto blocks = m_sections.find(Fold(section));
-    if (blocks == m_sections.end()) return names;
-    std::string_view key, value;
-    for (std::size_t b : blocks->second)
-        for (std::size_t i = 1; i < m_blocks[b].lines.size(); ++i)
-            if (KeyLine(View(m_blocks[b].lines[i]), &key, &value)) names.emplace_back(key);
-    return names;
+    if (blocks == m_sections.end()) return entries;
+    std::unordered_set<std::string> seen;  // folded keys
+    for (std::size_t b : blocks->second) {
+        const Block& block = m_blocks[b];
+        std::string_view key, value;
+        for (std::size_t i = 1; i < block.lines.size(); ++i)
+            if (KeyLine(View(block.lines[i]), &key, &value) && seen.insert(Fold(key)).second)
+                entries.emplace_back(key, value);
+    }
+    return entries;
 }
 
 bool ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {

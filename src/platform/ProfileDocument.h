@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -24,8 +25,9 @@ public:
     // The value of `key` in the first section named `section` that holds it.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 
-    // The keys of every section named `section`, as spelled, in file order.
-    std::vector<std::string> KeyNames(std::string_view section) const;
+    // Every key of the sections named `section` with its value, in file
+    // order; of a key given more than once only the first, as Get finds it.
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
     // Stores `value` under `key`: the key's line is replaced in place (the
     // key keeps its spelling), or added after the last line of the first

@@ -25,6 +25,12 @@ constexpr int kMaxFishPerSpecies = 50;
 extern int g_nFishCount[kSpeciesCount];
 extern bool g_bFishCountChanged[kSpeciesCount];
 extern bool g_bOwnImage;
+// Raised by the Settings dialog when a built-in picture is chosen: the
+// Custom Background dialog then stops the user's own pictures.
+extern bool g_bStopOwnImages;
+// The background twin of the light colour's phase: only the Settings dialog
+// reads and writes it ("LOCKBACK ROT").
+extern float g_fBackColorPhase;
 extern bool g_bCustomMusicOn;       // the user's own music owns the sound
 extern int g_bBuiltinMusicStopped;  // the built-in music is not playing
 

@@ -1,5 +1,6 @@
 #include "settings/SettingsTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -17,6 +18,8 @@ int g_nStretchWidth, g_nStretchHeight, g_nBackground, g_nFogDensity, g_nLightInt
 int g_nFishCount[kSpeciesCount];
 bool g_bFishCountChanged[kSpeciesCount];
 bool g_bOwnImage;
+bool g_bStopOwnImages;
+float g_fBackColorPhase;
 bool g_bCustomMusicOn = true;
 int g_bBuiltinMusicStopped = 1;
 
@@ -26,54 +29,55 @@ constexpr int kAny = std::numeric_limits<int>::min(), kAll = std::numeric_limits
 using V = SettingsValues;
 
 SettingKey Aquarium(const char* key, const char* firstRun, SettingKind kind, SettingGlobal global,
-                    int V::*field, int lo = kAny, int hi = kAll, OutOfRange outside = OutOfRange::Keep) {
-    return {kSectionAquarium, key, firstRun, kind, global, field, lo, hi, outside};
+                    int V::*field, int dialogSlot, int lo = kAny, int hi = kAll,
+                    OutOfRange outside = OutOfRange::Keep) {
+    return {kSectionAquarium, key, firstRun, kind, global, field, lo, hi, outside, dialogSlot};
 }
 
 // The Settings dialog's own keys: in its record, in no global, never written
 // by the loader.
-SettingKey DialogOnly(const char* key, SettingKind kind, int V::*field) {
-    return {kSectionAquarium, key, nullptr, kind, std::monostate{}, field, kAny, kAll, OutOfRange::Keep};
+SettingKey DialogOnly(const char* key, SettingKind kind, int V::*field, int dialogSlot) {
+    return {kSectionAquarium, key, nullptr, kind, std::monostate{}, field, kAny, kAll, OutOfRange::Keep, dialogSlot};
 }
 
 std::vector<SettingKey> BuildTable() {
     using K = SettingKind;
     const OutOfRange clamp = OutOfRange::Clamp, firstRun = OutOfRange::FirstRun;
     return {
-        Aquarium("Show Water", "1", K::Flag, &g_bShowWater, &V::bShowWater),
-        Aquarium("Show Light", "1", K::Flag, &g_bShowLight, &V::bShowLight),
-        Aquarium("Show Terra", "1", K::Flag, &g_bShowTerra, &V::bShowTerra),
-        Aquarium("FRONT GUDING", "1", K::Flag, &g_bFrontFixed, &V::bFrontFixed),
-        Aquarium("FRONTCOLOR", "16777215", K::Colour, &g_crFrontColor, &V::crFrontColor),
-        Aquarium("FRONT MANJIANBIAN", "0", K::Flag, &g_bFrontGradual, &V::bFrontGradual),
-        Aquarium("FRONT COLOR1", "16777215", K::Colour, &g_crFrontColor1, &V::crFrontColor1),
-        Aquarium("FRONT COLOR2", "16777215", K::Colour, &g_crFrontColor2, &V::crFrontColor2),
-        Aquarium("FRONT AUTOJIANBIAN", "0", K::Flag, &g_bFrontAutoGradient, &V::bFrontAutoGradient),
-        Aquarium("CHECK LOCKFORE", "0", K::Flag, &g_bLockFrontColor, &V::bLockFrontColor),
-        Aquarium("LOCKFORE ROT", "0", K::Phase, &g_fLockFrontRot, &V::nLockFrontRot),
-        Aquarium("BACK GUDING", "1", K::Flag, &g_bBackFixed, &V::bBackFixed),
-        Aquarium("BACKCOLOR", "0", K::Colour, &g_crBackColor, &V::crBackColor),
-        Aquarium("BACK MANJIANBIAN", "0", K::Flag, &g_bBackGradual, &V::bBackGradual),
-        Aquarium("BACK COLOR1", "65280", K::Colour, &g_crBackColor1, &V::crBackColor1),
-        Aquarium("BACK COLOR2", "0", K::Colour, &g_crBackColor2, &V::crBackColor2),
-        Aquarium("BACK AUTOJIANBIAN", "0", K::Flag, &g_bBackAutoGradient, &V::bBackAutoGradient),
-        Aquarium("CHECK LOCKBACK", "0", K::Flag, &g_bLockBackColor, &V::bLockBackColor),
-        Aquarium("LOCKBACK ROT", "0", K::Phase, &g_fLockBackRot, &V::nLockBackRot),
+        Aquarium("Show Water", "1", K::Flag, &g_bShowWater, &V::bShowWater, 6),
+        Aquarium("Show Light", "1", K::Flag, &g_bShowLight, &V::bShowLight, 7),
+        Aquarium("Show Terra", "1", K::Flag, &g_bShowTerra, &V::bShowTerra, 8),
+        Aquarium("FRONT GUDING", "1", K::Flag, &g_bFrontFixed, &V::bFrontFixed, 9),
+        Aquarium("FRONTCOLOR", "16777215", K::Colour, &g_crFrontColor, &V::crFrontColor, 10),
+        Aquarium("FRONT MANJIANBIAN", "0", K::Flag, &g_bFrontGradual, &V::bFrontGradual, 11),
+        Aquarium("FRONT COLOR1", "16777215", K::Colour, &g_crFrontColor1, &V::crFrontColor1, 12),
+        Aquarium("FRONT COLOR2", "16777215", K::Colour, &g_crFrontColor2, &V::crFrontColor2, 13),
+        Aquarium("FRONT AUTOJIANBIAN", "0", K::Flag, &g_bFrontAutoGradient, &V::bFrontAutoGradient, 14),
+        Aquarium("CHECK LOCKFORE", "0", K::Flag, &g_bLockFrontColor, &V::bLockFrontColor, 15),
+        Aquarium("LOCKFORE ROT", "0", K::Phase, &g_fLockFrontRot, &V::nLockFrontRot, 16),
+        Aquarium("BACK GUDING", "1", K::Flag, &g_bBackFixed, &V::bBackFixed, 17),
+        Aquarium("BACKCOLOR", "0", K::Colour, &g_crBackColor, &V::crBackColor, 18),
+        Aquarium("BACK MANJIANBIAN", "0", K::Flag, &g_bBackGradual, &V::bBackGradual, 19),
+        Aquarium("BACK COLOR1", "65280", K::Colour, &g_crBackColor1, &V::crBackColor1, 20),
+        Aquarium("BACK COLOR2", "0", K::Colour, &g_crBackColor2, &V::crBackColor2, 21),
+        Aquarium("BACK AUTOJIANBIAN", "0", K::Flag, &g_bBackAutoGradient, &V::bBackAutoGradient, 22),
+        Aquarium("CHECK LOCKBACK", "0", K::Flag, &g_bLockBackColor, &V::bLockBackColor, 23),
+        Aquarium("LOCKBACK ROT", "0", K::Phase, &g_fLockBackRot, &V::nLockBackRot, 24),
         // A formula number other than 0..2 selects no formula: kept as read.
-        Aquarium("GradientType", "0", K::Number, &g_nGradientType, &V::nGradientType),
-        Aquarium("YINLIANG", "32767.5", K::Number, &g_nVolume, &V::nVolume, 0, 65535, clamp),
-        Aquarium("QIPAONUM", "500", K::Number, &g_nBubbleCount, &V::nBubbleCount, 0, 1000, clamp),
-        Aquarium("WIDENUM", "10", K::Number, &g_nStretchWidth, &V::nStretchWidth, 10, 100, firstRun),
-        Aquarium("HEIGHTNUM", "10", K::Number, &g_nStretchHeight, &V::nStretchHeight, 10, 100, firstRun),
-        Aquarium("BACKGROUND", "0", K::Number, &g_nBackground, &V::nBackground, 0, 9, clamp),
-        Aquarium("FOGNONGDU", "100", K::Number, &g_nFogDensity, &V::nFogDensity, 0, 100, clamp),
-        Aquarium("LIGHTQIANGDU", "0", K::Number, &g_nLightIntensity, &V::nLightIntensity),
-        DialogOnly("HjRandomImage", K::Flag, &V::nHjRandomImage),
-        DialogOnly("HjCycImage", K::Flag, &V::nHjCycImage),
-        DialogOnly("HjRepeatImage", K::Flag, &V::nHjRepeatImage),
-        DialogOnly("HjImageTime", K::Text, &V::nHjImageTime),
-        DialogOnly("HjImageNo", K::Number, &V::nHjImageNo),
-        {kSectionImages, "OwnImage", nullptr, K::Flag, &g_bOwnImage, nullptr, kAny, kAll, OutOfRange::Keep},
+        Aquarium("GradientType", "0", K::Number, &g_nGradientType, &V::nGradientType, 32),
+        Aquarium("YINLIANG", "32767.5", K::Number, &g_nVolume, &V::nVolume, 25, 0, 65535, clamp),
+        Aquarium("QIPAONUM", "500", K::Number, &g_nBubbleCount, &V::nBubbleCount, 26, 0, 1000, clamp),
+        Aquarium("WIDENUM", "10", K::Number, &g_nStretchWidth, &V::nStretchWidth, 30, 10, 100, firstRun),
+        Aquarium("HEIGHTNUM", "10", K::Number, &g_nStretchHeight, &V::nStretchHeight, 31, 10, 100, firstRun),
+        Aquarium("BACKGROUND", "0", K::Number, &g_nBackground, &V::nBackground, 27, 0, 9, clamp),
+        Aquarium("FOGNONGDU", "100", K::Number, &g_nFogDensity, &V::nFogDensity, 28, 0, 100, clamp),
+        Aquarium("LIGHTQIANGDU", "0", K::Number, &g_nLightIntensity, &V::nLightIntensity, 29),
+        DialogOnly("HjRandomImage", K::Flag, &V::nHjRandomImage, 1),
+        DialogOnly("HjCycImage", K::Flag, &V::nHjCycImage, 2),
+        DialogOnly("HjRepeatImage", K::Flag, &V::nHjRepeatImage, 3),
+        DialogOnly("HjImageTime", K::Text, &V::nHjImageTime, 4),
+        DialogOnly("HjImageNo", K::Number, &V::nHjImageNo, 5),
+        {kSectionImages, "OwnImage", nullptr, K::Flag, &g_bOwnImage, nullptr, kAny, kAll, OutOfRange::Keep, 0},
     };
 }
 
@@ -95,6 +99,18 @@ const bool g_firstRunValuesSet = (SetFirstRunValues(), true);
 const std::vector<SettingKey>& SettingKeys() {
     static const std::vector<SettingKey> table = BuildTable();
     return table;
+}
+
+const std::vector<const SettingKey*>& SettingsDialogKeys() {
+    static const std::vector<const SettingKey*> keys = [] {
+        std::vector<const SettingKey*> rows;
+        for (const SettingKey& row : SettingKeys())
+            if (row.dialogSlot) rows.push_back(&row);
+        std::sort(rows.begin(), rows.end(),
+                  [](const SettingKey* a, const SettingKey* b) { return a->dialogSlot < b->dialogSlot; });
+        return rows;
+    }();
+    return keys;
 }
 
 std::string FormatPhase(double phase) {

@@ -37,9 +37,14 @@ struct SettingKey {
     int SettingsValues::*field;  // the dialog record's field, or null
     int lo, hi;
     OutOfRange outside;
+    int dialogSlot;  // 1..32: where the Settings dialog writes it; 0: not the dialog's
 };
 
 const std::vector<SettingKey>& SettingKeys();
+
+// The Settings dialog's keys, in the order it writes them (its slideshow
+// keys first, the formula last), which is not the loader's order.
+const std::vector<const SettingKey*>& SettingsDialogKeys();
 
 // Phases as the Settings dialog writes and reads them, in the C locale
 // whatever the user's locale is: "%f" (six decimals after a point), and the

@@ -29,7 +29,7 @@ int ListIndex(const std::string& key) {
 // garbage "MusicSum" never sets the loader looking for millions of rows.
 std::vector<int> ListedRows(const plat::ProfileDocument& settings, int count) {
     std::vector<int> rows;
-    for (const std::string& key : settings.KeyNames(kSection))
+    for (const auto& [key, value] : settings.Entries(kSection))
         if (const int row = ListIndex(key); row >= 0 && row < count) rows.push_back(row);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

@@ -75,9 +75,17 @@ public:
         vertices.push_back({{p[0], p[1], p[2]}, {nx, ny, nz}, {s, t}});
     }
     void End() override { ++ends; }
+    void Call(const ModelCall& call) override { calls.push_back(call); }
+
+    int Count(ModelCall::Kind kind) const {
+        int n = 0;
+        for (const ModelCall& c : calls) n += c.kind == kind;
+        return n;
+    }
 
     std::vector<unsigned> modes;
     std::vector<Emitted> vertices;
+    std::vector<ModelCall> calls;  // matrix and colour calls in order
     int ends = 0;
 
 private:

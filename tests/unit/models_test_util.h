@@ -6,11 +6,48 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/FishClass.h"
 #include "engine_test_fish.h"
 #include "models/ModelKit.h"
+
+// One fish of a class in storage of its own, built and ended through the
+// class's description as the species arrays do.
+class Held {
+public:
+    explicit Held(const FishClassInfo& info) : m_info(info), m_storage(new unsigned char[info.size + info.align]) {
+        void* p = m_storage.get();
+        std::size_t space = info.size + info.align;
+        m_at = std::align(info.align, info.size, p, space);
+        info.construct(m_at);
+    }
+    ~Held() { m_info.destroy(m_at); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    CFishBase& operator*() const { return *m_info.base(m_at); }
+    CFishBase* operator->() const { return m_info.base(m_at); }
+    void Draw(const DrawArgs& args = {}) const { m_info.draw(**this, args); }
+
+private:
+    const FishClassInfo& m_info;
+    std::unique_ptr<unsigned char[]> m_storage;
+    void* m_at = nullptr;
+};
+
+// A fish of class T built after srand(seed), its swim box the tank's, and
+// placed (x 1), so it neither counts as new nor meets a wall.
+template <class T>
+T PlacedFish(unsigned seed) {
+    plat::srand(seed);
+    T fish;
+    fish.SetBounds(-85, 85, 30, -22, -41, 0);
+    fish.m_fX = 1;
+    return fish;
+}
 
 // Stills every wave (a sine of phase 0 and frequency 0 is 0, and ramps and
 // fin fills give 0 with the fin flag set), lays the fish along heading 0

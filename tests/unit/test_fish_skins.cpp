@@ -1,7 +1,6 @@
-// The fish skins painted for the model classes: the generator's copy of each
-// class's skin layout is the class's own, it paints the species the species
-// table gives each class, and in the built skin of every such species each
-// rectangle of its class's layout is painted.
+// The fish skins painted for the model classes: the generator paints the
+// species the species table gives each class, and in the built skin of every
+// such species each rectangle of its class's layout is painted.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/assetgen/skins/SkinLayouts.h"
+#include "../../tools/assetgen/skins/PaintedSpecies.h"
 #include "TempHome.h"
 #include "pictures/BmpImage.h"
 #include "resources/ResourceRoad.h"
@@ -30,27 +29,26 @@ namespace {
 
 struct ClassLayout {
     const char* className;
-    std::vector<SkinRect> rects;               // the class's own table
-    std::vector<skinlayout::Rect> generator;   // what the generator paints
+    std::vector<SkinRect> rects;
 };
 
-template <std::size_t N, std::size_t M>
-ClassLayout Layout(const char* name, const SkinRect (&rects)[N], const skinlayout::Rect (&generator)[M]) {
-    return {name, {rects, rects + N}, {generator, generator + M}};
+template <std::size_t N>
+ClassLayout Layout(const char* name, const SkinRect (&rects)[N]) {
+    return {name, {rects, rects + N}};
 }
 
 const std::vector<ClassLayout>& Layouts() {
     static const std::vector<ClassLayout> layouts = {
-        Layout("CFishAmago", FishAmagoMesh::kSkin, skinlayout::amago::kAll),
-        Layout("CFishAngel", FishAngelMesh::kSkin, skinlayout::angel::kAll),
-        Layout("CFishAngelS", FishAngelSMesh::kSkin, skinlayout::angels::kAll),
-        Layout("CFishAsiaArowana", FishAsiaArowanaMesh::kSkin, skinlayout::arowana::kAll),
-        Layout("CFishBenizake", FishBenizakeMesh::kSkin, skinlayout::benizake::kAll),
-        Layout("CFishBlueTang", FishBlueTangMesh::kSkin, skinlayout::bluetang::kAll),
-        Layout("CFishModel01", FishModel01Mesh::kSkin, skinlayout::model01::kAll),
-        Layout("CFishModel02", FishModel02Mesh::kSkin, skinlayout::model02::kAll),
-        Layout("CFishModel03", FishModel03Mesh::kSkin, skinlayout::model03::kAll),
-        Layout("CFishModel04", FishModel04Mesh::kSkin, skinlayout::model04::kAll),
+        Layout("CFishAmago", FishAmagoSkin::kAll),
+        Layout("CFishAngel", FishAngelSkin::kAll),
+        Layout("CFishAngelS", FishAngelSSkin::kAll),
+        Layout("CFishAsiaArowana", FishAsiaArowanaSkin::kAll),
+        Layout("CFishBenizake", FishBenizakeSkin::kAll),
+        Layout("CFishBlueTang", FishBlueTangSkin::kAll),
+        Layout("CFishModel01", FishModel01Skin::kAll),
+        Layout("CFishModel02", FishModel02Skin::kAll),
+        Layout("CFishModel03", FishModel03Skin::kAll),
+        Layout("CFishModel04", FishModel04Skin::kAll),
     };
     return layouts;
 }
@@ -97,21 +95,9 @@ void ForEachInside(const SkinRect& r, const Skin& skin, Visit visit) {
 
 }  // namespace
 
-TEST(FishSkins, GeneratorLayoutsAreTheClassLayouts) {
-    for (const ClassLayout& l : Layouts()) {
-        ASSERT_EQ(l.generator.size(), l.rects.size()) << l.className;
-        for (std::size_t i = 0; i < l.rects.size(); ++i) {
-            const SkinRect& a = l.rects[i];
-            const skinlayout::Rect& b = l.generator[i];
-            EXPECT_TRUE(a.s0 == b.s0 && a.s1 == b.s1 && a.t0 == b.t0 && a.t1 == b.t1)
-                << l.className << ": " << a.part;
-        }
-    }
-}
-
 // Every species of a class with a painter is painted, and for that class.
 TEST(FishSkins, PaintedSpeciesFollowTheSpeciesTable) {
-    for (const skinlayout::PaintedSpecies& p : skinlayout::kPaintedSpecies) {
+    for (const assetgen::PaintedSpecies& p : assetgen::kPaintedSpecies) {
         const FishClassInfo* cls = FindFishClass(GetSpecies(p.species).model);
         ASSERT_NE(cls, nullptr) << "species " << p.species;
         EXPECT_STREQ(cls->name, p.className) << "species " << p.species;
@@ -120,14 +106,14 @@ TEST(FishSkins, PaintedSpeciesFollowTheSpeciesTable) {
         const FishClassInfo* cls = FindFishClass(GetSpecies(s).model);
         if (!cls || !LayoutOf(cls->name)) continue;
         bool painted = false;
-        for (const skinlayout::PaintedSpecies& p : skinlayout::kPaintedSpecies) painted |= p.species == s;
+        for (const assetgen::PaintedSpecies& p : assetgen::kPaintedSpecies) painted |= p.species == s;
         EXPECT_TRUE(painted) << "species " << s << " of " << cls->name << " keeps the generic skin";
     }
 }
 
 TEST(FishSkins, EveryLayoutRectangleIsPainted) {
     TempHome home;
-    for (const skinlayout::PaintedSpecies& p : skinlayout::kPaintedSpecies) {
+    for (const assetgen::PaintedSpecies& p : assetgen::kPaintedSpecies) {
         const ClassLayout* layout = LayoutOf(p.className);
         ASSERT_NE(layout, nullptr) << p.className;
         Skin skin;
@@ -149,8 +135,8 @@ TEST(FishSkins, EveryLayoutRectangleIsPainted) {
 // clear average amount per pixel.
 TEST(FishSkins, SpeciesOfOneClassDiffer) {
     TempHome home;
-    for (const skinlayout::PaintedSpecies& a : skinlayout::kPaintedSpecies) {
-        for (const skinlayout::PaintedSpecies& b : skinlayout::kPaintedSpecies) {
+    for (const assetgen::PaintedSpecies& a : assetgen::kPaintedSpecies) {
+        for (const assetgen::PaintedSpecies& b : assetgen::kPaintedSpecies) {
             if (a.species >= b.species || std::strcmp(a.className, b.className) != 0) continue;
             Skin sa, sb;
             ASSERT_TRUE(LoadSkin(a.species, sa) && LoadSkin(b.species, sb));

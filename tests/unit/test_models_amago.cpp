@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishAmago MakeFish() {
-    plat::srand(13);
-    CFishAmago fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishAmago MakeFish() { return PlacedFish<CFishAmago>(13); }
 
 TEST(ModelAmago, ConstructsWithItsDrawsSlotsAndHull) {
     const std::vector<int> n = PeekRandom(14, 6);
@@ -91,7 +85,7 @@ TEST(ModelAmago, MeshPartsOfTheStandardFish) {
                      {"left eye", 36, {-0.4481f, -0.0513f, -0.0253f}, {-0.4006f, -0.0244f, 0.0235f}},
                      {"right eye", 36, {-0.4481f, 0.0244f, -0.0253f}, {-0.4006f, 0.0513f, 0.0235f}}},
                     1.0f, "variant 0");
-    ExpectInSkinLayout(sink.vertices, FishAmagoMesh::kSkin, "variant 0");
+    ExpectInSkinLayout(sink.vertices, FishAmagoSkin::kAll, "variant 0");
 }
 
 TEST(ModelAmago, VariantsLeaveOutTheirFins) {

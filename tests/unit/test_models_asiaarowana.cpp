@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishAsiaArowana MakeFish() {
-    plat::srand(11);
-    CFishAsiaArowana fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishAsiaArowana MakeFish() { return PlacedFish<CFishAsiaArowana>(11); }
 
 TEST(ModelAsiaArowana, ConstructsWithItsDrawsAndSlots) {
     const std::vector<int> n = PeekRandom(12, 6);
@@ -79,7 +73,7 @@ TEST(ModelAsiaArowana, MeshPartsOfEachVariant) {
                      {"eyes", 40, {-0.398f, -0.060f, 0.039f}, {-0.356f, 0.060f, 0.081f}},
                      {"barbels", 16, {-0.5f, -0.022f, 0.063f}, {-0.44f, 0.022f, 0.067f}}},
                     1.0f, "variant 0");
-    ExpectInSkinLayout(sink.vertices, FishAsiaArowanaMesh::kSkin, "variant 0");
+    ExpectInSkinLayout(sink.vertices, FishAsiaArowanaSkin::kAll, "variant 0");
 
     StillFish(fish, 1);
     RecordingSink sink3;

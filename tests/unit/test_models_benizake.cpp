@@ -7,26 +7,7 @@
 
 namespace {
 
-CFishBenizake MakeFish() {
-    plat::srand(5);
-    CFishBenizake fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
-
-struct Slot {
-    int slot;
-    float freq, amp, step;
-};
-
-void ExpectSlots(const CFishBase& fish, std::initializer_list<Slot> slots, const char* label) {
-    for (const Slot& s : slots) {
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << label << " slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].amp, s.amp) << label << " slot " << s.slot;
-        EXPECT_FLOAT_EQ(fish.m_wave[s.slot].step, s.step) << label << " slot " << s.slot;
-    }
-}
+CFishBenizake MakeFish() { return PlacedFish<CFishBenizake>(5); }
 
 TEST(ModelBenizake, SlotsAtBirthAndAfterAWanderEvent) {
     CFishBenizake fish = MakeFish();

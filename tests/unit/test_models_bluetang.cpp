@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishBlueTang MakeFish() {
-    plat::srand(11);
-    CFishBlueTang fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishBlueTang MakeFish() { return PlacedFish<CFishBlueTang>(11); }
 
 std::vector<float> Bend(CFishBlueTang& fish) {
     std::vector<float> out(CFishBlueTang::kSegments);

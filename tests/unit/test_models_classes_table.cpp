@@ -1,68 +1,80 @@
-// The salmon, the perch-like fish, the deep bream and the blue tang side by
-// side: how each is constructed, how much it draws, the box it fills, its
-// hull and head point, and what scaling and heading do to its mesh.
+// Every model class side by side: how it is constructed, how much it draws,
+// the box it fills, its hull and head point, its wave clocks, and what
+// scaling and heading do to its mesh. A new class adds its row here.
 #include <cmath>
-#include <memory>
 
-#include "models/FishBenizake.h"
-#include "models/FishBenizakeMesh.h"
-#include "models/FishBlueTang.h"
-#include "models/FishBlueTangMesh.h"
-#include "models/FishModel03.h"
-#include "models/FishModel03Mesh.h"
-#include "models/FishModel04.h"
-#include "models/FishModel04Mesh.h"
 #include "engine/Species.h"
+#include "models/FishAmagoMesh.h"
+#include "models/FishAngelSMesh.h"
+#include "models/FishAngelMesh.h"
+#include "models/FishAsiaArowanaMesh.h"
+#include "models/FishBenizakeMesh.h"
+#include "models/FishBlueTangMesh.h"
+#include "models/FishModel01Mesh.h"
+#include "models/FishModel02Mesh.h"
+#include "models/FishModel03Mesh.h"
+#include "models/FishModel04Mesh.h"
 #include "models_test_util.h"
 
 namespace {
 
 struct ModelRow {
     const char* name;
-    const FishClassInfo& (*info)();
+    FishModel model;
     std::vector<int> species;
+    bool aims;           // the first two numbers drawn become the target pitch and heading (else both stay 0)
     int slotTicksDrawn;  // slot ticks drawn between the heading and the wander tick
+    int size;
+    float speed;
     std::size_t vertices;
     float lo[3], hi[3];  // the whole fish at size 1, heading 0
-    float hullWidth, hullHeight;
-    const SkinRect* skin;
-    std::size_t skinRects;
+    float hullLength, hullWidth, hullHeight;
+    std::vector<SkinRect> skin;
+    // The frame in which a slot's phase first steps, from tick 0.
+    std::vector<std::pair<int, int>> slotFirstStep;
+    int unscaledSlot = -1;  // a wave the class adds without the size factor
 };
+
+template <std::size_t N>
+std::vector<SkinRect> Rects(const SkinRect (&rects)[N]) {
+    return {rects, rects + N};
+}
 
 const ModelRow kRows[] = {
-    {"CFishBenizake", &FishBenizakeClass, {26}, 1, 450, {-0.5f, -0.172f, -0.197f}, {0.5f, 0.172f, 0.197f}, 0.36675f,
-     0.331898f, FishBenizakeMesh::kSkin, std::size(FishBenizakeMesh::kSkin)},
-    {"CFishModel03", &FishModel03Class, {31, 45}, 2, 412, {-0.5f, -0.139f, -0.204f}, {0.5f, 0.139f, 0.203f}, 0.36675f,
-     0.331898f, FishModel03Mesh::kSkin, std::size(FishModel03Mesh::kSkin)},
-    {"CFishModel04", &FishModel04Class, {39, 46}, 2, 502, {-0.5f, -0.226f, -0.336f}, {0.5f, 0.226f, 0.336f}, 0.36675f,
-     0.331898f, FishModel04Mesh::kSkin, std::size(FishModel04Mesh::kSkin)},
-    {"CFishBlueTang", &FishBlueTangClass, {6, 13}, 0, 786, {-0.5f, -0.179f, -0.257f}, {0.498f, 0.179f, 0.257f}, 0.514202f,
-     0.36172f, FishBlueTangMesh::kSkin, std::size(FishBlueTangMesh::kSkin)},
+    {"CFishAngel", FishModel::Angel, {0, 12, 65, 66}, false, 2, 4, 0.1f, 890, {-0.3215f, -0.0905f, -0.5f},
+     {0.322f, 0.0905f, 0.5f}, 0.64383f, 1.0f, 0.181513f, Rects(FishAngelSkin::kAll),
+     {{0, 7}, {3, 4}, {4, 4}, {6, 7}, {8, 3}, {9, 3}}},
+    {"CFishBlueTang", FishModel::BlueTang, {6, 13}, true, 0, 4, 0.1f, 786, {-0.5f, -0.179f, -0.257f},
+     {0.498f, 0.179f, 0.257f}, 1.0f, 0.514202f, 0.36172f, Rects(FishBlueTangSkin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {6, 7}}},
+    {"CFishAmago", FishModel::Amago, {9, 11, 22, 24, 71, 72, 73, 74}, true, 2, 4, 0.2f, 818,
+     {-0.5f, -0.1642f, -0.1834f},
+     {0.5f, 0.1642f, 0.1834f}, 1.0f, 0.34605f, 0.2778f, Rects(FishAmagoSkin::kAll),
+     {{0, 5}, {3, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}},
+     10},  // the tail edge sways sideways by its tail wave as it is
+    {"CFishModel02", FishModel::Model02, {25}, true, 2, 4, 0.1f, 424, {-0.5f, -0.1357f, -0.221f},
+     {0.4997f, 0.1357f, 0.2211f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel02Skin::kAll),
+     {{0, 5}, {3, 4}, {5, 4}, {7, 5}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
+    {"CFishBenizake", FishModel::Benizake, {26}, true, 1, 4, 0.1f, 450, {-0.5f, -0.172f, -0.197f},
+     {0.5f, 0.172f, 0.197f}, 1.0f, 0.36675f, 0.331898f, Rects(FishBenizakeSkin::kAll), {}},
+    {"CFishModel01", FishModel::Model01, {27, 51}, true, 2, 4, 0.1f, 398, {-0.5f, -0.178f, -0.164f},
+     {0.498f, 0.177f, 0.197f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel01Skin::kAll),
+     {{0, 5}, {3, 7}, {5, 4}, {7, 7}}},
+    {"CFishAngelS", FishModel::AngelS, {28}, true, 2, 6, 0.1f, 180, {-0.4965f, -0.283f, -0.0868f},
+     {0.4998f, 0.283f, 0.0867f}, 1.0f, 0.36675f, 0.331898f, Rects(FishAngelSSkin::kAll),
+     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {11, 7}}},
+    {"CFishAsiaArowana", FishModel::AsiaArowana, {30, 43, 59}, true, 2, 4, 0.1f, 374, {-0.5f, -0.199f, -0.164f},
+     {0.499f, 0.199f, 0.164f}, 1.0f, 0.36675f, 0.331898f, Rects(FishAsiaArowanaSkin::kAll),
+     {{0, 5}, {3, 7}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},
+    {"CFishModel03", FishModel::Model03, {31, 45}, true, 2, 4, 0.1f, 412, {-0.5f, -0.139f, -0.204f},
+     {0.5f, 0.139f, 0.203f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel03Skin::kAll),
+     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel04", FishModel::Model04, {39, 46}, true, 2, 4, 0.1f, 502, {-0.5f, -0.226f, -0.336f},
+     {0.5f, 0.226f, 0.336f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel04Skin::kAll),
+     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
 };
 
-// One fish of a class in storage of its own, built and ended through the
-// class's description as the species arrays do.
-class Held {
-public:
-    explicit Held(const FishClassInfo& info) : m_info(info), m_storage(new unsigned char[info.size + info.align]) {
-        void* p = m_storage.get();
-        std::size_t space = info.size + info.align;
-        m_at = std::align(info.align, info.size, p, space);
-        info.construct(m_at);
-    }
-    ~Held() { m_info.destroy(m_at); }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-    CFishBase& operator*() const { return *m_info.base(m_at); }
-    CFishBase* operator->() const { return m_info.base(m_at); }
-    void Draw() const { m_info.draw(**this, DrawArgs{}); }
-
-private:
-    const FishClassInfo& m_info;
-    std::unique_ptr<unsigned char[]> m_storage;
-    void* m_at = nullptr;
-};
+const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }
 
 void Place(CFishBase& fish) {
     fish.SetBounds(-85, 85, 30, -22, -41, 0);
@@ -81,7 +93,7 @@ std::vector<RecordingSink::Emitted> DrawStill(const Held& fish, int size) {
 TEST(ModelClasses, SwimAsTheirSpecies) {
     for (const ModelRow& r : kRows) {
         for (int species : r.species) {
-            EXPECT_EQ(FindFishClass(GetSpecies(species).model), &r.info()) << r.name << ": species " << species;
+            EXPECT_EQ(FindFishClass(GetSpecies(species).model), &Info(r)) << r.name << ": species " << species;
         }
     }
 }
@@ -90,14 +102,14 @@ TEST(ModelClasses, ConstructWithTheirDrawsInOrder) {
     for (const ModelRow& r : kRows) {
         const int draws = 3 + r.slotTicksDrawn;
         const std::vector<int> n = PeekRandom(21, draws + 1);
-        Held fish(r.info());
-        EXPECT_EQ(fish->m_nSize, 4) << r.name;
-        EXPECT_FLOAT_EQ(fish->m_fSpeed, 0.1f) << r.name;
+        Held fish(Info(r));
+        EXPECT_EQ(fish->m_nSize, r.size) << r.name;
+        EXPECT_FLOAT_EQ(fish->m_fSpeed, r.speed) << r.name;
         EXPECT_EQ(fish->m_bFinFlag, 1) << r.name << ": the mouth starts shut";
         EXPECT_EQ(fish->m_nState, 8) << r.name;
         EXPECT_EQ(fish->m_fX, 0.0f) << r.name << ": not yet placed";
-        EXPECT_EQ(fish->m_fPitchTarget, static_cast<float>(n[0] % 45)) << r.name;
-        EXPECT_EQ(fish->m_fYawTarget, static_cast<float>(n[1] % 180)) << r.name;
+        EXPECT_EQ(fish->m_fPitchTarget, r.aims ? static_cast<float>(n[0] % 45) : 0.0f) << r.name;
+        EXPECT_EQ(fish->m_fYawTarget, r.aims ? static_cast<float>(n[1] % 180) : 0.0f) << r.name;
         EXPECT_EQ(fish->m_wave[1].tick, r.slotTicksDrawn > 0 ? n[2] % 15 : 0) << r.name;
         EXPECT_EQ(fish->m_wave[2].tick, r.slotTicksDrawn > 1 ? n[3] % 15 : 0) << r.name;
         EXPECT_EQ(fish->m_nWanderTick, n[draws - 1] % 200) << r.name;
@@ -108,7 +120,7 @@ TEST(ModelClasses, ConstructWithTheirDrawsInOrder) {
 TEST(ModelClasses, DrawTheirVerticesInsideTheirSkinLayout) {
     for (const ModelRow& r : kRows) {
         plat::srand(2);
-        Held fish(r.info());
+        Held fish(Info(r));
         Place(*fish);
         const std::vector<RecordingSink::Emitted> v = DrawStill(fish, 1);
         EXPECT_EQ(v.size(), r.vertices) << r.name;
@@ -116,7 +128,7 @@ TEST(ModelClasses, DrawTheirVerticesInsideTheirSkinLayout) {
                              {r.hi[0], r.hi[1], r.hi[2]}}},
                         1.0f, r.name);
         for (std::size_t i = 0; i < v.size(); ++i) {
-            const bool inside = std::any_of(r.skin, r.skin + r.skinRects, [&](const SkinRect& k) {
+            const bool inside = std::any_of(r.skin.begin(), r.skin.end(), [&](const SkinRect& k) {
                 return v[i].tex[0] >= k.s0 - 1e-3f && v[i].tex[0] <= k.s1 + 1e-3f && v[i].tex[1] >= k.t0 - 1e-3f &&
                        v[i].tex[1] <= k.t1 + 1e-3f;
             });
@@ -126,22 +138,17 @@ TEST(ModelClasses, DrawTheirVerticesInsideTheirSkinLayout) {
 }
 
 TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
-    // The frame in which a slot's phase first steps, from tick 0; the
-    // salmon's are in its own tests.
+    // The salmon's are in its own tests.
     struct Row {
         const ModelRow& model;
         int slot, frame;
     };
-    const Row rows[] = {
-        {kRows[1], 0, 5}, {kRows[1], 3, 5}, {kRows[1], 4, 7}, {kRows[1], 5, 7}, {kRows[1], 7, 7},
-        {kRows[1], 9, 7}, {kRows[1], 10, 7},
-        {kRows[2], 0, 5}, {kRows[2], 3, 4},  // slot 3 runs twice a frame
-        {kRows[2], 5, 7}, {kRows[2], 7, 7}, {kRows[2], 9, 7}, {kRows[2], 10, 7},
-        {kRows[3], 0, 7}, {kRows[3], 3, 7}, {kRows[3], 4, 4}, {kRows[3], 6, 7},
-    };
+    std::vector<Row> rows;
+    for (const ModelRow& m : kRows)
+        for (const auto& [slot, frame] : m.slotFirstStep) rows.push_back({m, slot, frame});
     for (const Row& r : rows) {
         plat::srand(3);
-        Held fish(r.model.info());
+        Held fish(Info(r.model));
         Place(*fish);
         WaveOsc& w = fish->m_wave[r.slot];
         w.tick = 0;
@@ -160,21 +167,22 @@ TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
 TEST(ModelClasses, HullBoxAndHeadPointAfterADraw) {
     for (const ModelRow& r : kRows) {
         plat::srand(4);
-        Held fish(r.info());
+        Held fish(Info(r));
         Place(*fish);
         StillFish(*fish, 4);
         fish->m_fSpeed = 0.2f;
         fish.Draw();
         // Heading 0: the fish moved 0.2 toward -x and its head leads by half its length.
         const float x = 10.0f - 0.2f;
+        const float g = 4 * r.hullLength / 2;
         EXPECT_FLOAT_EQ(fish->m_fX, x) << r.name;
-        EXPECT_FLOAT_EQ(fish->m_ptHead[0], x - 2.0f) << r.name;
+        EXPECT_FLOAT_EQ(fish->m_ptHead[0], x - g) << r.name;
         EXPECT_FLOAT_EQ(fish->m_ptHead[1], 5.0f) << r.name;
         EXPECT_FLOAT_EQ(fish->m_ptHead[2], -60.0f) << r.name;
-        EXPECT_FLOAT_EQ(fish->m_ptTail[0], x + 2.0f) << r.name;
+        EXPECT_FLOAT_EQ(fish->m_ptTail[0], x + g) << r.name;
         const float halfY = 4 * r.hullHeight / 2, halfZ = 4 * r.hullWidth / 2;
-        const float tight[6] = {x + 2, x - 2, 5 + halfY, 5 - halfY, -60 + halfZ, -60 - halfZ};
-        const float padded[6] = {x + 4,          x - 4,          5 + 1.5f * halfY,
+        const float tight[6] = {x + g, x - g, 5 + halfY, 5 - halfY, -60 + halfZ, -60 - halfZ};
+        const float padded[6] = {x + 2 * g,        x - 2 * g,          5 + 1.5f * halfY,
                                  5 - 1.5f * halfY, -60 + 1.5f * halfZ, -60 - 1.5f * halfZ};
         for (int i = 0; i < 6; ++i) {
             EXPECT_NEAR(fish->m_boxTight[i], tight[i], 1e-5) << r.name << " tight box " << i;
@@ -188,13 +196,14 @@ TEST(ModelClasses, ASizeSixFishIsASizeTwoFishScaledByThree) {
         std::vector<RecordingSink::Emitted> drawn[2];
         for (int k = 0; k < 2; ++k) {
             plat::srand(8);
-            Held fish(r.info());
+            Held fish(Info(r));
             Place(*fish);
             fish->m_nSize = k == 0 ? 2 : 6;
             fish->m_bFinFlag = 0;  // the mouth open
             fish->m_nWanderTick = 0;
             fish->m_fYawTarget = 60;  // turning, so the body bends
             for (WaveOsc& w : fish->m_wave) w.phase = 1.0f;
+            if (r.unscaledSlot >= 0) fish->m_wave[r.unscaledSlot].amp = 0.0f;
             RecordingSink sink;
             fish.Draw();
             drawn[k] = sink.vertices;
@@ -212,12 +221,12 @@ TEST(ModelClasses, ASizeSixFishIsASizeTwoFishScaledByThree) {
 TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
     for (const ModelRow& r : kRows) {
         plat::srand(6);
-        Held rest(r.info());
+        Held rest(Info(r));
         Place(*rest);
         const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, 2);
 
         plat::srand(6);
-        Held fish(r.info());
+        Held fish(Info(r));
         Place(*fish);
         StillFish(*fish, 2);
         fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = 30;
@@ -233,6 +242,39 @@ TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
             EXPECT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-5) << r.name << " " << i;
             EXPECT_NEAR(sink.vertices[i].pos[2], p[2], 1e-6) << r.name << " " << i;
         }
+    }
+}
+
+TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
+    for (const ModelRow& r : kRows) {
+        plat::srand(9);
+        Held fish(Info(r));
+        Place(*fish);
+        StillFish(*fish, 4);
+        fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = 30;
+        fish->m_fPitch = 5;
+        fish->m_fPitchTarget = 10;
+        RecordingSink sink;
+        fish.Draw();
+        const std::vector<ModelCall>& calls = sink.calls;
+        // Only a tint may come before the frame.
+        std::size_t push = 0;
+        while (push < calls.size() && calls[push].kind == ModelCall::Color) ++push;
+        ASSERT_GE(calls.size(), push + 4) << r.name;
+        EXPECT_EQ(calls[push].kind, ModelCall::Push) << r.name;
+        EXPECT_EQ(calls.back().kind, ModelCall::Pop) << r.name;
+        EXPECT_EQ(sink.Count(ModelCall::Push), sink.Count(ModelCall::Pop)) << r.name;
+        // Model z turned up, then the tilt by the eased pitch about the
+        // horizontal axis across the heading.
+        const ModelCall& up = calls[push + 1];
+        const ModelCall& tilt = calls[push + 2];
+        EXPECT_EQ(up.kind, ModelCall::Rotate) << r.name;
+        EXPECT_FLOAT_EQ(up.v[0], -90.0f) << r.name;
+        EXPECT_FLOAT_EQ(up.v[1], 1.0f) << r.name;
+        EXPECT_EQ(tilt.kind, ModelCall::Rotate) << r.name;
+        EXPECT_FLOAT_EQ(tilt.v[0], -6.0f) << r.name;
+        EXPECT_NEAR(tilt.v[1], std::sin(30 * 3.14159265 / 180), 1e-6) << r.name;
+        EXPECT_NEAR(tilt.v[2], -std::cos(30 * 3.14159265 / 180), 1e-6) << r.name;
     }
 }
 

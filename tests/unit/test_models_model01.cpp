@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishModel01 MakeFish() {
-    plat::srand(5);
-    CFishModel01 fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishModel01 MakeFish() { return PlacedFish<CFishModel01>(5); }
 
 TEST(ModelModel01, ConstructsWithItsDrawsAndSlots) {
     const std::vector<int> n = PeekRandom(9, 6);
@@ -105,7 +99,7 @@ TEST(ModelModel01, MeshPartsOfEachVariant) {
         const std::string label = "variant " + std::to_string(r.variant);
         EXPECT_EQ(sink.vertices.size(), r.vertices) << label;
         ExpectPartSpans(sink.vertices, r.parts, 1.0f, label);
-        ExpectInSkinLayout(sink.vertices, FishModel01Mesh::kSkin, label);
+        ExpectInSkinLayout(sink.vertices, FishModel01Skin::kAll, label);
         EXPECT_NE(fish.m_fX, x) << label << ": the fish swims whatever it draws";
     }
 }

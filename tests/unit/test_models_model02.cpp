@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishModel02 MakeFish() {
-    plat::srand(8);
-    CFishModel02 fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishModel02 MakeFish() { return PlacedFish<CFishModel02>(8); }
 
 TEST(ModelModel02, ConstructsWithItsDrawsAndSlots) {
     const std::vector<int> n = PeekRandom(10, 6);
@@ -89,7 +83,7 @@ TEST(ModelModel02, MeshPartsFillTheirBoxes) {
                      {"tail fin", 30, {0.2949f, -0.0037f, -0.1383f}, {0.4997f, -0.0003f, 0.0647f}},
                      {"eyes", 40, {-0.4447f, -0.0362f, -0.0403f}, {-0.4203f, 0.0362f, -0.0159f}}},
                     1.0f, "CFishModel02");
-    ExpectInSkinLayout(sink.vertices, FishModel02Mesh::kSkin, "CFishModel02");
+    ExpectInSkinLayout(sink.vertices, FishModel02Skin::kAll, "CFishModel02");
 }
 
 }  // namespace

@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishModel03 MakeFish() {
-    plat::srand(7);
-    CFishModel03 fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishModel03 MakeFish() { return PlacedFish<CFishModel03>(7); }
 
 TEST(ModelModel03, SlotsAtBirthAndAfterAWanderEvent) {
     CFishModel03 fish = MakeFish();
@@ -89,7 +83,7 @@ TEST(ModelModel03, SideWallTurnsTheWholeBodyAtOnce) {
     CFishModel03 fish = MakeFish();
     fish.m_fYaw = 10;
     fish.m_fYawTarget = 190;
-    fish.m_nWall = 1;
+    fish.m_nWall = CFishBase::kWallMinX;
     fish.m_nBendTick = 0;
     CFishModel03::Waves w{};
     fish.Animate(w);

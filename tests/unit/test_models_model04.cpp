@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishModel04 MakeFish() {
-    plat::srand(9);
-    CFishModel04 fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishModel04 MakeFish() { return PlacedFish<CFishModel04>(9); }
 
 TEST(ModelModel04, SlotsAtBirthAndAfterAWanderEvent) {
     CFishModel04 fish = MakeFish();

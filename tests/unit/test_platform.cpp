@@ -5,26 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FileText.h"
 #include "TempHome.h"
 #include "platform/InstanceLock.h"
 #include "platform/Profile.h"
 #include "platform/Random.h"
 #include "platform/TempDir.h"
-
-namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-}  // namespace
 
 TEST(Random, FirstValuesFromDefaultSeedAndReseed) {
     plat::srand(1);

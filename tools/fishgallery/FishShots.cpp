@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/VertexSink.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -166,6 +167,39 @@ Shot ShootFish(CFishArray& fish, const DrawArgs& args, GLuint skin, FishView vie
     glBindTexture(GL_TEXTURE_2D, skin);
     glColor3f(1.0f, 1.0f, 1.0f);
     DrawPosed(fish, args);
+    glDisable(GL_FOG);
+    glDisable(GL_TEXTURE_2D);
+    return ReadShot(width, height);
+}
+
+Shot ShootSwimming(CFishArray& fish, const DrawArgs& args, GLuint skin, int frames, int width, int height) {
+    Box box = MeasureFish(fish, args);
+    // Room for a bent body and beating fins around the resting box.
+    for (int k = 0; k < 3; ++k) {
+        const float margin = 0.25f * std::max(box.Extent(0), box.Extent(2));
+        box.lo[k] -= margin;
+        box.hi[k] += margin;
+    }
+    plat::srand(1);
+    CFishArray swimmer;
+    swimmer.SetClass(fish.Class());
+    swimmer.SetSize(1);
+    swimmer[0].SetBounds(-60.0f, 60.0f, 40.0f, -40.0f, 40.0f, -120.0f);
+    {
+        SkinRecorder unseen;  // the frames before the shot are not drawn
+        for (int i = 0; i < frames; ++i) {
+            glPushMatrix();
+            swimmer.Draw(0, args);
+            glPopMatrix();
+        }
+    }
+    BeginShot(width, height);
+    PlaceCamera(box, FishView::Side, width, height);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, skin);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    swimmer.Draw(0, args);
     glDisable(GL_FOG);
     glDisable(GL_TEXTURE_2D);
     return ReadShot(width, height);

@@ -24,6 +24,11 @@ enum class FishView { Side, Above };
 // The fish of `fish` (one element, drawn with args), textured with skin.
 Shot ShootFish(CFishArray& fish, const DrawArgs& args, GLuint skin, FishView view, int width, int height);
 
+// The fish as it swims: a new fish of the class drawn frames times unseen
+// (the random numbers as they come), then once more from the side, waves,
+// bend, variant transforms and all.
+Shot ShootSwimming(CFishArray& fish, const DrawArgs& args, GLuint skin, int frames, int width, int height);
+
 // The skin image with every primitive the fish draws outlined where it
 // takes its texture from.
 Shot ShootSkinLayout(CFishArray& fish, const DrawArgs& args, GLuint skin, int width, int height);

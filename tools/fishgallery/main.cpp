@@ -3,7 +3,7 @@
 // texture coordinates outlined. The skins come from the program's own
 // built-in assets by the program's own loading road.
 //
-//   fishgallery OUT_DIR   writes OUT_DIR/fishNNN_{side,above,layout}.png and
+//   fishgallery OUT_DIR   writes OUT_DIR/fishNNN_{side,above,layout,swim}.png and
 //                         OUT_DIR/species.txt ("NNN ClassName" per line)
 #include <cstdio>
 #include <string>
@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kShotWidth = 512;
 constexpr int kShotHeight = 256;
+// Far enough into the swim for the mouth, the turns and every wave to have
+// moved.
+constexpr int kSwimFrames = 150;
 
 std::string Numbered(int species) {
     char name[16];
@@ -47,7 +50,8 @@ bool ShootSpecies(int species, const std::string& dir) {
     const bool ok =
         WritePng(base + "_side.png", ShootFish(fish, args, skin, FishView::Side, kShotWidth, kShotHeight)) &&
         WritePng(base + "_above.png", ShootFish(fish, args, skin, FishView::Above, kShotWidth, kShotHeight)) &&
-        WritePng(base + "_layout.png", ShootSkinLayout(fish, args, skin, kShotWidth, kShotHeight));
+        WritePng(base + "_layout.png", ShootSkinLayout(fish, args, skin, kShotWidth, kShotHeight)) &&
+        WritePng(base + "_swim.png", ShootSwimming(fish, args, skin, kSwimFrames, kShotWidth, kShotHeight));
     glDeleteTextures(1, &skin);
     return ok;
 }

@@ -1,3 +1,4 @@
+#include "models/FishAngelSMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 
@@ -5,7 +6,7 @@
 namespace assetgen {
 namespace {
 
-namespace layout = skinlayout::angels;
+namespace layout = FishAngelSSkin;
 
 // The body's outline in its skin frame, measured from the mesh's strips.
 constexpr OutlinePoint kOutline[] = {
@@ -19,8 +20,8 @@ constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.0f, 0.0f, true);
 constexpr EyeShape kLeftEye = {0.105f, 1.245f, 0.008f, 0.011f, 0.014f, 0.019f};
 constexpr EyeShape kRightEye = {0.105f, 1.335f, 0.008f, 0.011f, 0.014f, 0.019f};
 // The two small dorsal fins share one rectangle, front half and rear half.
-constexpr skinlayout::Rect kFrontDorsal = {layout::kDorsals.s0, 0.895f, layout::kDorsals.t0, layout::kDorsals.t1};
-constexpr skinlayout::Rect kRearDorsal = {0.895f, layout::kDorsals.s1, layout::kDorsals.t0, layout::kDorsals.t1};
+constexpr SkinRect kFrontDorsal = {"front dorsal fin", layout::kDorsals.s0, 0.895f, layout::kDorsals.t0, layout::kDorsals.t1};
+constexpr SkinRect kRearDorsal = {"rear dorsal fin", 0.895f, layout::kDorsals.s1, layout::kDorsals.t0, layout::kDorsals.t1};
 
 void PaintBackAndEyes(SkinCanvas& canvas, const SkinLook& look) {
     PaintBody(canvas, layout::kBack, layout::kBack, kShape, look);

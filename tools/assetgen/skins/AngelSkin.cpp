@@ -1,3 +1,4 @@
+#include "models/FishAngelMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 
@@ -6,7 +7,7 @@
 namespace assetgen {
 namespace {
 
-namespace layout = skinlayout::angel;
+namespace layout = FishAngelSkin;
 
 // The body's outline in its skin frame, measured from the mesh's strips.
 constexpr OutlinePoint kOutline[] = {

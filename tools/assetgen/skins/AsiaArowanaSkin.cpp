@@ -1,3 +1,4 @@
+#include "models/FishAsiaArowanaMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 
@@ -5,7 +6,7 @@
 namespace assetgen {
 namespace {
 
-namespace layout = skinlayout::arowana;
+namespace layout = FishAsiaArowanaSkin;
 
 // The body's outline in its skin frame, measured from the mesh's strips.
 constexpr OutlinePoint kOutline[] = {

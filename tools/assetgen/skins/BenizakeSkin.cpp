@@ -1,3 +1,4 @@
+#include "models/FishBenizakeMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 
@@ -5,7 +6,7 @@
 namespace assetgen {
 namespace {
 
-namespace layout = skinlayout::benizake;
+namespace layout = FishBenizakeSkin;
 
 // The body's outline in its skin frame, measured from the mesh's strips.
 constexpr OutlinePoint kOutline[] = {

@@ -1,3 +1,4 @@
+#include "models/FishBlueTangMesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 
@@ -5,7 +6,7 @@
 namespace assetgen {
 namespace {
 
-namespace layout = skinlayout::bluetang;
+namespace layout = FishBlueTangSkin;
 
 // The body's outline in its skin frame, measured from the mesh's strips.
 constexpr OutlinePoint kOutline[] = {

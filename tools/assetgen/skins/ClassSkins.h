@@ -4,7 +4,7 @@
 #include "skins/SkinLook.h"
 
 // The skin painters of the fish model classes, one per class, each painting
-// a species' look into its class's skin layout (skins/SkinLayouts.h).
+// a species' look into its class's skin layout (src/models/<Class>Mesh.h).
 namespace assetgen {
 
 // The class skins carry more detail than the generic one: the layouts pack

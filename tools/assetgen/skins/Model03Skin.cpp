@@ -1,3 +1,4 @@
+#include "models/FishModel03Mesh.h"
 #include "skins/ClassSkins.h"
 #include "skins/SkinParts.h"
 
@@ -5,7 +6,7 @@
 namespace assetgen {
 namespace {
 
-namespace layout = skinlayout::model03;
+namespace layout = FishModel03Skin;
 
 // The body's outline in its skin frame, measured from the mesh's strips.
 constexpr OutlinePoint kOutline[] = {
@@ -18,7 +19,7 @@ constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.27f, 0.7f);
 
 // The head's rectangle continues the body's side view to the left, so both
 // are painted in the frame that spans them.
-constexpr skinlayout::Rect kSideView = {layout::kHead.s0, layout::kBody.s1, layout::kBody.t0, layout::kBody.t1};
+constexpr SkinRect kSideView = {"side view", layout::kHead.s0, layout::kBody.s1, layout::kBody.t0, layout::kBody.t1};
 constexpr EyeShape kEye = {0.156f, 1.058f, 0.0215f, 0.0215f, 0.0525f, 0.0525f};
 
 void PaintBodyAndHead(SkinCanvas& canvas, const SkinLook& look) {

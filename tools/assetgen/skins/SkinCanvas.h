@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Image.h"
-#include "skins/SkinLayouts.h"
+#include "models/MeshData.h"
 
 namespace assetgen {
 
@@ -17,7 +17,7 @@ struct SkinPoint {
 
 // The frame a part is painted in: its own rectangle, or a larger one when
 // several rectangles show one continuous surface (a head beside its body).
-inline SkinPoint InFrame(float s, float t, const skinlayout::Rect& frame) {
+inline SkinPoint InFrame(float s, float t, const SkinRect& frame) {
     return {s, t, (s - frame.s0) / (frame.s1 - frame.s0), (t - frame.t0) / (frame.t1 - frame.t0)};
 }
 
@@ -34,7 +34,7 @@ public:
     // Calls paint(point, colour) for every pixel the rectangle touches; the
     // colour holds what is there and takes what the part makes of it.
     template <class Painter>
-    void Paint(const skinlayout::Rect& area, const skinlayout::Rect& frame, Painter paint) {
+    void Paint(const SkinRect& area, const SkinRect& frame, Painter paint) {
         const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
         const int x0 = Clip(static_cast<int>(area.s0 * w), Width());
         const int x1 = Clip(static_cast<int>(area.s1 * w + 0.999f), Width());
@@ -50,7 +50,7 @@ public:
         }
     }
     template <class Painter>
-    void Paint(const skinlayout::Rect& area, Painter paint) {
+    void Paint(const SkinRect& area, Painter paint) {
         Paint(area, area, paint);
     }
 

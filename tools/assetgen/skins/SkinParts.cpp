@@ -92,12 +92,12 @@ Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look)
     return c * (0.95f + 0.1f * Fbm(p.s * 90.0f, p.t * 90.0f, 2, look.seed + 3u));
 }
 
-void PaintBody(SkinCanvas& canvas, const skinlayout::Rect& area, const skinlayout::Rect& frame,
+void PaintBody(SkinCanvas& canvas, const SkinRect& area, const SkinRect& frame,
                const BodyShape& shape, const SkinLook& look) {
     canvas.Paint(area, frame, [&](const SkinPoint& p, Rgb& c) { c = BodyColour(p, shape, look); });
 }
 
-void PaintFin(SkinCanvas& canvas, const skinlayout::Rect& area, const FinShape& shape, const SkinLook& look) {
+void PaintFin(SkinCanvas& canvas, const SkinRect& area, const FinShape& shape, const SkinLook& look) {
     const float ps = area.s0 + shape.pivotU * (area.s1 - area.s0);
     const float pt = area.t0 + shape.pivotV * (area.t1 - area.t0);
     // The reach of the rectangle from the pivot: nearest point and farthest
@@ -134,12 +134,12 @@ void PaintFin(SkinCanvas& canvas, const skinlayout::Rect& area, const FinShape& 
     });
 }
 
-EyeShape EyeFilling(const skinlayout::Rect& area) {
+EyeShape EyeFilling(const SkinRect& area) {
     const float rs = 0.5f * (area.s1 - area.s0), rt = 0.5f * (area.t1 - area.t0);
     return {area.s0 + rs, area.t0 + rt, rs * 0.62f, rt * 0.62f, rs, rt};
 }
 
-void PaintEye(SkinCanvas& canvas, const skinlayout::Rect& area, const EyeShape& eye, const SkinLook& look,
+void PaintEye(SkinCanvas& canvas, const SkinRect& area, const EyeShape& eye, const SkinLook& look,
               bool onBody) {
     const Rgb socket = Mix(Hex(look.flank), Hex(look.back), 0.4f) * 0.8f;
     const Rgb iris = Hex(look.iris);
@@ -163,7 +163,7 @@ void PaintEye(SkinCanvas& canvas, const skinlayout::Rect& area, const EyeShape& 
     });
 }
 
-void PaintSkinPatch(SkinCanvas& canvas, const skinlayout::Rect& area, const SkinLook& look, float wBottom,
+void PaintSkinPatch(SkinCanvas& canvas, const SkinRect& area, const SkinLook& look, float wBottom,
                     float wTop) {
     canvas.Paint(area, [&](const SkinPoint& p, Rgb& c) {
         const float w = wBottom + (wTop - wBottom) * p.v;

@@ -35,7 +35,7 @@ constexpr BodyShape MakeBodyShape(const OutlinePoint (&outline)[N], float gillU,
 Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look);
 
 // The body seen from the side over `area`, laid out in `frame`.
-void PaintBody(SkinCanvas& canvas, const skinlayout::Rect& area, const skinlayout::Rect& frame,
+void PaintBody(SkinCanvas& canvas, const SkinRect& area, const SkinRect& frame,
                const BodyShape& shape, const SkinLook& look);
 
 // A fin: rays fan out from a pivot (in the rectangle's frame, often outside
@@ -46,7 +46,7 @@ struct FinShape {
     bool spiny = false;
 };
 
-void PaintFin(SkinCanvas& canvas, const skinlayout::Rect& area, const FinShape& shape, const SkinLook& look);
+void PaintFin(SkinCanvas& canvas, const SkinRect& area, const FinShape& shape, const SkinLook& look);
 
 // An eye: an ellipse of rim radii around its centre, the iris inside, a
 // round pupil with a highlight. All in skin units.
@@ -57,16 +57,16 @@ struct EyeShape {
 };
 
 // The eye that fills its rectangle.
-EyeShape EyeFilling(const skinlayout::Rect& area);
+EyeShape EyeFilling(const SkinRect& area);
 
 // onBody: painted over a body (the pixels past the rim stay as they are);
 // otherwise the rectangle around the eye becomes the skin of its socket.
-void PaintEye(SkinCanvas& canvas, const skinlayout::Rect& area, const EyeShape& eye, const SkinLook& look,
+void PaintEye(SkinCanvas& canvas, const SkinRect& area, const EyeShape& eye, const SkinLook& look,
               bool onBody);
 
 // A plain surface in the body's colours: small parts such as barbels, or a
 // face whose shape the layout does not tell, shaded from bottom to top.
-void PaintSkinPatch(SkinCanvas& canvas, const skinlayout::Rect& area, const SkinLook& look, float wBottom,
+void PaintSkinPatch(SkinCanvas& canvas, const SkinRect& area, const SkinLook& look, float wBottom,
                     float wTop);
 
 }  // namespace assetgen

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "skins/ClassSkins.h"
-#include "skins/SkinLayouts.h"
+#include "skins/PaintedSpecies.h"
 
 namespace assetgen {
 namespace {
@@ -164,7 +164,7 @@ const SkinLook* LookOf(int species) {
 bool PaintClassSkin(int species, Image& skin) {
     const SkinLook* look = LookOf(species);
     if (!look) return false;
-    for (const skinlayout::PaintedSpecies& painted : skinlayout::kPaintedSpecies) {
+    for (const PaintedSpecies& painted : kPaintedSpecies) {
         if (painted.species != species) continue;
         for (const ClassPainter& painter : kPainters) {
             if (std::strcmp(painter.className, painted.className) != 0) continue;

@@ -7,13 +7,7 @@
 
 namespace {
 
-CFishAngel MakeFish() {
-    plat::srand(17);
-    CFishAngel fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
-    return fish;
-}
+CFishAngel MakeFish() { return PlacedFish<CFishAngel>(17); }
 
 TEST(ModelAngel, ConstructsLevelWithFiveDraws) {
     const std::vector<int> n = PeekRandom(18, 6);
@@ -41,7 +35,9 @@ TEST(ModelAngel, ConstructsLevelWithFiveDraws) {
     ExpectSlots(fish, {{0, 0.1963495f, 0.01f, 0.5235987f * 1.5f}, {3, 0.6283185f, 0.75f, 0.3926991f * 1.5f},
                        {4, 0.1308997f, 0.05f, 0.1963495f * 1.5f}, {5, 0.1308997f, 0.075f, 0.3926991f * 1.5f},
                        {6, 0.1570796f, 0.015f, 0.3926991f * 1.5f}, {7, 0.1963495f, 0.015f, 0.3926991f * 1.5f},
-                       {8, 0.3926991f, 0.01f, 0.5235987f},         {9, 0.7853981f, 0.05f, 0.5235987f * 1.5f}}, "reset slot");
+                       {8, 0.3926991f, 0.01f, 0.5235987f},
+                       {9, 0.7853981f, 0.05f, 0.5235987f * 1.5f}},
+                      "reset slot");
 }
 
 TEST(ModelAngel, OwnTurnsBoundsAndHull) {
@@ -55,14 +51,14 @@ TEST(ModelAngel, OwnTurnsBoundsAndHull) {
         CFishAngel fish = MakeFish();
         fish.m_fYaw = fish.m_fYawTarget = r.target;
         fish.UpdateDirFlags();
-        fish.TurnYaw(r.amount, r.flag, 7);
+        fish.TurnYaw(r.amount, r.flag, CFishBase::kTurnBy);
         EXPECT_EQ(fish.m_fYawTarget, r.expected) << "from " << r.target;
     }
 
     CFishAngel fish = MakeFish();
-    fish.m_nWall = 2;
+    fish.m_nWall = CFishBase::kWallMaxX;
     fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    EXPECT_EQ(fish.m_nWall, 0) << "the angel's bounds clear the wall code";
+    EXPECT_EQ(fish.m_nWall, CFishBase::kNoWall) << "the angel's bounds clear the wall code";
     const float box[6] = {0.321915f, -0.321915f, 0.0907566f, -0.0907566f, 0.5f, -0.5f};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(fish.m_boxTight[i], box[i], 1e-6) << "box " << i;
     const float head[3] = {0.321915f, -0.000149923f, 0.153061f};
@@ -142,7 +138,7 @@ TEST(ModelAngel, MeshPartsAndVariants) {
                      {"left eye", 20, {-0.277f, -0.0365f, 0.023f}, {-0.231f, -0.027f, 0.069f}},
                      {"right eye", 20, {-0.277f, 0.027f, 0.023f}, {-0.231f, 0.0365f, 0.069f}}},
                     1.0f, "variant 0");
-    ExpectInSkinLayout(sink.vertices, FishAngelMesh::kSkin, "variant 0");
+    ExpectInSkinLayout(sink.vertices, FishAngelSkin::kAll, "variant 0");
 
     struct Row {
         int variant;
@@ -163,6 +159,23 @@ TEST(ModelAngel, MeshPartsAndVariants) {
             lowest = std::min(lowest, s.vertices[i].pos[2]);
         }
         EXPECT_NEAR(lowest, r.pelvicLowest, 6e-4) << "variant " << r.variant << ": the belly fins end there";
+    }
+}
+
+TEST(ModelAngel, ASelectedAngelIsTintedRed) {
+    for (const bool selected : {false, true}) {
+        CFishAngel fish = MakeFish();
+        StillFish(fish, 4);
+        fish.m_bSelected = selected;
+        RecordingSink sink;
+        fish.Draw(0);
+        ASSERT_FALSE(sink.calls.empty());
+        const ModelCall& tint = sink.calls.front();
+        EXPECT_EQ(tint.kind, ModelCall::Color);
+        const float other = selected ? 0.0f : 1.0f;
+        EXPECT_EQ(tint.v[0], 1.0f) << "selected " << selected;
+        EXPECT_EQ(tint.v[1], other) << "selected " << selected;
+        EXPECT_EQ(tint.v[2], other) << "selected " << selected;
     }
 }
 

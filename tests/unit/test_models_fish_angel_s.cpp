@@ -50,10 +50,7 @@ TEST(ModelAngelS, WavesOfOneFrame) {
 }
 
 TEST(ModelAngelS, MeshPartsFillTheirBoxes) {
-    plat::srand(3);
-    CFishAngelS fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
+    CFishAngelS fish = PlacedFish<CFishAngelS>(3);
     StillFish(fish, 1);
     RecordingSink sink;
     fish.Draw();
@@ -64,14 +61,11 @@ TEST(ModelAngelS, MeshPartsFillTheirBoxes) {
                      {"rear dorsal fin", 8, {0.2621f, 0, 0.0106f}, {0.3335f, 0.0037f, 0.0657f}},
                      {"tail fin", 24, {0.3631f, 0, -0.0868f}, {0.4998f, 0.0065f, 0.0788f}}},
                     1.0f, "CFishAngelS");
-    ExpectInSkinLayout(sink.vertices, FishAngelSMesh::kSkin, "CFishAngelS");
+    ExpectInSkinLayout(sink.vertices, FishAngelSSkin::kAll, "CFishAngelS");
 }
 
 TEST(ModelAngelS, OnlyTheWingEdgesFlap) {
-    plat::srand(3);
-    CFishAngelS fish;
-    fish.SetBounds(-85, 85, 30, -22, -41, 0);
-    fish.m_fX = 1;
+    CFishAngelS fish = PlacedFish<CFishAngelS>(3);
     StillFish(fish, 6);
     RecordingSink still;
     fish.Draw();

@@ -1,10 +1,8 @@
 // The species of the angel, trout, arowana, angel-shark, bass and dolphin
-// classes: each is registered for its species, is built and drawn through
-// its class description as the species arrays do, draws its variant's mesh
-// and puts its head where its hull says.
-#include <memory>
-
-#include "models/FishClassList.h"
+// classes (the others have their rows in the class table): each is
+// registered for its species, is built and drawn through its class
+// description as the species arrays do, draws its variant's mesh, balances
+// its matrix pushes and puts its head where its hull says.
 #include "engine/Species.h"
 #include "models_test_util.h"
 
@@ -31,29 +29,7 @@ const SpeciesRow kRows[] = {
     {59, "CFishAsiaArowana", 360, 4, 1.0f},
 };
 
-// One fish in storage of its own, built and ended through its class
-// description.
-class HeldFish {
-public:
-    explicit HeldFish(const FishClassInfo& info)
-        : m_info(info), m_storage(new unsigned char[info.size + info.align]) {
-        void* p = m_storage.get();
-        std::size_t space = info.size + info.align;
-        m_at = std::align(info.align, info.size, p, space);
-        info.construct(m_at);
-    }
-    ~HeldFish() { m_info.destroy(m_at); }
-    HeldFish(const HeldFish&) = delete;
-    HeldFish& operator=(const HeldFish&) = delete;
-    CFishBase& Fish() { return *m_info.base(m_at); }
-
-private:
-    const FishClassInfo& m_info;
-    std::unique_ptr<unsigned char[]> m_storage;
-    void* m_at;
-};
-
-TEST(ModelSpeciesPartOne, EachSpeciesSwimsInItsClass) {
+TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {
     const unsigned noCao[18] = {};
     for (const SpeciesRow& r : kRows) {
         const std::string label = "species " + std::to_string(r.species);
@@ -62,8 +38,8 @@ TEST(ModelSpeciesPartOne, EachSpeciesSwimsInItsClass) {
         EXPECT_STREQ(info->name, r.className) << label;
 
         plat::srand(31);
-        HeldFish held(*info);
-        CFishBase& fish = held.Fish();
+        Held held(*info);
+        CFishBase& fish = *held;
         EXPECT_EQ(fish.m_nSize, r.size) << label;
         fish.SetBounds(-85, 85, 30, -22, -41, 0);
         fish.m_fX = 10;
@@ -75,6 +51,8 @@ TEST(ModelSpeciesPartOne, EachSpeciesSwimsInItsClass) {
         info->draw(fish, SpeciesDrawArgs(r.species, noCao));
         EXPECT_EQ(sink.vertices.size(), r.vertices) << label;
         EXPECT_EQ(sink.modes.size(), static_cast<std::size_t>(sink.ends)) << label;
+        EXPECT_GE(sink.Count(ModelCall::Push), 1) << label << ": the frame pushed";
+        EXPECT_EQ(sink.Count(ModelCall::Pop), sink.Count(ModelCall::Push)) << label << ": every push popped";
         for (unsigned mode : sink.modes) EXPECT_EQ(mode, static_cast<unsigned>(GL_QUAD_STRIP)) << label;
         ExpectSkinInRange(sink.vertices, label);
         // Heading 0 swims toward -x, where the head leads by half the hull.

@@ -1,0 +1,71 @@
+#pragma once
+
+// For the Custom Background tests: the model with its shared flags and a
+// texture maker that hands out names 101, 102, ... without GL.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/MessageBox.h"
+#include "ui/CustomBackgroundModel.h"
+
+// Message boxes are recorded, not shown, whoever runs the tests; those left
+// by earlier tests in the same run are dropped.
+inline void RecordMessages() {
+    setenv("VANTREL_TEST_MESSAGES", "record", 1);
+    plat::TakeRecordedMessages();
+}
+
+class FakeTextures : public PictureTextures {
+public:
+    int LoadAdded(const std::string& path) override { return Load(path); }
+    int LoadRestored(const std::string& path) override { return Load(path); }
+    bool Delete(int texture) override {
+        if (!canDelete) return false;
+        deleted.push_back(texture);
+        return true;
+    }
+
+    int next = 101;
+    int loads = 0;
+    bool canDelete = true;
+    std::string failing;  // this path gives 0
+    std::vector<int> deleted;
+
+private:
+    int Load(const std::string& path) {
+        ++loads;
+        return path == failing ? 0 : next++;
+    }
+};
+
+struct Slideshow {
+    bool ownImage = false, stopOwnImages = false;
+    int curImageRow = -1;
+    FakeTextures textures;
+    CustomBackgroundModel model{{ownImage, stopOwnImages, curImageRow}, textures};
+
+    Slideshow() { RecordMessages(); }
+
+    // `rows` rows in `mode`, the interval typed, and own pictures switched on.
+    void Start(int rows, void (CustomBackgroundModel::*mode)(bool), const char* interval) {
+        AddRows(rows);
+        (model.*mode)(true);
+        model.SetIntervalText(interval);
+        model.OnOwnImage(true);
+    }
+    // Rows "/p/0.jpg" .. with textures 101, 102, ...
+    void AddRows(int count) {
+        for (int i = 0; i < count; ++i) model.AddImage("/p/" + std::to_string(i) + ".jpg");
+    }
+    // The row whose State reads "ON", -1 for none.
+    int OnRow() const {
+        const auto& rows = model.Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].on) return static_cast<int>(i);
+        return -1;
+    }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) model.OnTimer();
+    }
+};

@@ -1,0 +1,208 @@
+// The own pictures as GL textures, in an offscreen context: what Add makes,
+// each failure's message, and damaged or unusual picture files.
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+// The encoder's own code leaves some aggregate members to their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include "TempHome.h"
+#include "custom_background_test.h"
+#include "engine_test_gl.h"
+#include "platform/MessageBox.h"
+#include "ui/BackgroundPictures.h"
+
+namespace {
+
+// The test's context stands in for the main one; it stays current, so only
+// the requests to bind and release are counted.
+class FakeMainContext : public MainContext {
+public:
+    bool Exists() const override { return exists; }
+    bool MakeCurrent() override {
+        ++binds;
+        return bindable;
+    }
+    void Release() override { ++releases; }
+
+    bool exists = true, bindable = true;
+    int binds = 0, releases = 0;
+};
+
+struct Pictures {
+    TestGlContext gl;
+    FakeMainContext context;
+    BackgroundPictures textures{&context};
+    bool ownImage = false, stopOwnImages = false;
+    int curImageRow = -1;
+    CustomBackgroundModel model{{ownImage, stopOwnImages, curImageRow}, textures};
+
+    Pictures() { RecordMessages(); }
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<Bytes*>(context);
+    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+}
+
+// A picture of width × height in one colour, encoded as "png" or "bmp".
+Bytes Encoded(const char* format, int width, int height) {
+    const Bytes rgb(static_cast<std::size_t>(width) * height * 3, 0x80);
+    Bytes out;
+    if (std::string(format) == "png")
+        stbi_write_png_to_func(AppendBytes, &out, width, height, 3, rgb.data(), width * 3);
+    else
+        stbi_write_bmp_to_func(AppendBytes, &out, width, height, 3, rgb.data());
+    return out;
+}
+
+std::string DataFile(const char* name) {
+    const std::string here = __FILE__;
+    return here.substr(0, here.rfind("/unit/")) + "/data/" + name;
+}
+
+Bytes FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+GLint TexParameter(GLuint texture, GLenum name) {
+    GLint value = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
+    return value;
+}
+
+GLint LevelParameter(GLuint texture, GLenum name) {
+    GLint value = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, name, &value);
+    return value;
+}
+
+}  // namespace
+
+TEST(BackgroundPictures, AddMakesALinearClampedPowerOfTwoTexture) {
+    Pictures p;
+    if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    TempHome home;
+    const std::string path = home.root() + "/wide.png";
+    WriteFile(path, Encoded("png", 300, 100));
+
+    ASSERT_TRUE(p.model.AddImage(path));
+    const GLuint texture = static_cast<GLuint>(p.model.m_arrTextures[0]);
+    ASSERT_NE(texture, 0u);
+    EXPECT_EQ(p.context.binds, 1);
+    EXPECT_EQ(p.context.releases, 1);  // no context left current
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    EXPECT_EQ(TexParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    EXPECT_EQ(TexParameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+    EXPECT_EQ(TexParameter(texture, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
+    EXPECT_EQ(TexParameter(texture, GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+    EXPECT_EQ(LevelParameter(texture, GL_TEXTURE_WIDTH), 512);
+    EXPECT_EQ(LevelParameter(texture, GL_TEXTURE_HEIGHT), 128);
+    EXPECT_TRUE(plat::TakeRecordedMessages().empty());
+
+    // A removed picture that is not on screen is deleted in the main context.
+    p.model.OnRemoveImage(0);
+    EXPECT_FALSE(glIsTexture(texture));
+    EXPECT_EQ(p.context.releases, 2);
+}
+
+TEST(BackgroundPictures, EachFailureSaysWhyAndChangesNothing) {
+    TempHome home;
+    const std::string good = home.root() + "/good.png", text = home.root() + "/text.jpg";
+    WriteFile(good, Encoded("png", 8, 8));
+    WriteFile(text, Bytes{'h', 'e', 'l', 'l', 'o'});
+    const struct {
+        const char* name;
+        bool view, exists, bindable;
+        std::string path;
+        std::string message;
+        int releases;
+    } cases[] = {
+        {"no view", false, true, true, good, "Vantrel|未关联主窗口，无法加载纹理", 0},
+        {"no main context", true, false, true, good, "Vantrel|主OpenGL上下文无效", 0},
+        {"cannot bind", true, true, false, good, "Vantrel|绑定主上下文失败", 1},
+        {"not a picture", true, true, true, text, "Vantrel|纹理加载失败：unknown image type", 1},
+        {"missing file", true, true, true, home.root() + "/gone.png", "Vantrel|纹理加载失败：can't open file", 1},
+    };
+    for (const auto& c : cases) {
+        Pictures p;
+        if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+        p.context.exists = c.exists;
+        p.context.bindable = c.bindable;
+        if (!c.view) p.textures.SetContext(nullptr);
+        EXPECT_FALSE(p.model.AddImage(c.path)) << c.name;
+        EXPECT_TRUE(p.model.IsListEmpty()) << c.name;
+        EXPECT_EQ(p.model.m_arrTextures[0], 0) << c.name;
+        EXPECT_EQ(plat::TakeRecordedMessages(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(p.context.releases, c.releases) << c.name;
+    }
+}
+
+TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
+    TempHome home;
+    Bytes truncated = Encoded("png", 64, 64);
+    truncated.resize(truncated.size() / 2);
+    // A valid header declaring 60000 × 60000 pixels, then nothing.
+    Bytes huge = Encoded("png", 1, 1);
+    for (int i : {16, 20}) {
+        huge[i] = 0;
+        huge[i + 1] = 0;
+        huge[i + 2] = 0xEA;
+        huge[i + 3] = 0x60;
+    }
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool loads;
+    } cases[] = {
+        {"text.jpg", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'J', 'P', 'E', 'G'}, false},
+        {"truncated.png", truncated, false},
+        {"empty.png", Bytes{}, false},
+        {"huge.png", huge, false},
+        {"progressive.jpg", FileBytes(DataFile("progressive.jpg")), true},
+        {"interlaced.png", FileBytes(DataFile("interlaced.png")), true},
+        {"deep16.png", FileBytes(DataFile("deep16.png")), true},
+        {"plain.bmp", Encoded("bmp", 33, 17), true},
+    };
+    for (const auto& c : cases) {
+        Pictures p;
+        if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+        const std::string path = home.root() + "/" + c.name;
+        WriteFile(path, c.bytes);
+
+        EXPECT_EQ(p.model.AddImage(path), c.loads) << c.name;
+        std::vector<std::string> messages = plat::TakeRecordedMessages();
+        EXPECT_EQ(messages.size(), c.loads ? 0u : 1u) << c.name;
+        if (!c.loads && !messages.empty()) {
+            EXPECT_EQ(messages[0].rfind("Vantrel|纹理加载失败：", 0), 0u) << c.name << ": " << messages[0];
+        }
+
+        // The restore path: the loader's own box, then the path's.
+        p.model.AddImageFile(path);
+        EXPECT_EQ(p.model.Rows().size(), c.loads ? 2u : 0u) << c.name;
+        messages = plat::TakeRecordedMessages();
+        const std::vector<std::string> restoreFailure = {"Error|Failed to load texture",
+                                                         "Vantrel|(" + path + ")image loading error."};
+        EXPECT_EQ(messages, c.loads ? std::vector<std::string>{} : restoreFailure) << c.name;
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c.name;
+    }
+}

@@ -22,10 +22,16 @@ add_custom_command(
   VERBATIM)
 add_custom_target(vantrel_asset_table DEPENDS ${VANTREL_RCAD_BLOB})
 
+# embed_file(<assembler source> <macro> <file>): the source's .incbin takes
+# the file's path from the macro and is assembled again when the file changes.
+function(embed_file source macro file)
+  set_source_files_properties(${source} PROPERTIES
+    OBJECT_DEPENDS ${file}
+    COMPILE_DEFINITIONS "${macro}=\"${file}\"")
+endfunction()
+
 set(RCAD_BLOB_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/RcadBlob.S)
-set_source_files_properties(${RCAD_BLOB_SOURCE} PROPERTIES
-  OBJECT_DEPENDS ${VANTREL_RCAD_BLOB}
-  COMPILE_DEFINITIONS "RCAD_BLOB_PATH=\"${VANTREL_RCAD_BLOB}\"")
+embed_file(${RCAD_BLOB_SOURCE} RCAD_BLOB_PATH ${VANTREL_RCAD_BLOB})
 # An object library: its object joins every program that links it, whatever
 # the link order, so the table's symbols are always found.
 add_library(vantrel_assets OBJECT ${RCAD_BLOB_SOURCE})

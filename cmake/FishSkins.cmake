@@ -12,5 +12,5 @@ set_target_properties(fishgallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 
 # The generator paints the same bytes on every run.
 add_test(NAME assetgen.same_bytes_twice
-  COMMAND ${CMAKE_COMMAND} -DASSETGEN=$<TARGET_FILE:assetgen> -DOUT=${CMAKE_BINARY_DIR}/assets-again
-          -DBUILT=${VANTREL_RCAD_BLOB} -P ${CMAKE_SOURCE_DIR}/cmake/SameAssetsTwice.cmake)
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:assetgen> -DOUT=${CMAKE_BINARY_DIR}/assets-again
+          -DMADE=rcad.bin -DBUILT=${VANTREL_RCAD_BLOB} -P ${CMAKE_SOURCE_DIR}/cmake/SameAssetsTwice.cmake)

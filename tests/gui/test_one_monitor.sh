@@ -90,13 +90,13 @@ press_tool F3 1035 158
 open_menu 300 200 menu-settings
 xdotool mousemove 360 462 sleep 0.2 click 1   # the seventh entry
 wait_ticks $(( $(status ticks) + 2 ))
-dlg=$(xdotool search --onlyvisible --name '^Aquarium Settings$' 2>/dev/null | head -n 1 || true)
+dlg=$(xdotool search --onlyvisible --name '^Vantrel - Settings$' 2>/dev/null | head -n 1 || true)
 check "Aquarium Settings shown" test -n "$dlg"
 check "the tool in use before is back (got $(status tool))" test "$(status tool)" = 1035
 check "nothing else shown ($(visible_windows | tr '\n' ';'))" \
-    test "$(visible_windows | tr '\n' ';')" = "Aquarium Settings;Monitor 1 (Primary);"
+    test "$(visible_windows | tr '\n' ';')" = "Monitor 1 (Primary);Vantrel - Settings;"
 check "the dialog is above the display window" stacked_above "$dlg" "$wid"
-check "the dialog has the focus (got $(focused_name))" test "$(focused_name)" = "Aquarium Settings"
+check "the dialog has the focus (got $(focused_name))" test "$(focused_name)" = "Vantrel - Settings"
 shot dialog
 if with_wm; then
     # Closed by the manager's close command, the dialog hides and the keys

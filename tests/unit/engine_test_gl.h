@@ -10,7 +10,12 @@
 
 class TestGlContext {
 public:
-    explicit TestGlContext(int width = kWidth, int height = kHeight) {
+    // The driver's first choice of colour buffer may hold 5-6-5 bits; Exact
+    // asks for at least eight bits a channel, for pictures whose colours
+    // must come out as drawn.
+    enum class Colour { Any, Exact };
+
+    explicit TestGlContext(int width = kWidth, int height = kHeight, Colour colour = Colour::Any) {
         m_lib = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
         if (!m_lib) return;
         auto getProc = reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(dlsym(m_lib, "eglGetProcAddress"));
@@ -33,8 +38,10 @@ public:
         EGLint major = 0, minor = 0;
         if (m_display == EGL_NO_DISPLAY || !initialize(m_display, &major, &minor)) return;
         bindApi(EGL_OPENGL_API);
+        const EGLint bits = colour == Colour::Exact ? 8 : 0;
         const EGLint attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                                     EGL_DEPTH_SIZE, 16, EGL_NONE};
+                                     EGL_DEPTH_SIZE, 16, EGL_RED_SIZE, bits, EGL_GREEN_SIZE, bits,
+                                     EGL_BLUE_SIZE, bits, EGL_NONE};
         EGLConfig config = nullptr;
         EGLint found = 0;
         if (!chooseConfig(m_display, attributes, &config, 1, &found) || found == 0) return;

@@ -156,12 +156,8 @@ private:
     VertexSink* m_previous;
 };
 
-}  // namespace
-
-Shot ShootFish(CFishArray& fish, const DrawArgs& args, GLuint skin, FishView view, int width, int height) {
-    const Box box = MeasureFish(fish, args);
-    BeginShot(width, height);
-    PlaceCamera(box, view, width, height);
+// The posed fish with its skin, through the camera in place; fog ends with it.
+void DrawTextured(CFishArray& fish, const DrawArgs& args, GLuint skin) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, skin);
@@ -169,6 +165,15 @@ Shot ShootFish(CFishArray& fish, const DrawArgs& args, GLuint skin, FishView vie
     DrawPosed(fish, args);
     glDisable(GL_FOG);
     glDisable(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+Shot ShootFish(CFishArray& fish, const DrawArgs& args, GLuint skin, FishView view, int width, int height) {
+    const Box box = MeasureFish(fish, args);
+    BeginShot(width, height);
+    PlaceCamera(box, view, width, height);
+    DrawTextured(fish, args, skin);
     return ReadShot(width, height);
 }
 
@@ -203,6 +208,18 @@ Shot ShootSwimming(CFishArray& fish, const DrawArgs& args, GLuint skin, int fram
     glDisable(GL_FOG);
     glDisable(GL_TEXTURE_2D);
     return ReadShot(width, height);
+}
+
+void DrawFishSide(CFishArray& fish, const DrawArgs& args, GLuint skin, int x, int y, int width, int height) {
+    const Box box = MeasureFish(fish, args);
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    PlaceCamera(box, FishView::Side, width, height);
+    glDisable(GL_FOG);
+    DrawTextured(fish, args, skin);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 Shot ShootSkinLayout(CFishArray& fish, const DrawArgs& args, GLuint skin, int width, int height) {

@@ -29,6 +29,11 @@ Shot ShootFish(CFishArray& fish, const DrawArgs& args, GLuint skin, FishView vie
 // bend, variant transforms and all.
 Shot ShootSwimming(CFishArray& fish, const DrawArgs& args, GLuint skin, int frames, int width, int height);
 
+// The fish from the side, in its own colours (no fog), fitted into the
+// viewport (x, y, width, height) of the current framebuffer and drawn over
+// what is there.
+void DrawFishSide(CFishArray& fish, const DrawArgs& args, GLuint skin, int x, int y, int width, int height);
+
 // The skin image with every primitive the fish draws outlined where it
 // takes its texture from.
 Shot ShootSkinLayout(CFishArray& fish, const DrawArgs& args, GLuint skin, int width, int height);

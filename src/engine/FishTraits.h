@@ -99,6 +99,7 @@ struct FishTraits {
     float speedMin = 0.1f;
     float speedMax = 0.3f;
     YawRange yawRange = YawRange::Clamp;
+    bool randomTurnDropsDraw = true;  // TurnYaw's random turn draws a number it drops first
     float wallPushBack = 2.0f;  // how far inside the x limit a side-wall turn puts the fish
     float boundsInsetX = 0.0f;  // SetBounds narrows the x range by this on both sides
     bool boundsClearWall = false;

@@ -191,6 +191,15 @@ TEST(ModelModel09, AWrapDrawsANewRhythm) {
     }
 }
 
+TEST(ModelModel09, TheSecondDorsalsLastFiveRaysHaveNoWaveOfTheirOwn) {
+    CFishModel09 fish = MakeFish();
+    fish.m_wave[4].phase = 1.0f;
+    CFishModel09::Waves w{};
+    fish.Animate(w);
+    EXPECT_NE(w.secondDorsal[26], 0.0f);
+    for (int i = 27; i < 32; ++i) EXPECT_EQ(w.secondDorsal[i], 0.0f) << "ray " << i;
+}
+
 TEST(ModelModel09, TheMouthFlipsOnItsOwnTimer) {
     CFishModel09 fish = MakeFish();
     fish.m_wave[1].tick = 0;
@@ -199,12 +208,16 @@ TEST(ModelModel09, TheMouthFlipsOnItsOwnTimer) {
         const int period = fish.m_nMouthPeriod;
         int calls = 0;
         CFishModel09::Waves w{};
+        std::vector<int> n;
         while (fish.m_bFinFlag == before && calls < 50) {
+            if (fish.m_wave[1].tick == period + 1) n = PeekRandom(36 + flip, 1);  // the flip draws first
             w = {};
             fish.Animate(w);
             ++calls;
         }
         EXPECT_EQ(calls, period + 2) << "flip " << flip;
+        ASSERT_EQ(n.size(), 1u);
+        EXPECT_EQ(fish.m_nMouthPeriod, n[0] % 20 + 15) << "a new period at every flip";
         EXPECT_GE(calls, 17);
         EXPECT_LE(calls, 36);
         if (before == 0) {
@@ -327,11 +340,15 @@ TEST(ModelModel09, DrawLeavesTheModelviewMatrixAsFound) {
     glLoadIdentity();
     glTranslatef(3, 4, -50);
     float before[16], after[16];
+    GLint depthBefore = 0, depthAfter = 0;
     glGetFloatv(GL_MODELVIEW_MATRIX, before);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
     for (int kind : {0, 1, 13}) {
         CFishModel09 fish = MakeFish();
         fish.Draw(kind);
         glGetFloatv(GL_MODELVIEW_MATRIX, after);
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthAfter);
+        EXPECT_EQ(depthAfter, depthBefore) << "kind " << kind;
         for (int i = 0; i < 16; ++i) EXPECT_EQ(after[i], before[i]) << "kind " << kind << " element " << i;
     }
 }

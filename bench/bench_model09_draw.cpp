@@ -2,30 +2,19 @@
 // software OpenGL: the CPU time of the call, the calls alone and with the
 // rasteriser's work finished. Prints numbers; asserts nothing.
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
 #include "../tests/unit/engine_test_gl.h"
+#include "tank_camera.h"
 #include "models/FishModel09.h"
 #include "platform/Random.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void SetCamera() {
-    glViewport(0, 0, 800, 600);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, 800.0 / 600.0, 1.0, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(0, 0, -1, 0, 0, -500, 0, 1, 0);
-    glEnable(GL_DEPTH_TEST);
-}
 
 }  // namespace
 
@@ -35,7 +24,7 @@ int main() {
         std::printf("no offscreen OpenGL context\n");
         return 0;
     }
-    SetCamera();
+    SetTankCamera(800, 600);
     plat::srand(1);
     CFishModel09 fish;
     fish.SetBounds(-85, 85, 30, -22, -41, 0);

@@ -238,11 +238,12 @@ constexpr FinKey kSecondDorsalOutline[] = {
     {0, -0.036f, -0.006f, 0.212f}, {8, 0.035f, -0.006f, 0.213f}, {16, 0.105f, -0.006f, 0.19f},
     {24, 0.185f, -0.006f, 0.15f},  {28, 0.232f, -0.006f, 0.108f}, {31, 0.266f, -0.006f, 0.047f}};
 
-constexpr FinKey kPectoralBase[] = {{0, -0.262f, -0.098f, 0.03f}, {35, -0.245f, -0.098f, -0.045f}};
+// A rounded fan on a short root just behind the gill cover.
+constexpr FinKey kPectoralBase[] = {{0, -0.29f, -0.1f, 0.026f}, {35, -0.27f, -0.1f, -0.04f}};
 constexpr FinKey kPectoralOutline[] = {
-    {0, -0.282f, -0.112f, 0.066f}, {6, -0.225f, -0.165f, 0.066f},  {14, -0.14f, -0.212f, 0.032f},
-    {20, -0.1f, -0.231f, -0.02f},  {27, -0.122f, -0.214f, -0.092f}, {32, -0.19f, -0.17f, -0.138f},
-    {35, -0.24f, -0.122f, -0.143f}};
+    {0, -0.287f, -0.108f, 0.04f},   {6, -0.222f, -0.16f, 0.068f},   {14, -0.14f, -0.21f, 0.044f},
+    {20, -0.099f, -0.231f, -0.012f}, {27, -0.116f, -0.216f, -0.086f}, {32, -0.182f, -0.17f, -0.143f},
+    {35, -0.262f, -0.116f, -0.062f}};
 
 constexpr FinKey kPelvicBase[] = {{0, -0.272f, -0.018f, -0.16f}, {31, -0.222f, -0.04f, -0.165f}};
 constexpr FinKey kPelvicOutline[] = {

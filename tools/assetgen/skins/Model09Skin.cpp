@@ -46,7 +46,7 @@ void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
     spiny.spiny = true;
     PaintFin(canvas, layout::kDorsal, spiny, look);
     PaintFin(canvas, layout::kSecondDorsal, {0.3f, -1.0f, 16.0f}, look);
-    PaintFin(canvas, layout::kPectoral, {0.15f, 0.55f, 14.0f}, look);
+    PaintFin(canvas, layout::kPectoral, {0.0f, 0.6f, 14.0f}, look);
     PaintFin(canvas, layout::kTail, {-0.25f, 0.45f, 18.0f}, TailLook(look));
     PaintFin(canvas, layout::kPelvic, {-0.1f, 1.3f, 7.0f}, look);
     PaintFin(canvas, layout::kAnal, {0.1f, 1.6f, 12.0f}, look);

@@ -196,7 +196,7 @@ const SpeciesLook kLooks[] = {
            13801}},
     // Humpback snapper: silver with a black spot below the second dorsal fin, yellow fins.
     {139, {0x6a6a78, 0xc8c8d0, 0xf8f8fa, 0, 0xf0d060, 0xf8e8a0, 0, 0, 0xd03030, 0.3f, 0.012f, 0,
-           {L{M::Spots, 0x0c0c0c, 0.03f, 1.0f, 0.55f, 0.75f, 0.62f, 0.72f}, L{}, L{}},
+           {L{M::Band, 0x0c0c0c, 0, 0, 0.5f, 0.7f, 0.63f, 0.71f}, L{}, L{}},
            13901}},
     // Peacock grouper: blue-black with electric blue ringed spots, pale bars behind.
     {140, {0x101828, 0x203048, 0x405070, 0, 0x182438, 0x5ab0f8, 0, 0, 0xe0a030, 0.2f, 0.0f, 0,

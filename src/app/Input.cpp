@@ -4,6 +4,7 @@
 #include "app/AquariumView.h"
 #include "app/DisplayCanvas.h"
 #include "ui/Artwork.h"
+#include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"
 #include "ui/OwnerDrawMenu.h"
 #include "platform/Windowing.h"

@@ -16,7 +16,6 @@ constexpr int kMetal = 272;
 const CSkinnedDialog::Skin kSettingsSkin{"Vantrel - Settings", " Settings(V2.0)", 50, 634, 255, kMetal};
 const CSkinnedDialog::Skin kBackgroundSkin{"Vantrel - Custom Backgrounds", "Custom Backgrounds(V2.0)", 50, 305, 143,
                                            kMetal};
-const CSkinnedDialog::Skin kMusicSkin{"Vantrel  - Custom Music", "Custom Music(V2.0)", 50, 309, 149, kMetal};
 const CSkinnedDialog::Skin kAddFishSkin{"Vantrel - Add/Delete Fish", " Add/Delete Fish(V2.0)", 60, 256, 270, 0};
 
 wxPoint LinkAt(int x, int y) { return DluRect(x, y, 0, 0).GetPosition(); }
@@ -55,10 +54,6 @@ CCustomBackgroundDlg::CCustomBackgroundDlg(wxWindow* parent)
     : CModelessDialog(parent, kBackgroundSkin, LinkAt(6, 134)) {}
 
 void CCustomBackgroundDlg::OnTick() { g_bOwnImage = false; }
-
-CCustomMusicDlg::CCustomMusicDlg() : CModelessDialog(nullptr, kMusicSkin, LinkAt(7, 137)) {}
-
-void CCustomMusicDlg::OnTick() { g_bCustomMusicOn = false; }
 
 CAddFishDlg::CAddFishDlg() : CSkinnedDialog(nullptr, kAddFishSkin), m_link(MakeLink(this, LinkAt(3, 260))) {
     CentreOnScreen();

@@ -57,16 +57,6 @@ protected:
     void OnEnterKey() override {}
 };
 
-class CCustomMusicDlg : public CModelessDialog {
-public:
-    CCustomMusicDlg();
-
-protected:
-    void OnTick() override;  // an empty list turns the user's music off
-    void OnEscapeKey() override { OnCloseBox(); }
-    void OnEnterKey() override {}
-};
-
 // Add/Delete Fish, run modally from the menu. Enter and the close box end
 // it as OK (which will save the counts), Esc ends it without saving.
 class CAddFishDlg : public CSkinnedDialog {

@@ -3,6 +3,7 @@
 #include "app/AquariumApp.h"
 #include "app/AquariumView.h"
 #include "app/DisplayCanvas.h"
+#include "ui/AddFishDlg.h"
 #include "ui/Artwork.h"
 #include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"

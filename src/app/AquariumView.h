@@ -108,6 +108,7 @@ public:
     void OnFishDrawn(float, float, float, int, int) {}
     void SeparateFish();
     void AutoFeed();
+    void DrawFoodDrops();
     float PickWorldX();
     float PickWorldY();
     void PickFishLow();

@@ -91,13 +91,7 @@ void CAquariumView::DrawBackground() {
 
     // The food drops once more, under the background's stretch: a second
     // sink step per frame, and a second count of the automatic feeding.
-    for (CFishFood& drop : m_food) {
-        if (!drop.IsActive()) continue;
-        glPushMatrix();
-        drop.Draw();
-        glPopMatrix();
-    }
-    AutoFeed();
+    DrawFoodDrops();
 
     // Cross-fade: the previous picture laid over the current one, fading out.
     if (previous) {

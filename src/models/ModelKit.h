@@ -221,6 +221,7 @@ struct FinPart {
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
     bool paired = false;
+    bool mirrorKeepsWave = false;  // the mirror's wave moves toward +y as the stored fin's does
 
     FinPart& OnSegments(const float* perColumn) {
         segments = perColumn;
@@ -243,6 +244,13 @@ struct FinPart {
     }
     FinPart& Paired() {
         paired = true;
+        return *this;
+    }
+    // A pair whose mirror takes the wave unmirrored: one fin closes on the
+    // body while the other opens.
+    FinPart& PairedSameWave() {
+        paired = true;
+        mirrorKeepsWave = true;
         return *this;
     }
 };

@@ -29,6 +29,16 @@ const SpeciesLook kLooks[] = {
     {12, {0xb08020, 0xf0c850, 0xfff0c0, 0xf08a20, 0xe8c060, 0xfff0d0, 0, 0, 0xc03020, 0.5f, 0.01f, 0,
           {L{M::Bars, 0xc89a40, 0.22f, 4.0f, -0.1f, 1.1f, 0.04f, 0.96f}, L{}, L{}},
           1201}},
+    // Stickleback: olive back, silvery flanks with a row of bony plates, dusky saddles.
+    {4, {0x4a5630, 0x9ea47e, 0xe8e8da, 0, 0xc0c0a4, 0x6a6a50, 0, 0, 0xc8b060, 0.7f, 0.0f, 0,
+         {L{M::Bars, 0x747a5a, 0.3f, 26.0f, 0.22f, 0.78f, 0.12f, 0.8f},
+          L{M::Blotches, 0x2e3820, 0.05f, 0.35f, 0.55f, 1.1f}, L{}},
+         401}},
+    // Stickleback male in breeding dress: blue-green back, a scarlet throat and belly, blue eyes.
+    {16, {0x1e3a34, 0x5a7866, 0xd8452c, 0, 0xb0b8a8, 0x4a5a4a, 0, 0, 0x3aa8e0, 0.7f, 0.0f, 0,
+          {L{M::Band, 0xe0381e, 0, 0, -0.2f, 0.42f, 0.0f, 0.62f},
+           L{M::Bars, 0x4a6a58, 0.3f, 26.0f, 0.35f, 0.78f, 0.12f, 0.8f}, L{}},
+          1601}},
     // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
     {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
          {L{M::Band, 0x070a18, 0, 0, 0.62f, 0.86f, 0.15f, 0.88f}, L{M::Band, 0x070a18, 0, 0, 0.26f, 0.5f, 0.42f, 0.86f},
@@ -257,6 +267,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishAsiaArowana", PaintAsiaArowanaSkin},
     {"CFishBenizake", PaintBenizakeSkin},
     {"CFishBlueTang", PaintBlueTangSkin},
+    {"CFishHariyoM", PaintHariyoMSkin},
     {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},

@@ -128,6 +128,12 @@ public:
     void FlapFin1Long(float* out, int n) { FlapFin(out, n, 1, {false, true, 0, false}, kRandomFlapLimit); }
     void FillFinRamp2Long(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 0, false}); }
     void FillFinRamp2Short(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 2, false}); }
+    // The mouth of the small-mouthed fish: i x amp of slot 1, unsized, and
+    // the flag flipping on every 52nd flap.
+    static constexpr FinRamp kMouthRamp = {true, false, 0, false};
+    static constexpr int kMouthFlapLimit = 50;
+    void FillFinRamp1(float* out, int n) { FillFinRamp(out, n, 1, kMouthRamp); }
+    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, kMouthRamp, kMouthFlapLimit); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);

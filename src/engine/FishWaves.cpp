@@ -44,7 +44,7 @@ void CFishBase::SetWaveParams(float speedTarget, float, float, bool finFlag) {
         const WaveParam& p = set.params[i];
         WaveOsc& w = m_wave[p.slot];
         w.freq = p.freq;
-        w.amp = p.ampScaled ? p.amp * m : p.amp;
+        if (p.setsAmp) w.amp = p.ampScaled ? p.amp * m : p.amp;
         w.step = p.stepScaled ? p.step * m : p.step;
     }
 }

@@ -135,7 +135,23 @@ void EmitFinPair(CFishBase& fish, const MeshGrid<C, 2>& fin, int columns, float 
 enum class BandOrder {
     SideAfterSide,  // every band on the stored side, then all of them mirrored
     BandByBand,     // each band on the stored side, then that band mirrored
+    WholeRing,      // the table goes all the way round: every band once, unmirrored
 };
+
+// Calls emit(band, mirror) for the bands between `rows` rows, in the given
+// order.
+template <class Emit>
+void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
+    if (order == BandOrder::WholeRing) {
+        for (std::size_t band = 0; band + 1 < rows; ++band) emit(band, false);
+    } else if (order == BandOrder::BandByBand) {
+        for (std::size_t band = 0; band + 1 < rows; ++band)
+            for (bool mirror : {false, true}) emit(band, mirror);
+    } else {
+        for (bool mirror : {false, true})
+            for (std::size_t band = 0; band + 1 < rows; ++band) emit(band, mirror);
+    }
+}
 
 // A part that sits on one segment, such as a jaw or the eyes: the bend is
 // set once, then every band between neighbouring rows of the table goes out
@@ -156,33 +172,26 @@ void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, fl
                       return col;
                   });
     };
-    if (order == BandOrder::BandByBand) {
-        for (std::size_t band = 0; band + 1 < R; ++band)
-            for (bool mirror : {false, true}) emit(band, mirror);
-    } else {
-        for (bool mirror : {false, true})
-            for (std::size_t band = 0; band + 1 < R; ++band) emit(band, mirror);
-    }
+    ForEachBand(R, order, emit);
 }
 
 // A body of bands between neighbouring rows of the table, column c on
-// segment c: each band on the stored side and then mirrored, every point of
-// column c bent by bend[c] and swaying sideways by sway[c] x swayScale, so
-// both halves move together.
+// segment c: each band on the stored side and then mirrored (or every band,
+// then all mirrored), every point of column c bent by bend[c] and swaying
+// sideways by sway[c] x swayScale, so both halves move together.
 template <std::size_t C, std::size_t R>
 void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, const float* bend, const float* sway,
-                   float swayScale = 1.0f) {
-    for (std::size_t band = 0; band + 1 < R; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
-                      mirror, [&](int c) {
-                          StripColumn col;
-                          col.angle = bend[c];
-                          col.first.y = col.second.y = sway[c] * swayScale;
-                          return col;
-                      });
-        }
-    }
+                   float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand) {
+    const auto emit = [&](std::size_t band, bool mirror) {
+        EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+                  mirror, [&](int c) {
+                      StripColumn col;
+                      col.angle = bend[c];
+                      col.first.y = col.second.y = sway[c] * swayScale;
+                      return col;
+                  });
+    };
+    ForEachBand(R, order, emit);
 }
 
 // One fin of two-point columns and how it moves, as one row of a Draw:

@@ -24,6 +24,8 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishShovelNoseMesh.h"
+#include "models/FishZatouMesh.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -51,6 +53,8 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel03", FishModel03Skin::kAll),
         Layout("CFishModel04", FishModel04Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
+        Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
+        Layout("CFishZatou", FishZatouSkin::kAll),
     };
     return layouts;
 }

@@ -243,6 +243,19 @@ const SpeciesLook kLooks[] = {
            {L{M::Band, 0x3a90f0, 0, 0, 0.62f, 0.66f, 0.05f, 0.24f}, L{M::Band, 0x3a90f0, 0, 0, 0.45f, 0.49f, 0.05f, 0.24f},
             L{}},
            14901}},
+    // Humpback whale: blue-black back, white grooved throat and belly, white
+    // flippers, flukes black above with white below.
+    {85, {0x161c26, 0x2a3442, 0xe4e6e2, 0, 0xeceeea, 0x3a4250, 0x14181e, 0xe8eae6, 0x101010, 0.0f, 0.0f, 0,
+          {L{M::Blotches, 0x10141a, 0.05f, 0.25f, 0.3f, 0.55f, 0.3f, 1.0f}, L{}, L{}},
+          8501}},
+    // Guitarfish: sandy brown with small pale spots, a white belly.
+    {86, {0x8a6a48, 0xb09070, 0xf0ece4, 0, 0xa88a68, 0xc8b090, 0, 0, 0x404030, 0.3f, 0.0f, 0,
+          {L{M::Spots, 0xe8dcc0, 0.006f, 0.55f, -1.0f, 2.0f}, L{M::Spots, 0x5a4430, 0.004f, 0.3f, -1.0f, 2.0f}, L{}},
+          8601}},
+    // A darker shovelnose with bold pale spots ringed in brown.
+    {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
+          {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
+          9901}},
 };
 
 struct ClassPainter {
@@ -262,6 +275,8 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
     {"CFishModel09", PaintModel09Skin},
+    {"CFishShovelNose", PaintShovelNoseSkin},
+    {"CFishZatou", PaintZatouSkin},
 };
 
 const SkinLook* LookOf(int species) {

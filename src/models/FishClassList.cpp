@@ -12,6 +12,7 @@
 #include "models/FishModel03.h"
 #include "models/FishModel04.h"
 #include "models/FishModel09.h"
+#include "models/FishRantyu.h"
 #include "models/FishShovelNose.h"
 #include "models/FishZatou.h"
 
@@ -43,6 +44,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
+    add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
 }
 
 void InstallBuiltInFishClasses() {

@@ -140,6 +140,14 @@ constexpr MeshGrid<C, R> Textured(const MeshPosition (&p)[C][R], const MeshNorma
     return g;
 }
 
+// A variant's reshaped part: move(c, point) changes point `row` of each
+// column c in place; every point keeps its skin coordinate, so the skin
+// stretches with the shape (a longer tail, a fringed edge).
+template <std::size_t C, std::size_t R, class Move>
+constexpr MeshGrid<C, R> Reshaped(MeshGrid<C, R> grid, std::size_t row, Move move) {
+    for (std::size_t c = 0; c < C; ++c) move(static_cast<int>(c), grid.at[c][row]);
+    return grid;
+}
 
 // A body whose middle columns share one cross-section: each lofted column
 // is its x, half-width, top and bottom, and ring point k of it sits at

@@ -210,6 +210,7 @@ struct FinPart {
     const float* segments = nullptr;
     bool sways = false;
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
+    float swayScale = 1.0f;     // the sway array's values times this (the size, for an unsized sway)
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
@@ -219,13 +220,15 @@ struct FinPart {
         segments = perColumn;
         return *this;
     }
-    FinPart& Sways() {
+    FinPart& Sways(float scale = 1.0f) {
         sways = true;
+        swayScale = scale;
         return *this;
     }
-    FinPart& SwaysAt(float bodySegment) {
+    FinPart& SwaysAt(float bodySegment, float scale = 1.0f) {
         sways = true;
         swaySegment = bodySegment;
+        swayScale = scale;
         return *this;
     }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {

@@ -256,6 +256,15 @@ const SpeciesLook kLooks[] = {
     {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
           {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
           9901}},
+    // Lionhead: red-orange all over, a deeper red hood, clear orange fins.
+    {89, {0xc82a10, 0xf06018, 0xf8b070, 0xb01a10, 0xf07a30, 0xf8c090, 0, 0, 0x202020, 0.55f, 0.012f, 0,
+          {L{}, L{}, L{}},
+          8901}},
+    // Red-and-white lionhead: white with red patches over the back and the
+    // hood, white fins.
+    {94, {0xe8e4dc, 0xf4f0ea, 0xfcfaf6, 0xd02818, 0xf0ece4, 0xfaf6f0, 0, 0, 0x202020, 0.6f, 0.012f, 0,
+          {L{M::Blotches, 0xd8301a, 0.05f, 0.5f, 0.35f, 1.1f, 0.0f, 0.8f}, L{}, L{}},
+          9401}},
 };
 
 struct ClassPainter {
@@ -275,6 +284,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
     {"CFishModel09", PaintModel09Skin},
+    {"CFishRantyu", PaintRantyuSkin},
     {"CFishShovelNose", PaintShovelNoseSkin},
     {"CFishZatou", PaintZatouSkin},
 };

@@ -24,6 +24,7 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishNeonTetraMesh.h"
 #include "models/FishRantyuMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
@@ -54,6 +55,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel03", FishModel03Skin::kAll),
         Layout("CFishModel04", FishModel04Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
+        Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
         Layout("CFishRantyu", FishRantyuSkin::kAll),
         Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
         Layout("CFishZatou", FishZatouSkin::kAll),

@@ -243,6 +243,22 @@ const SpeciesLook kLooks[] = {
            {L{M::Band, 0x3a90f0, 0, 0, 0.62f, 0.66f, 0.05f, 0.24f}, L{M::Band, 0x3a90f0, 0, 0, 0.45f, 0.49f, 0.05f, 0.24f},
             L{}},
            14901}},
+    // Neon tetra: olive back, the electric-blue stripe from the eye to the
+    // adipose fin over a red rear belly, clear fins.
+    {84, {0x4a5040, 0x9aa094, 0xe8ecea, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
+          {L{M::Band, 0x10c0ff, 0, 0, 0.55f, 0.7f, 0.1f, 0.82f}, L{M::Band, 0xe01828, 0, 0, 0.04f, 0.5f, 0.52f, 1.05f},
+           L{}},
+          8401}},
+    // Cardinal tetra: the blue stripe over red along the whole lower flank.
+    {92, {0x3a4038, 0x8a9088, 0xe01828, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
+          {L{M::Band, 0x18b0ff, 0, 0, 0.56f, 0.72f, 0.1f, 0.9f}, L{M::Band, 0xd81020, 0, 0, 0.0f, 0.54f, 0.08f, 1.05f},
+           L{}},
+          9201}},
+    // Rummy-nose tetra: silver, a blood-red snout, the tail barred black and
+    // white.
+    {93, {0x7a8478, 0xd0d8d0, 0xf4f4f0, 0xd81c1c, 0xe0e4e0, 0xf0f0ec, 0xf4f4f0, 0x141414, 0xc02020, 0.85f, 0.008f, 0,
+          {L{M::Band, 0x6a7468, 0, 0, 0.5f, 0.56f, 0.2f, 0.95f}, L{}, L{}},
+          9301}},
     // Humpback whale: blue-black back, white grooved throat and belly, white
     // flippers, flukes black above with white below.
     {85, {0x161c26, 0x2a3442, 0xe4e6e2, 0, 0xeceeea, 0x3a4250, 0x14181e, 0xe8eae6, 0x101010, 0.0f, 0.0f, 0,
@@ -284,6 +300,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
     {"CFishModel09", PaintModel09Skin},
+    {"CFishNeonTetra", PaintNeonTetraSkin},
     {"CFishRantyu", PaintRantyuSkin},
     {"CFishShovelNose", PaintShovelNoseSkin},
     {"CFishZatou", PaintZatouSkin},

@@ -131,6 +131,10 @@ public:
     void FillFinRamp2Short(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 2, false}); }
     // A jaw's ramp i x amp, without the size, from slot 1.
     void FillFinRamp1(float* out, int n) { FillFinRamp(out, n, 1, kRisingRamp); }
+    // The mouth of the small-mouthed fish: that ramp, the flag flipping on
+    // every 52nd flap.
+    static constexpr int kMouthFlapLimit = 50;
+    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, kRisingRamp, kMouthFlapLimit); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);

@@ -138,6 +138,7 @@ enum class BandOrder {
     SideAfterSide,  // every band on the stored side, then all of them mirrored
     BandByBand,     // each band on the stored side, then that band mirrored
     StoredSide,     // the stored side alone: a part in the midplane
+    WholeRing,      // the table goes all the way round: every band once, unmirrored
 };
 
 // Calls emit(band, mirrored) for the bands between neighbouring rows of an
@@ -150,7 +151,7 @@ void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
         return;
     }
     for (bool mirror : {false, true}) {
-        if (mirror && order == BandOrder::StoredSide) return;
+        if (mirror && (order == BandOrder::StoredSide || order == BandOrder::WholeRing)) return;
         for (std::size_t band = 0; band + 1 < rows; ++band) emit(band, mirror);
     }
 }
@@ -217,6 +218,7 @@ struct FinPart {
     const float* segments = nullptr;
     bool sways = false;
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
+    float swayScale = 1.0f;     // the sway array's values times this (the size, for an unsized sway)
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
@@ -227,13 +229,15 @@ struct FinPart {
         segments = perColumn;
         return *this;
     }
-    FinPart& Sways() {
+    FinPart& Sways(float scale = 1.0f) {
         sways = true;
+        swayScale = scale;
         return *this;
     }
-    FinPart& SwaysAt(float bodySegment) {
+    FinPart& SwaysAt(float bodySegment, float scale = 1.0f) {
         sways = true;
         swaySegment = bodySegment;
+        swayScale = scale;
         return *this;
     }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {

@@ -25,6 +25,10 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishNeonTetraMesh.h"
+#include "models/FishRantyuMesh.h"
+#include "models/FishShovelNoseMesh.h"
+#include "models/FishZatouMesh.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -53,6 +57,10 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel03", FishModel03Skin::kAll),
         Layout("CFishModel04", FishModel04Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
+        Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
+        Layout("CFishRantyu", FishRantyuSkin::kAll),
+        Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
+        Layout("CFishZatou", FishZatouSkin::kAll),
     };
     return layouts;
 }

@@ -16,6 +16,10 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishNeonTetraMesh.h"
+#include "models/FishRantyuMesh.h"
+#include "models/FishShovelNoseMesh.h"
+#include "models/FishZatouMesh.h"
 #include "models_test_util.h"
 
 namespace {
@@ -82,6 +86,16 @@ const ModelRow kRows[] = {
     {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
      {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
+    {"CFishNeonTetra", FishModel::NeonTetra, {84, 92, 93}, true, 2, 4, 0.2f, 838, {-0.5f, -0.224f, -0.235f},
+     {0.499f, 0.224f, 0.235f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNeonTetraSkin::kAll),
+     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishZatou", FishModel::Zatou, {85}, true, 2, 4, 0.2f, 598, {-0.5f, -0.295f, -0.1466f},
+     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}},
+    {"CFishShovelNose", FishModel::ShovelNose, {86, 99}, true, 2, 4, 0.2f, 412, {-0.5f, -0.1721f, -0.1037f},
+     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}},
+    {"CFishRantyu", FishModel::Rantyu, {89, 94}, true, 2, 4, 0.2f, 972, {-0.5f, -0.27f, -0.297f},
+     {0.5f, 0.27f, 0.298f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRantyuSkin::kAll),
+     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}},
 };
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }

@@ -24,5 +24,9 @@ Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);
+Image PaintNeonTetraSkin(const SkinLook& look);
+Image PaintRantyuSkin(const SkinLook& look);
+Image PaintShovelNoseSkin(const SkinLook& look);
+Image PaintZatouSkin(const SkinLook& look);
 
 }  // namespace assetgen

@@ -253,6 +253,44 @@ const SpeciesLook kLooks[] = {
            {L{M::Band, 0x3a90f0, 0, 0, 0.62f, 0.66f, 0.05f, 0.24f}, L{M::Band, 0x3a90f0, 0, 0, 0.45f, 0.49f, 0.05f, 0.24f},
             L{}},
            14901}},
+    // Neon tetra: olive back, the electric-blue stripe from the eye to the
+    // adipose fin over a red rear belly, clear fins.
+    {84, {0x4a5040, 0x9aa094, 0xe8ecea, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
+          {L{M::Band, 0x10c0ff, 0, 0, 0.55f, 0.7f, 0.1f, 0.82f}, L{M::Band, 0xe01828, 0, 0, 0.04f, 0.5f, 0.52f, 1.05f},
+           L{}},
+          8401}},
+    // Cardinal tetra: the blue stripe over red along the whole lower flank.
+    {92, {0x3a4038, 0x8a9088, 0xe01828, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
+          {L{M::Band, 0x18b0ff, 0, 0, 0.56f, 0.72f, 0.1f, 0.9f}, L{M::Band, 0xd81020, 0, 0, 0.0f, 0.54f, 0.08f, 1.05f},
+           L{}},
+          9201}},
+    // Rummy-nose tetra: silver, a blood-red snout, the tail barred black and
+    // white.
+    {93, {0x7a8478, 0xd0d8d0, 0xf4f4f0, 0xd81c1c, 0xe0e4e0, 0xf0f0ec, 0xf4f4f0, 0x141414, 0xc02020, 0.85f, 0.008f, 0,
+          {L{M::Band, 0x6a7468, 0, 0, 0.5f, 0.56f, 0.2f, 0.95f}, L{}, L{}},
+          9301}},
+    // Humpback whale: blue-black back, white grooved throat and belly, white
+    // flippers, flukes black above with white below.
+    {85, {0x161c26, 0x2a3442, 0xe4e6e2, 0, 0xeceeea, 0x3a4250, 0x14181e, 0xe8eae6, 0x101010, 0.0f, 0.0f, 0,
+          {L{M::Blotches, 0x10141a, 0.05f, 0.25f, 0.3f, 0.55f, 0.3f, 1.0f}, L{}, L{}},
+          8501}},
+    // Guitarfish: sandy brown with small pale spots, a white belly.
+    {86, {0x8a6a48, 0xb09070, 0xf0ece4, 0, 0xa88a68, 0xc8b090, 0, 0, 0x404030, 0.3f, 0.0f, 0,
+          {L{M::Spots, 0xe8dcc0, 0.006f, 0.55f, -1.0f, 2.0f}, L{M::Spots, 0x5a4430, 0.004f, 0.3f, -1.0f, 2.0f}, L{}},
+          8601}},
+    // A darker shovelnose with bold pale spots ringed in brown.
+    {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
+          {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
+          9901}},
+    // Lionhead: red-orange all over, a deeper red hood, clear orange fins.
+    {89, {0xc82a10, 0xf06018, 0xf8b070, 0xb01a10, 0xf07a30, 0xf8c090, 0, 0, 0x202020, 0.55f, 0.012f, 0,
+          {L{}, L{}, L{}},
+          8901}},
+    // Red-and-white lionhead: white with red patches over the back and the
+    // hood, white fins.
+    {94, {0xe8e4dc, 0xf4f0ea, 0xfcfaf6, 0xd02818, 0xf0ece4, 0xfaf6f0, 0, 0, 0x202020, 0.6f, 0.012f, 0,
+          {L{M::Blotches, 0xd8301a, 0.05f, 0.5f, 0.35f, 1.1f, 0.0f, 0.8f}, L{}, L{}},
+          9401}},
 };
 
 struct ClassPainter {
@@ -273,6 +311,10 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
     {"CFishModel09", PaintModel09Skin},
+    {"CFishNeonTetra", PaintNeonTetraSkin},
+    {"CFishRantyu", PaintRantyuSkin},
+    {"CFishShovelNose", PaintShovelNoseSkin},
+    {"CFishZatou", PaintZatouSkin},
 };
 
 const SkinLook* LookOf(int species) {

@@ -52,13 +52,9 @@ const std::vector<ControlSpec> kControls = {
 };
 enum Built { kOwnImageLed, kRepeatOneLed, kRepeatAllLed, kRandomLed, kList, kAdd, kRemove, kRemoveAll, kInterval };
 
-struct ButtonLook {
-    int icon;
-    const char* tip;
-};
-const ButtonLook kButtonLooks[] = {{389, "Add  an aquarium background"},
-                                   {390, "Remove the selected aquarium backgrounds"},
-                                   {391, "Remove all aquarium backgrounds from the list"}};
+const HoverButtonLook kButtonLooks[] = {{389, "Add  an aquarium background"},
+                                       {390, "Remove the selected aquarium backgrounds"},
+                                       {391, "Remove all aquarium backgrounds from the list"}};
 
 const std::vector<StaticItem> kLabels = {
     {StaticItem::Label, "Use your own image", 20, 7, 70, 8},
@@ -96,8 +92,7 @@ CCustomBackgroundDlg::CCustomBackgroundDlg(wxWindow* parent)
     for (CLedButton* led : {m_ledRepeatOne, m_ledRepeatAll, m_ledRandom}) led->SetLedColors(kLedOn, kLedOff);
     for (int i = 0; i < 3; ++i) {
         auto* button = static_cast<CHoverButton*>(built[kAdd + i]);
-        button->SetIcon(kButtonLooks[i].icon, 0, 32, 32);
-        button->SetTooltipText(kButtonLooks[i].tip);
+        button->SetLook(kButtonLooks[i]);
     }
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAddImage(); }, IDC_ADD_IMAGE);
@@ -156,14 +151,9 @@ int CCustomBackgroundDlg::GetSelectedRow() const {
 
 void CCustomBackgroundDlg::ListChanged() {
     const auto& rows = m_model.Rows();
-    bool same = m_listImages->GetItemCount() == static_cast<int>(rows.size());
-    for (std::size_t i = 0; same && i < rows.size(); ++i)
-        same = m_listImages->GetItemText(static_cast<long>(i)).utf8_string() == rows[i].path;
-    if (!same) {
-        m_listImages->DeleteAllItems();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            m_listImages->InsertItem(static_cast<long>(i), wxString::FromUTF8(rows[i].path));
-    }
+    std::vector<std::string> paths;
+    for (const BackgroundRow& row : rows) paths.push_back(row.path);
+    m_listImages->SetRowTexts(paths);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const wxString state = rows[i].on ? "ON" : "OFF";
         if (m_listImages->GetItemText(static_cast<long>(i), 1) != state)

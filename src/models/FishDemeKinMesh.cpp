@@ -8,8 +8,10 @@ namespace skin = FishDemeKinSkin;
 
 namespace {
 
-// The body seen from the side across its rectangle.
-constexpr SkinMap kSideView = Project(skin::kBody, {Axis::X, -0.48625f, 0.21375f}, {Axis::Z, -0.25625f, 0.1975f});
+// The body seen from the side across its rectangle, with a margin all
+// round, so the back and the belly never take their colour from the
+// rectangle's edge.
+constexpr SkinMap kSideView = Project(skin::kBody, {Axis::X, -0.5f, 0.228f}, {Axis::Z, -0.27f, 0.2115f});
 
 // The cross-section of the egg-shaped body: back, down the -y flank (widest
 // at half height, the belly full and round), belly.
@@ -102,7 +104,7 @@ struct DomeRing {
     float y, radius, skinRadius;
 };
 constexpr DomeRing kDomeRings[4] = {
-    {-0.0675f, 0.048f, 0.98f}, {-0.13f, 0.075f, 0.8f}, {-0.19f, 0.06f, 0.5f}, {-0.2125f, 0.0f, 0.0f}};
+    {-0.0675f, 0.048f, 1.0f}, {-0.13f, 0.075f, 0.85f}, {-0.19f, 0.06f, 0.62f}, {-0.2125f, 0.0f, 0.0f}};
 constexpr float kDomeX = -0.3895f, kDomeZ = -0.0355f;
 
 constexpr MeshGrid<8, 4> MakeDome() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/Separation.h"
 #include "engine_test_gl.h"
 #include "models/FishDemeKin.h"
 #include "models_test_util.h"
@@ -106,6 +107,19 @@ TEST(ModelDemeKin, AWanderEventDrawsInOrderAndRetunesToTenTimesItsSpeed) {
                        {6, 0.19634953f, 0.01f * a, 0.52359873f * a}, {7, 0.19634953f, 0.01f * a, 0.52359873f * a},
                        {8, 1.5707963f, 0.01f * a, 0.52359873f * a},  {9, 0.7853981f, 0.03f * a, 0.52359873f * a},
                        {10, 0.7853981f, 0.05f, 0.52359873f}});
+}
+
+// Species 2 and 14 keep apart from their neighbours by a degree of pitch;
+// the fancy kinds (100 to 124) never turn for that.
+TEST(ModelDemeKin, TheTelescopeEyesKeepApartAndTheFancyKindsDoNot) {
+    const FishSlot slots[] = {{0, 2, -60, 2, false}, {1, 1, -60, 14, false}, {2, 0, -60, 100, false}};
+    CFishDemeKin fish[3] = {MakeFish(), MakeFish(), MakeFish()};
+    for (CFishDemeKin& f : fish) f.m_fPitchTarget = 10;
+    CSeparationGrid grid;
+    for (const SeparationTurn& t : grid.FindTurns(slots, 3)) fish[t.slot].TurnPitch(1.0f, t.up, 5);
+    EXPECT_EQ(fish[0].m_fPitchTarget, 12.0f) << "the highest turns up from both";
+    EXPECT_EQ(fish[1].m_fPitchTarget, 10.0f) << "down from the higher one, up from the fancy one";
+    EXPECT_EQ(fish[2].m_fPitchTarget, 10.0f) << "species 100 holds its course";
 }
 
 TEST(ModelDemeKin, TurnsAsOneRigidBody) {

@@ -15,11 +15,11 @@ namespace layout = FishDemeKinSkin;
 
 // The body's outline in its skin frame, from the mesh's stations.
 constexpr OutlinePoint kOutline[] = {
-    {0.0f, 0.362f, 0.547f},  {0.0232f, 0.327f, 0.591f}, {0.0589f, 0.289f, 0.642f}, {0.109f, 0.245f, 0.693f},
-    {0.166f, 0.194f, 0.745f}, {0.23f, 0.135f, 0.803f},  {0.302f, 0.0799f, 0.862f}, {0.38f, 0.0358f, 0.917f},
-    {0.466f, 0.00826f, 0.961f}, {0.552f, 0.0f, 0.991f}, {0.638f, 0.0138f, 1.0f},   {0.716f, 0.0534f, 0.979f},
-    {0.788f, 0.124f, 0.928f}, {0.852f, 0.223f, 0.851f}, {0.909f, 0.333f, 0.767f},  {0.959f, 0.433f, 0.701f},
-    {1.0f, 0.488f, 0.664f},
+    {0.0189f, 0.37f, 0.544f}, {0.0412f, 0.336f, 0.586f}, {0.0755f, 0.301f, 0.633f}, {0.124f, 0.26f, 0.681f},
+    {0.179f, 0.212f, 0.731f}, {0.24f, 0.156f, 0.785f}, {0.309f, 0.104f, 0.841f}, {0.385f, 0.0623f, 0.893f},
+    {0.467f, 0.0363f, 0.935f}, {0.549f, 0.0286f, 0.963f}, {0.632f, 0.0415f, 0.971f}, {0.707f, 0.0789f, 0.951f},
+    {0.776f, 0.145f, 0.903f}, {0.838f, 0.239f, 0.831f}, {0.893f, 0.343f, 0.752f}, {0.941f, 0.436f, 0.69f},
+    {0.98f, 0.488f, 0.654f},
 };
 constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.0f, 0.55f);
 
@@ -38,19 +38,20 @@ void PaintLips(SkinCanvas& canvas, const SkinLook& look) {
 // covers it.
 void PaintHeadEye(SkinCanvas& canvas, const SkinLook& look) {
     const SkinRect& body = layout::kBody;
-    const float s = body.s0 + 0.1375f * (body.s1 - body.s0), t = body.t0 + 0.5f * (body.t1 - body.t0);
-    const float rs = 0.032f, rt = 0.064f;
+    const float s = body.s0 + 0.151f * (body.s1 - body.s0), t = body.t0 + 0.486f * (body.t1 - body.t0);
+    const float rs = 0.03f, rt = 0.06f;
     const SkinRect around{"eye", s - rs, s + rs, t - rt, t + rt};
     PaintEye(canvas, around, {s, t, 0.62f * rs, 0.62f * rt, rs, rt}, look, true);
 }
 
-// The eye globes: the body's skin over the stalk and the globe, a large
-// eye at the apex.
+// The eye globes: the body's skin over the stalk and the globe's sides, a
+// large eye on its cap (the rings of the mesh land 1, 0.85, 0.62 and 0 of
+// the way out from the centre).
 void PaintEyeGlobes(SkinCanvas& canvas, const SkinLook& look) {
     PaintSkinPatch(canvas, layout::kHeadDome, look, 0.4f, 0.9f);
     EyeShape eye = EyeFilling(layout::kHeadDome);
-    eye.irisS *= 0.8f, eye.irisT *= 0.8f;
-    eye.rimS *= 0.8f, eye.rimT *= 0.8f;
+    eye.irisS *= 0.66f, eye.irisT *= 0.66f;
+    eye.rimS *= 0.66f, eye.rimT *= 0.66f;
     PaintEye(canvas, layout::kHeadDome, eye, look, true);
 }
 

@@ -2,14 +2,16 @@
 
 // The CPU and wall time of one model class's Draw under software OpenGL,
 // the calls alone and with the rasteriser's work finished, one table row
-// each. Needs a current context with the tank's camera.
+// each.
 #include <GL/gl.h>
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
+#include "../tests/unit/engine_test_gl.h"
 #include "platform/Random.h"
+#include "tank_camera.h"
 
 // A fish of class Fish in mid-tank, as the population code places one.
 template <class Fish>
@@ -22,8 +24,19 @@ Fish BenchFish() {
     return fish;
 }
 
-inline void PrintDrawTimingHeader() {
+// Runs timings() in an offscreen context under the tank's camera, below
+// the table's header: a benchmark's whole main.
+template <class Timings>
+int TimeInTank(Timings timings) {
+    TestGlContext gl;
+    if (!gl.Available()) {
+        std::printf("no offscreen OpenGL context\n");
+        return 0;
+    }
+    SetTankCamera(800, 600);
     std::printf("%-10s  draws  finished  CPU per Draw (us)  wall per Draw (us)\n", "drawing");
+    timings();
+    return 0;
 }
 
 // draw(i) draws the fish for the i-th time, inside the fish pass's matrix.

@@ -91,6 +91,9 @@ struct WaveParamSet {
     int count = 0;
     WaveParam params[kMaxParams] = {};
     bool drawsRandom = true;  // most copies draw one number and drop it
+    // When set, amplitudes and steps scale by this times the target speed
+    // (in place of 1.5 from a speed of 0.2 on).
+    float perSpeed = 0.0f;
 };
 
 struct BendTraits {

@@ -8,6 +8,7 @@
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
 #include "models/FishHariyoM.h"
+#include "models/FishDemeKin.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -49,6 +50,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
     add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
+    add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
 }
 
 void InstallBuiltInFishClasses() {

@@ -49,10 +49,12 @@ T PlacedFish(unsigned seed) {
     return fish;
 }
 
-// Gives the fish a size as its class keeps it: whole, or a real number.
+// Gives the fish a size as its class keeps it: whole, a real number, or a
+// geometry scale under a real size of 1.
 inline void SetSize(CFishBase& fish, int size) {
     fish.m_nSize = size;
     if (fish.Traits().sizeMode == SizeMode::Real) fish.m_fSize = static_cast<float>(size);
+    if (fish.Traits().sizeMode == SizeMode::ScaledReal) fish.m_fSize = 1.0f;
 }
 
 // Stills every wave (a sine of phase 0 and frequency 0 is 0, and ramps and

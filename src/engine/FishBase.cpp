@@ -138,7 +138,7 @@ void CFishBase::TurnYaw(float amount, bool flag, int kind) {
     const auto signedStep = [&](float r) { return (flag == (m_bHeadNegX != 0)) ? t - r : t + r; };
     switch (kind) {
     case kTurnAtRandom: {
-        plat::rand();  // drawn and dropped
+        if (Traits().randomTurnDropsOne) plat::rand();
         const float r = static_cast<float>(plat::rand() % 170);
         t = t > 180.0f ? t - r : t + r;
         break;

@@ -113,6 +113,8 @@ public:
         out[0] = 0.0f;
     }
     void FillWaveUnscaled3(float* out, int n) { FillWaveUnscaled(out, n, 3); }
+    // i x 0.005, so the first value is 0.
+    void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
     // Still up to index 6, then (i - 7) x 0.01.
     void FillWaveRamp0(float* out, int n) { FillWaveRamp(out, n, 0, 5, 7, 0.01f, true); }
     // Still up to index 2, then (i - 3) / 70.
@@ -121,6 +123,9 @@ public:
     void FlapFin1Long(float* out, int n) { FlapFin(out, n, 1, {false, true, 0, false}, kRandomFlapLimit); }
     void FillFinRamp2Long(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 0, false}); }
     void FillFinRamp2Short(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 2, false}); }
+    // The same ramps leaving the last value as it was.
+    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, {false, true, 1, false}, kRandomFlapLimit); }
+    void FillFinRamp2Sized(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 1, false}); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);

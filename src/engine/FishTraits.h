@@ -70,6 +70,7 @@ struct WaveParamSet {
 
 struct BendTraits {
     BendHead head = BendHead::CopyNext;
+    int headStep = 10;             // head step toward a target heading of 10 degrees or more
     bool wallStepIsTarget = true;  // at a side wall the head step is the target itself
     int feedHeadStep = 10;         // head step while feeding ...
     int feedHeadStepRandom = 0;    // ... plus rand() % this, drawn on every call, when not 0
@@ -99,6 +100,7 @@ struct FishTraits {
     float speedMin = 0.1f;
     float speedMax = 0.3f;
     YawRange yawRange = YawRange::Clamp;
+    bool randomTurnDropsOne = true;  // TurnYaw's random turn draws a number to drop before its own
     float wallPushBack = 2.0f;  // how far inside the x limit a side-wall turn puts the fish
     float boundsInsetX = 0.0f;  // SetBounds narrows the x range by this on both sides
     bool boundsClearWall = false;
@@ -115,3 +117,7 @@ WaveParamSet StandardWaveParams();
 // layout, CFishModel02, CFishBenizake and CFishModel07: slots 0 and 3 as
 // the standard one, slot 5 quicker and smaller (pi/16, 0.01, pi/6).
 WaveParamSet AngelSWaveParams();
+
+// The reset CFishModel04 shares with CFishModel05: the standard one with
+// slot 5 at half the amplitude.
+WaveParamSet HalfPectoralWaveParams();

@@ -22,6 +22,15 @@ const FishTraits& ClassTraits(Make make) {
     return traits;
 }
 
+// The traits of the classes whose wander reset draws no number and whose
+// random turn draws only the turn itself, with the given reset.
+inline FishTraits WithQuietDraws(FishTraits t, WaveParamSet reset) {
+    reset.drawsRandom = false;
+    t.waveParams = reset;
+    t.randomTurnDropsOne = false;
+    return t;
+}
+
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
     int slot;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -145,5 +146,40 @@ void ExpectInSkinLayout(const std::vector<RecordingSink::Emitted>& v, const Skin
             return s >= r.s0 - 1e-3f && s <= r.s1 + 1e-3f && t >= r.t0 - 1e-3f && t <= r.t1 + 1e-3f;
         });
         ASSERT_TRUE(inside) << label << ": vertex " << i << " at (" << s << ", " << t << ") outside the skin layout";
+    }
+}
+
+// A still fish of size 1 whose body has settled along segment headings of
+// 7 x i degrees (segment i), so every segment is told apart by its heading.
+template <class T>
+std::vector<RecordingSink::Emitted> DrawWithSpreadSegments(T& fish) {
+    StillFish(fish, 1);
+    fish.m_bHeadTurned = fish.m_bBodyTurned = 1;
+    for (int i = 0; i < CFishBase::kMaxSegments; ++i) fish.m_nSegYaw[i] = 7 * i;
+    RecordingSink sink;
+    fish.Draw();
+    return sink.vertices;
+}
+
+// A part that turns as one piece with one segment: count vertices from first.
+struct RigidPart {
+    const char* name;
+    std::size_t first, count;
+    int segment;
+};
+
+// Each vertex of each part is its rest position turned about z by the
+// part's segment heading (7 x segment degrees, as DrawWithSpreadSegments).
+inline void ExpectPartsTurnWithTheirSegments(const std::vector<RecordingSink::Emitted>& rest,
+                                             const std::vector<RecordingSink::Emitted>& bent,
+                                             const std::vector<RigidPart>& parts, const std::string& label) {
+    ASSERT_EQ(rest.size(), bent.size()) << label;
+    for (const RigidPart& p : parts) {
+        const double a = 7 * p.segment * 3.14159265358979 / 180;
+        for (std::size_t i = p.first; i < p.first + p.count; ++i) {
+            const float* r = rest[i].pos;
+            ASSERT_NEAR(bent[i].pos[0], r[0] * std::cos(a) - r[1] * std::sin(a), 1e-5) << label << ": " << p.name;
+            ASSERT_NEAR(bent[i].pos[1], r[0] * std::sin(a) + r[1] * std::cos(a), 1e-5) << label << ": " << p.name;
+        }
     }
 }

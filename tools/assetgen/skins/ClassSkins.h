@@ -22,5 +22,7 @@ Image PaintModel01Skin(const SkinLook& look);
 Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
+Image PaintModel08Skin(const SkinLook& look);
+Image PaintModel10Skin(const SkinLook& look);
 
 }  // namespace assetgen

@@ -31,6 +31,21 @@ constexpr BodyShape MakeBodyShape(const OutlinePoint (&outline)[N], float gillU,
     return {outline, N, gillU, lateralW, topView};
 }
 
+// A side view's box in model space: x from x0 to x1, z from z0 to z1.
+struct SideBox {
+    float x0, x1, z0, z1;
+};
+
+// The frame in which a part that has its own side view (a jaw) sees the
+// body: the part's rectangle shows `part` of model space, the body's frame
+// spans `body`. Painting the part's rectangle in this frame gives it the
+// body's colours at the same model points.
+constexpr SkinRect FrameAround(const SkinRect& rect, const SideBox& part, const SideBox& body) {
+    const float ds = (rect.s1 - rect.s0) / (part.x1 - part.x0), dt = (rect.t1 - rect.t0) / (part.z1 - part.z0);
+    return {rect.part, rect.s0 + (body.x0 - part.x0) * ds, rect.s0 + (body.x1 - part.x0) * ds,
+            rect.t0 + (body.z0 - part.z0) * dt, rect.t0 + (body.z1 - part.z0) * dt};
+}
+
 // The body's colour at a point of its frame, with every marking and shade.
 Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look);
 

@@ -83,10 +83,26 @@ const SpeciesLook kLooks[] = {
     {31, {0x3a5a2a, 0x9ab050, 0xf0f0d0, 0, 0xd06a2a, 0xe08a40, 0, 0, 0xe0b030, 0.35f, 0.012f, 0,
           {L{M::Bars, 0x2a3a1a, 0.35f, 6.0f, 0.25f, 1.1f, 0.2f, 0.9f}, L{}, L{}},
           3101}},
+    // A barb: olive-gold back, silver flanks, one black band from the gill
+    // to the tail's root, red-tipped fins.
+    {34, {0x5a5a2a, 0xd8d4b0, 0xf8f6ec, 0, 0xd8a060, 0xd83020, 0, 0, 0xe0b030, 0.4f, 0.012f, 0,
+          {L{M::Band, 0x141410, 0, 0, 0.5f, 0.6f, 0.2f, 1.0f}, L{}, L{}},
+          3401}},
+    // A deep-bodied cichlid: violet-blue with black bars, a pale throat and
+    // yellow-edged fins.
+    {35, {0x1e2a5a, 0x5a78c0, 0xd8dcf0, 0, 0x3a4a90, 0xf0d040, 0, 0, 0xe0a020, 0.3f, 0.01f, 0,
+          {L{M::Bars, 0x10142a, 0.4f, 7.0f, 0.05f, 1.1f, 0.12f, 0.86f}, L{}, L{}},
+          3501}},
     // A striped bream: pale with broad black bars.
     {39, {0x5a5040, 0xd8d0b0, 0xf4f0e0, 0, 0x4a4a40, 0x2a2a24, 0, 0, 0xc0a060, 0.35f, 0.014f, 0,
           {L{M::Bars, 0x1e1e1a, 0.32f, 6.0f, -0.1f, 1.1f, 0.08f, 0.92f}, L{}, L{}},
           3901}},
+    // A rosy tilapia: pinkish silver with a dark shoulder blotch, faint bars
+    // and red-rimmed fins.
+    {41, {0x6a5a58, 0xd8b8b0, 0xf8ece8, 0, 0xb08078, 0xd83a2a, 0, 0, 0xe0c050, 0.35f, 0.012f, 0x9a7a70,
+          {L{M::Blotches, 0x1a1212, 0.03f, 0.75f, 0.56f, 0.8f, 0.24f, 0.33f},
+           L{M::Bars, 0x8a6a66, 0.25f, 8.0f, 0.2f, 0.9f, 0.15f, 0.9f}, L{}},
+          4101}},
     // Golden arowana: gold with bright rims on every scale.
     {43, {0x6a5a20, 0xe0b848, 0xf8e8b0, 0, 0xc89830, 0x8a6a20, 0, 0, 0xd08020, 0.25f, 0.08f, 0xfff0a0,
           {L{}, L{}, L{}}, 4301}},
@@ -94,6 +110,10 @@ const SpeciesLook kLooks[] = {
     {45, {0x8a2a2a, 0xd04a3a, 0xf0a080, 0, 0xc03a30, 0x4a8ad0, 0, 0, 0xe0c040, 0.25f, 0.01f, 0,
           {L{M::Spots, 0x3aa0f0, 0.0045f, 0.42f, -1.0f, 2.0f, 0.0f, 1.0f, 0x1a3a6a, Where::BodyAndFins}, L{}, L{}},
           4501}},
+    // A copper-red fish with black spots on its back and fins.
+    {49, {0x6a2a18, 0xd06a3a, 0xf4c8a0, 0, 0xc05a30, 0x4a1a10, 0, 0, 0xd0a040, 0.3f, 0.01f, 0,
+          {L{M::Spots, 0x1a0e0a, 0.006f, 0.5f, 0.4f, 1.1f, 0.1f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          4901}},
     // A green bream with yellow vermiculations.
     {46, {0x2a4a2a, 0x6a9a4a, 0xe0f0c0, 0, 0x5a8a3a, 0xf0d040, 0, 0, 0xe04030, 0.3f, 0.012f, 0,
           {L{M::Marbling, 0xf0d040, 0.04f, 0.2f, 0.1f, 1.1f}, L{M::Spots, 0xf0e060, 0.006f, 0.4f, -1.0f, 2.0f}, L{}},
@@ -151,6 +171,8 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
+    {"CFishModel08", PaintModel08Skin},
+    {"CFishModel10", PaintModel10Skin},
 };
 
 const SkinLook* LookOf(int species) {

@@ -1,0 +1,53 @@
+#include "models/FishModel08Mesh.h"
+#include "skins/ClassSkins.h"
+#include "skins/SkinParts.h"
+
+// The skin of CFishModel08 (src/models/FishModel08.cpp), the slim fish with
+// the small second dorsal fin.
+namespace assetgen {
+namespace {
+
+namespace layout = FishModel08Skin;
+
+// The body's outline in its skin frame, measured from the mesh's strips.
+constexpr OutlinePoint kOutline[] = {
+    {0.0f, 0.23f, 0.71f},   {0.147f, 0.04f, 0.84f}, {0.273f, 0.01f, 0.95f}, {0.381f, 0.0f, 0.99f},
+    {0.454f, 0.01f, 1.0f},  {0.527f, 0.03f, 0.98f}, {0.708f, 0.15f, 0.85f}, {0.834f, 0.32f, 0.73f},
+    {0.926f, 0.38f, 0.68f}, {1.0f, 0.40f, 0.67f},
+};
+constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.2f, 0.62f);
+
+// The side views' boxes in model space.
+constexpr SideBox kBodyBox = {-0.374f, 0.41f, -0.152f, 0.127f};
+constexpr SideBox kLowerJawBox = {-0.493f, -0.372f, -0.097f, -0.015f};
+constexpr SideBox kUpperJawBox = {-0.5f, -0.372f, -0.081f, 0.047f};
+
+// The jaws take the head's colours from the same outline, so the snout
+// runs on into the face without a seam. Their rectangles reach into the
+// body's, where the body is painted last and owns the overlap.
+void PaintBodyAndJaws(SkinCanvas& canvas, const SkinLook& look) {
+    PaintBody(canvas, layout::kLowerJaw, FrameAround(layout::kLowerJaw, kLowerJawBox, kBodyBox), kShape, look);
+    PaintBody(canvas, layout::kUpperJaw, FrameAround(layout::kUpperJaw, kUpperJawBox, kBodyBox), kShape, look);
+    PaintBody(canvas, layout::kBody, layout::kBody, kShape, look);
+}
+
+void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
+    PaintFin(canvas, layout::kDorsal, {0.15f, -0.8f, 11.0f}, look);
+    PaintFin(canvas, layout::kSecondDorsal, {0.1f, -0.6f, 6.0f}, look);
+    PaintFin(canvas, layout::kPectoral, {0.0f, 0.5f, 10.0f}, look);
+    PaintFin(canvas, layout::kAnal, {0.15f, 1.6f, 9.0f}, look);
+    PaintFin(canvas, layout::kPelvic, {0.0f, 1.4f, 7.0f}, look);
+    PaintFin(canvas, layout::kTail, {-0.3f, 0.5f, 18.0f}, TailLook(look));
+}
+
+}  // namespace
+
+Image PaintModel08Skin(const SkinLook& look) {
+    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
+    PaintBodyAndJaws(canvas, look);
+    PaintFins(canvas, look);
+    PaintEye(canvas, layout::kEye, EyeFilling(layout::kEye), look, false);
+    return canvas.Finish();
+}
+
+}  // namespace assetgen

@@ -125,6 +125,8 @@ public:
     void FillFinRamp2Short(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 2, false}); }
     // The same ramps leaving the last value as it was.
     void FlapFin1(float* out, int n) { FlapFin(out, n, 1, {false, true, 1, false}, kRandomFlapLimit); }
+    // ... and the last two.
+    void FlapFin1Short(float* out, int n) { FlapFin(out, n, 1, {false, true, 2, false}, kRandomFlapLimit); }
     void FillFinRamp2Sized(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 1, false}); }
 
     // --- bend matrix and vertex funnel ------------------------------------

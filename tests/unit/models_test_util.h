@@ -151,13 +151,13 @@ void ExpectInSkinLayout(const std::vector<RecordingSink::Emitted>& v, const Skin
 
 // A still fish of size 1 whose body has settled along segment headings of
 // 7 x i degrees (segment i), so every segment is told apart by its heading.
-template <class T>
-std::vector<RecordingSink::Emitted> DrawWithSpreadSegments(T& fish) {
+template <class T, class... Variant>
+std::vector<RecordingSink::Emitted> DrawWithSpreadSegments(T& fish, Variant... variant) {
     StillFish(fish, 1);
     fish.m_bHeadTurned = fish.m_bBodyTurned = 1;
     for (int i = 0; i < CFishBase::kMaxSegments; ++i) fish.m_nSegYaw[i] = 7 * i;
     RecordingSink sink;
-    fish.Draw();
+    fish.Draw(variant...);
     return sink.vertices;
 }
 

@@ -36,6 +36,12 @@ const VariantPart kRows[] = {
     {FishModel::Amago, 0, "tail fin", 706, 40, {0.3038f, -0.0039f, -0.1114f}, {0.5f, -0.0003f, 0.1357f}},
     {FishModel::Amago, 5, "tail fin", 688, 40, {0.3038f, -0.0039f, -0.0891f}, {0.6108f, -0.0003f, 0.1086f}},
     {FishModel::Amago, 6, "tail fin", 656, 40, {0.3038f, -0.0039f, -0.1114f}, {0.4786f, -0.0003f, 0.1357f}},
+    // The perch: variant 3 raises and stretches its fins and shortens the tail.
+    {FishModel::Model05, 0, "dorsal fin", 240, 36, {-0.201f, 0, 0.102f}, {0.095f, 0, 0.224f}},
+    {FishModel::Model05, 3, "dorsal fin", 240, 36, {-0.301f, 0, 0.092f}, {0.142f, 0, 0.276f}},
+    {FishModel::Model05, 3, "second dorsal fin", 276, 16, {0.086f, 0, 0.028f}, {0.192f, 0, 0.245f}},
+    {FishModel::Model05, 3, "anal fin", 364, 14, {0.114f, 0, -0.148f}, {0.289f, 0, -0.05f}},
+    {FishModel::Model05, 3, "tail fin", 378, 18, {0.359f, 0, -0.099f}, {0.483f, 0, 0.1f}},
 };
 
 struct VariantScale {

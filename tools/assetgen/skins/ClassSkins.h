@@ -22,6 +22,7 @@ Image PaintModel01Skin(const SkinLook& look);
 Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
+Image PaintModel05Skin(const SkinLook& look);
 Image PaintModel08Skin(const SkinLook& look);
 Image PaintModel10Skin(const SkinLook& look);
 

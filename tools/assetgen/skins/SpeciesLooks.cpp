@@ -83,6 +83,11 @@ const SpeciesLook kLooks[] = {
     {31, {0x3a5a2a, 0x9ab050, 0xf0f0d0, 0, 0xd06a2a, 0xe08a40, 0, 0, 0xe0b030, 0.35f, 0.012f, 0,
           {L{M::Bars, 0x2a3a1a, 0.35f, 6.0f, 0.25f, 1.1f, 0.2f, 0.9f}, L{}, L{}},
           3101}},
+    // A striped bass: silver with dark lengthwise lines, a white belly.
+    {32, {0x3a4650, 0xc8d0d4, 0xf8f8f4, 0, 0x8a949a, 0x3a4046, 0, 0, 0xd0c8a0, 0.35f, 0.012f, 0,
+          {L{M::Band, 0x1a2026, 0, 0, 0.62f, 0.67f, 0.15f, 0.97f}, L{M::Band, 0x1a2026, 0, 0, 0.48f, 0.53f, 0.15f, 0.97f},
+           L{M::Band, 0x1a2026, 0, 0, 0.34f, 0.39f, 0.2f, 0.95f}},
+          3201}},
     // A barb: olive-gold back, silver flanks, one black band from the gill
     // to the tail's root, red-tipped fins.
     {34, {0x5a5a2a, 0xd8d4b0, 0xf8f6ec, 0, 0xd8a060, 0xd83020, 0, 0, 0xe0b030, 0.4f, 0.012f, 0,
@@ -114,6 +119,12 @@ const SpeciesLook kLooks[] = {
     {49, {0x6a2a18, 0xd06a3a, 0xf4c8a0, 0, 0xc05a30, 0x4a1a10, 0, 0, 0xd0a040, 0.3f, 0.01f, 0,
           {L{M::Spots, 0x1a0e0a, 0.006f, 0.5f, 0.4f, 1.1f, 0.1f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
           4901}},
+    // A sunfish: olive-green with dusky bars, a copper-orange breast and
+    // blue cheek lines.
+    {47, {0x2a4a38, 0x5a8a6a, 0xf0a040, 0, 0x3a5a48, 0x1a2a20, 0, 0, 0xc04020, 0.3f, 0.01f, 0,
+          {L{M::Bars, 0x1e3a2a, 0.4f, 7.0f, 0.2f, 1.1f, 0.2f, 0.9f},
+           L{M::Marbling, 0x3a8ad0, 0.02f, 0.25f, 0.3f, 0.7f, 0.0f, 0.2f}, L{}},
+          4701}},
     // A green bream with yellow vermiculations.
     {46, {0x2a4a2a, 0x6a9a4a, 0xe0f0c0, 0, 0x5a8a3a, 0xf0d040, 0, 0, 0xe04030, 0.3f, 0.012f, 0,
           {L{M::Marbling, 0xf0d040, 0.04f, 0.2f, 0.1f, 1.1f}, L{M::Spots, 0xf0e060, 0.006f, 0.4f, -1.0f, 2.0f}, L{}},
@@ -123,6 +134,11 @@ const SpeciesLook kLooks[] = {
           {L{M::Band, 0xf4ecd8, 0, 0, 0.44f, 0.54f, 0.15f, 0.95f}, L{M::Blotches, 0x3a2210, 0.05f, 0.3f, 0.6f, 1.1f},
            L{}},
           5101}},
+    // A flame fish with tall fins: scarlet, paler below, white-rimmed fins,
+    // painted-on eyes.
+    {58, {0x8a1a14, 0xe0402a, 0xf8b090, 0, 0xd83828, 0xf8f0e8, 0, 0, 0xf0d040, 0.3f, 0.01f, 0,
+          {L{M::Spots, 0xf8d040, 0.005f, 0.35f, 0.3f, 0.9f, 0.3f, 1.0f}, L{}, L{}},
+          5801}},
     // Red arowana: copper to scarlet scales with orange rims.
     {59, {0x5a3a20, 0xd05a30, 0xf0b090, 0, 0xc83020, 0x801810, 0, 0, 0xd04020, 0.2f, 0.08f, 0xf08a50,
           {L{}, L{}, L{}}, 5901}},
@@ -171,6 +187,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
+    {"CFishModel05", PaintModel05Skin},
     {"CFishModel08", PaintModel08Skin},
     {"CFishModel10", PaintModel10Skin},
 };

@@ -107,6 +107,7 @@ public:
     void FillWave5(float* out, int n) { FillWave(out, n, 5); }
     void FillWave9(float* out, int n) { FillWave(out, n, 9); }
     void FillWave10(float* out, int n) { FillWave(out, n, 10); }
+    void FillWave11(float* out, int n) { FillWave(out, n, 11); }
     void FillWave3Every5(float* out, int n) { FillWave(out, n, 3, 5); }
     void FillWave7HeadZero(float* out, int n) {
         FillWave(out, n, 7);

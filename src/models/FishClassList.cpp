@@ -12,6 +12,7 @@
 #include "models/FishModel03.h"
 #include "models/FishModel04.h"
 #include "models/FishModel05.h"
+#include "models/FishModel06.h"
 #include "models/FishModel08.h"
 #include "models/FishModel10.h"
 
@@ -40,6 +41,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::AsiaArowana, Described<CFishAsiaArowana>("CFishAsiaArowana"));
     add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
     add(FishModel::Model05, Described<CFishModel05>("CFishModel05"));
+    add(FishModel::Model06, Described<CFishModel06>("CFishModel06"));
     add(FishModel::Model08, Described<CFishModel08>("CFishModel08"));
     add(FishModel::Model10, Described<CFishModel10>("CFishModel10"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));

@@ -106,14 +106,16 @@ inline StripColumn KeptBend() {
     return c;
 }
 
-// One GL_QUAD_STRIP over columns points of two table rows (strides in
-// MeshPoints between columns), column c shaped by pose(c).
+// One GL_QUAD_STRIP (or another primitive of point pairs, such as
+// GL_LINES) over columns points of two table rows (strides in MeshPoints
+// between columns), column c shaped by pose(c).
 template <class Pose>
 void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, int columns, int stride,
-               float size, bool mirror, Pose pose, const float bendAxis[3] = nullptr) {
+               float size, bool mirror, Pose pose, const float bendAxis[3] = nullptr,
+               unsigned primitive = GL_QUAD_STRIP) {
     static const float kZ[3] = {0.0f, 0.0f, 1.0f};
     const float* axis = bendAxis ? bendAxis : kZ;
-    CFishBase::BeginPrimitive(GL_QUAD_STRIP);
+    CFishBase::BeginPrimitive(primitive);
     for (int c = 0; c < columns; ++c) {
         const StripColumn col = pose(c);
         if (!col.keepBend) fish.SetBendMatrix(col.angle, axis[0], axis[1], axis[2]);

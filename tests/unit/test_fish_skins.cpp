@@ -24,6 +24,7 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel05Mesh.h"
+#include "models/FishModel06Mesh.h"
 #include "models/FishModel08Mesh.h"
 #include "models/FishModel10Mesh.h"
 #include "platform/AssetTable.h"
@@ -53,6 +54,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel03", FishModel03Skin::kAll),
         Layout("CFishModel04", FishModel04Skin::kAll),
         Layout("CFishModel05", FishModel05Skin::kAll),
+        Layout("CFishModel06", FishModel06Skin::kAll),
         Layout("CFishModel08", FishModel08Skin::kAll),
         Layout("CFishModel10", FishModel10Skin::kAll),
     };

@@ -15,6 +15,7 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel05Mesh.h"
+#include "models/FishModel06Mesh.h"
 #include "models/FishModel08Mesh.h"
 #include "models/FishModel10Mesh.h"
 #include "models_test_util.h"
@@ -75,6 +76,9 @@ const ModelRow kRows[] = {
     {"CFishModel05", FishModel::Model05, {32, 47, 58}, true, 2, 4, 0.1f, 436, {-0.499f, -0.142f, -0.224f},
      {0.499f, 0.142f, 0.224f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel05Skin::kAll),
      {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}}},  // slot 3 runs twice a frame
+    {"CFishModel06", FishModel::Model06, {33, 48, 69, 70}, true, 2, 4, 0.1f, 438, {-0.5f, -0.184f, -0.193f},
+     {0.5f, 0.184f, 0.193f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel06Skin::kAll),
+     {{0, 5}, {3, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}, {11, 7}}},
     {"CFishModel08", FishModel::Model08, {34, 49}, true, 2, 4, 0.1f, 520, {-0.5f, -0.18f, -0.219f},
      {0.5f, 0.18f, 0.221f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel08Skin::kAll),
      {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},

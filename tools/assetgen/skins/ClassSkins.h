@@ -23,6 +23,7 @@ Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
 Image PaintModel05Skin(const SkinLook& look);
+Image PaintModel06Skin(const SkinLook& look);
 Image PaintModel08Skin(const SkinLook& look);
 Image PaintModel10Skin(const SkinLook& look);
 

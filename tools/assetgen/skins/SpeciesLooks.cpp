@@ -85,9 +85,14 @@ const SpeciesLook kLooks[] = {
           3101}},
     // A striped bass: silver with dark lengthwise lines, a white belly.
     {32, {0x3a4650, 0xc8d0d4, 0xf8f8f4, 0, 0x8a949a, 0x3a4046, 0, 0, 0xd0c8a0, 0.35f, 0.012f, 0,
-          {L{M::Band, 0x1a2026, 0, 0, 0.62f, 0.67f, 0.15f, 0.97f}, L{M::Band, 0x1a2026, 0, 0, 0.48f, 0.53f, 0.15f, 0.97f},
+          {L{M::Band, 0x1a2026, 0, 0, 0.62f, 0.67f, 0.15f, 0.97f},
+           L{M::Band, 0x1a2026, 0, 0, 0.48f, 0.53f, 0.15f, 0.97f},
            L{M::Band, 0x1a2026, 0, 0, 0.34f, 0.39f, 0.2f, 0.95f}},
           3201}},
+    // A dace: blue-grey back, bright silver flanks, a pale gold sheen.
+    {33, {0x3a4a5a, 0xc8d4dc, 0xf8f8f4, 0, 0xb0b8b0, 0xe0d8b0, 0, 0, 0xe0d0a0, 0.55f, 0.01f, 0,
+          {L{M::Band, 0xd8c890, 0, 0, 0.45f, 0.55f, 0.1f, 0.9f}, L{}, L{}},
+          3301}},
     // A barb: olive-gold back, silver flanks, one black band from the gill
     // to the tail's root, red-tipped fins.
     {34, {0x5a5a2a, 0xd8d4b0, 0xf8f6ec, 0, 0xd8a060, 0xd83020, 0, 0, 0xe0b030, 0.4f, 0.012f, 0,
@@ -119,6 +124,9 @@ const SpeciesLook kLooks[] = {
     {49, {0x6a2a18, 0xd06a3a, 0xf4c8a0, 0, 0xc05a30, 0x4a1a10, 0, 0, 0xd0a040, 0.3f, 0.01f, 0,
           {L{M::Spots, 0x1a0e0a, 0.006f, 0.5f, 0.4f, 1.1f, 0.1f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
           4901}},
+    // A golden shiner: brassy gold, darker along the back, orange fins.
+    {48, {0x6a5a1a, 0xe0c050, 0xf8ecc0, 0, 0xe08a30, 0xc05a20, 0, 0, 0xd0a030, 0.35f, 0.012f, 0xb09030,
+          {L{}, L{}, L{}}, 4801}},
     // A sunfish: olive-green with dusky bars, a copper-orange breast and
     // blue cheek lines.
     {47, {0x2a4a38, 0x5a8a6a, 0xf0a040, 0, 0x3a5a48, 0x1a2a20, 0, 0, 0xc04020, 0.3f, 0.01f, 0,
@@ -150,6 +158,16 @@ const SpeciesLook kLooks[] = {
     // Black angel: velvet black, its scales with a dim sheen.
     {66, {0x0a0a0c, 0x1a1a1e, 0x2c2c32, 0, 0x1a1a20, 0x40404c, 0, 0, 0xd04030, 0.3f, 0.014f, 0x34343e,
           {L{}, L{}, L{}}, 6601}},
+    // A gurnard-like bottom fish: sandy red-brown mottled dark, with pale
+    // spots and bare pectoral rays.
+    {69, {0x5a3020, 0xb0704a, 0xf0d8c0, 0, 0xa06040, 0x3a2418, 0, 0, 0xe0b040, 0.3f, 0.0f, 0,
+          {L{M::Blotches, 0x3a1e12, 0.05f, 0.4f, 0.3f, 1.1f}, L{M::Spots, 0xf0e0c8, 0.005f, 0.4f, 0.2f, 1.0f}, L{}},
+          6901}},
+    // A fusilier: electric blue with a yellow band along the back and a
+    // yellow forked tail.
+    {70, {0x10308a, 0x2a6ad8, 0xe8f0ff, 0, 0x3a70d0, 0x102050, 0xf0d020, 0x806010, 0x202838, 0.35f, 0.01f, 0,
+          {L{M::Band, 0xf0d020, 0, 0, 0.66f, 0.86f, 0.25f, 1.05f}, L{}, L{}},
+          7001}},
     // Cherry salmon: silver with dark parr marks and fine black dots on the back.
     {71, {0x3e4a58, 0xc0c8d0, 0xf4f6f8, 0, 0x9aa4ac, 0xe0e4e8, 0, 0, 0xd0c8a0, 0.6f, 0.01f, 0,
           {L{M::Bars, 0x2a3444, 0.5f, 8.0f, 0.28f, 0.7f, 0.18f, 0.88f},
@@ -188,6 +206,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
     {"CFishModel05", PaintModel05Skin},
+    {"CFishModel06", PaintModel06Skin},
     {"CFishModel08", PaintModel08Skin},
     {"CFishModel10", PaintModel10Skin},
 };

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +85,7 @@ struct SlotValues {
     int slot;
     float freq, amp, step;
 };
-inline void ExpectSlots(const CFishBase& fish, std::initializer_list<SlotValues> slots,
+inline void ExpectSlots(const CFishBase& fish, const std::vector<SlotValues>& slots,
                         const std::string& label = "slot") {
     for (const SlotValues& s : slots) {
         EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << label << " " << s.slot;

@@ -1,5 +1,5 @@
-// CFishModel05: its wave slots and fills, the mouth, its wander copy, its
-// variants and the parts of its mesh with the extents they must fill.
+// CFishModel05: its fills, the mouth, its variants and the parts of its mesh
+// with the extents they must fill (its wave slots: test_models_wave_slots.cpp).
 #include <cmath>
 
 #include "models/FishModel05.h"
@@ -14,45 +14,6 @@ std::vector<RecordingSink::Emitted> DrawStill(CFishModel05& fish, int variant) {
     RecordingSink sink;
     fish.Draw(variant);
     return sink.vertices;
-}
-
-TEST(ModelModel05, SlotsAtBirthAndAfterAWanderReset) {
-    CFishModel05 fish = MakeFish();
-    ExpectSlots(fish, {{0, 0.2617994f, 0.1f, 0.7853981f},
-                       {1, 0, 0.003f, 0},
-                       {2, 0, 0.003f, 0},
-                       {3, 0.7853981f, 0.004f, 0.3926991f},
-                       {4, 0, 0, 0},
-                       {5, 0.1308997f, 0.05f, 0.3926991f},
-                       {6, 0, 0, 0},
-                       {7, 0.1570796f, 0, 0.3926991f},
-                       {8, 0, 0, 0},
-                       {9, 0.1963495f, 0.01f, 0.5235987f},
-                       {10, 0, 0, 0},
-                       {11, 0, 0, 0}},
-                "birth");
-    for (float speed : {0.1f, 0.2f}) {
-        const float m = speed >= 0.2f ? 1.5f : 1.0f;
-        const std::vector<int> n = PeekRandom(4, 1);
-        fish.SetWaveParams(speed, speed, speed, true);
-        EXPECT_EQ(plat::rand(), n[0]) << "speed " << speed << ": the reset draws no number";
-        // Slot 3 leaves its birth frequency pi/4 for pi/5; slot 5 takes half
-        // the standard amplitude.
-        ExpectSlots(fish, {{0, 0.2617994f, 0.1f * m, 0.7853981f * m},
-                           {3, 0.6283185f, 0.015f * m, 0.3926991f * m},
-                           {5, 0.1308997f, 0.01f * m, 0.3926991f * m},
-                           {9, 0.1963495f, 0.01f, 0.5235987f}},
-                    "reset at " + std::to_string(speed));
-    }
-}
-
-TEST(ModelModel05, AWanderTurnDrawsOneNumber) {
-    CFishModel05 fish = MakeFish();
-    fish.m_fYaw = fish.m_fYawTarget = 200;
-    const std::vector<int> n = PeekRandom(5, 2);
-    fish.TurnYaw(0.0f, true, 0);
-    EXPECT_EQ(fish.m_fYawTarget, 200.0f - static_cast<float>(n[0] % 170));
-    EXPECT_EQ(plat::rand(), n[1]);
 }
 
 TEST(ModelModel05, WavesOfOneFrame) {

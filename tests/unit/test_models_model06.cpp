@@ -1,5 +1,6 @@
-// CFishModel06: its wave slots and fills, the mouth, its wander copy, what
-// each variant draws and the parts of its mesh with the extents they fill.
+// CFishModel06: its fills, the mouth, what each variant draws and the parts
+// of its mesh with the extents they fill (its wave slots:
+// test_models_wave_slots.cpp).
 #include <GL/gl.h>
 
 #include <cmath>
@@ -17,43 +18,6 @@ std::vector<RecordingSink::Emitted> DrawStill(CFishModel06& fish, int variant, s
     fish.Draw(variant);
     if (modes) *modes = sink.modes;
     return sink.vertices;
-}
-
-TEST(ModelModel06, SlotsAtBirthAndAfterAWanderReset) {
-    CFishModel06 fish = MakeFish();
-    ExpectSlots(fish, {{0, 0.26179937f, 0.1f, 0.7853981f},
-                       {1, 0, 0.003f, 0},
-                       {2, 0, 0.003f, 0},
-                       {3, 0.7853981f, 0.01f, 0.39269906f},
-                       {4, 0, 0, 0},
-                       {5, 0.13089968f, 0.05f, 0.39269906f},
-                       {6, 0, 0, 0},
-                       {7, 0.15707962f, 0.001f, 0.39269906f},
-                       {8, 0, 0, 0},
-                       {9, 0.7853981f, 0.03f, 0.52359873f},
-                       {10, 0.7853981f, 0.05f, 0.13089968f},
-                       {11, 0.7853981f, 0.02f, 0.13089968f}},
-                "birth");
-    for (float speed : {0.1f, 0.2f}) {
-        const float m = speed >= 0.2f ? 1.5f : 1.0f;
-        const std::vector<int> n = PeekRandom(4, 1);
-        fish.SetWaveParams(speed, speed, speed, true);
-        EXPECT_EQ(plat::rand(), n[0]) << "speed " << speed << ": the reset draws no number";
-        ExpectSlots(fish, {{0, 0.26179937f, 0.1f * m, 0.7853981f * m},
-                           {3, 0.6283185f, 0.015f * m, 0.39269906f * m},
-                           {5, 0.13089968f, 0.02f * m, 0.39269906f * m},
-                           {10, 0.7853981f, 0.05f, 0.13089968f}},
-                    "reset at " + std::to_string(speed));
-    }
-}
-
-TEST(ModelModel06, AWanderTurnDrawsOneNumber) {
-    CFishModel06 fish = MakeFish();
-    fish.m_fYaw = fish.m_fYawTarget = 30;
-    const std::vector<int> n = PeekRandom(5, 2);
-    fish.TurnYaw(0.0f, false, 0);
-    EXPECT_EQ(fish.m_fYawTarget, 30.0f + static_cast<float>(n[0] % 170));
-    EXPECT_EQ(plat::rand(), n[1]);
 }
 
 TEST(ModelModel06, WavesOfOneFrame) {

@@ -1,5 +1,5 @@
-// CFishModel10: its wave slots and fills, the mouth, its wander copy and the
-// parts of its mesh with the extents they must fill.
+// CFishModel10: its fills, the mouth and the parts of its mesh with the
+// extents they must fill (its wave slots: test_models_wave_slots.cpp).
 #include <cmath>
 
 #include "models/FishModel10.h"
@@ -8,44 +8,6 @@
 namespace {
 
 CFishModel10 MakeFish() { return PlacedFish<CFishModel10>(9); }
-
-TEST(ModelModel10, SlotsAtBirthAndAfterAWanderReset) {
-    CFishModel10 fish = MakeFish();
-    ExpectSlots(fish, {{0, 0.26179937f, 0.1f, 0.7853981f},
-                       {1, 0, 0.003f, 0},
-                       {2, 0, 0.003f, 0},
-                       {3, 0.6283185f, 0.01f, 0.39269906f},
-                       {4, 0.6283185f, 0.01f, 0.39269906f},
-                       {5, 0.13089968f, 0.05f, 0.39269906f},
-                       {6, 0, 0, 0},
-                       {7, 0.7853981f, 0.01f, 0.39269906f},
-                       {8, 0, 0, 0},
-                       {9, 0.7853981f, 0.05f, 0.52359873f},
-                       {10, 0.7853981f, 0.03f, 0.13089968f},
-                       {11, 0, 0, 0}},
-                "birth");
-    for (float speed : {0.1f, 0.2f}) {
-        const float m = speed >= 0.2f ? 1.5f : 1.0f;
-        const std::vector<int> n = PeekRandom(4, 1);
-        fish.SetWaveParams(speed, speed, speed, true);
-        EXPECT_EQ(plat::rand(), n[0]) << "speed " << speed << ": the reset draws no number";
-        ExpectSlots(fish, {{0, 0.26179937f, 0.1f * m, 0.7853981f * m},
-                           {3, 0.6283185f, 0.015f * m, 0.39269906f * m},
-                           {5, 0.13089968f, 0.02f * m, 0.39269906f * m},
-                           {9, 0.7853981f, 0.05f, 0.52359873f}},
-                    "reset at " + std::to_string(speed));
-    }
-}
-
-TEST(ModelModel10, AWanderTurnDrawsOneNumber) {
-    CFishModel10 fish = MakeFish();
-    fish.m_fYaw = fish.m_fYawTarget = 40;
-    fish.m_fZ = -70;
-    const std::vector<int> n = PeekRandom(5, 2);
-    fish.TurnYaw(0.0f, true, 0);
-    EXPECT_EQ(fish.m_fYawTarget, 40.0f + static_cast<float>(n[0] % 170));
-    EXPECT_EQ(plat::rand(), n[1]);
-}
 
 TEST(ModelModel10, WavesOfOneFrame) {
     CFishModel10 fish = MakeFish();

@@ -17,18 +17,13 @@ constexpr OutlinePoint kOutline[] = {
 };
 constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.21f, 0.7f);
 
-// The side views' boxes in model space.
-constexpr SideBox kBodyBox = {-0.377f, 0.391f, -0.123f, 0.123f};
-constexpr SideBox kLowerJawBox = {-0.499f, -0.373f, -0.081f, 0.028f};
-constexpr SideBox kUpperJawBox = {-0.47f, -0.373f, -0.058f, 0.076f};
+// The body and the jaws with the boxes of model space they show.
+constexpr SideView kBody = {layout::kBody, {-0.377f, 0.391f, -0.123f, 0.123f}};
+constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.499f, -0.373f, -0.081f, 0.028f}};
+constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.47f, -0.373f, -0.058f, 0.076f}};
 
-// The jaws take the head's colours from the same outline, so the snout
-// runs on into the face without a seam. Their rectangles reach into the
-// body's, where the body is painted last and owns the overlap.
 void PaintBodyAndJaws(SkinCanvas& canvas, const SkinLook& look) {
-    PaintBody(canvas, layout::kLowerJaw, FrameAround(layout::kLowerJaw, kLowerJawBox, kBodyBox), kShape, look);
-    PaintBody(canvas, layout::kUpperJaw, FrameAround(layout::kUpperJaw, kUpperJawBox, kBodyBox), kShape, look);
-    PaintBody(canvas, layout::kBody, layout::kBody, kShape, look);
+    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
     PaintEye(canvas, layout::kBody, {layout::kBodyEyeS, layout::kBodyEyeT, 0.014f, 0.021f, 0.033f, 0.049f}, look,
              true);
 }

@@ -17,18 +17,13 @@ constexpr OutlinePoint kOutline[] = {
 };
 constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.2f, 0.55f);
 
-// The side views' boxes in model space.
-constexpr SideBox kBodyBox = {-0.377f, 0.398f, -0.12f, 0.096f};
-constexpr SideBox kLowerJawBox = {-0.499f, -0.374f, -0.092f, -0.032f};
-constexpr SideBox kUpperJawBox = {-0.5f, -0.374f, -0.066f, 0.043f};
+// The body and the jaws with the boxes of model space they show.
+constexpr SideView kBody = {layout::kBody, {-0.377f, 0.398f, -0.12f, 0.096f}};
+constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.499f, -0.374f, -0.092f, -0.032f}};
+constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.5f, -0.374f, -0.066f, 0.043f}};
 
-// The jaws take the head's colours from the same outline, so the snout
-// runs on into the face without a seam. Their rectangles reach into the
-// body's, where the body is painted last and owns the overlap.
 void PaintBodyAndJaws(SkinCanvas& canvas, const SkinLook& look) {
-    PaintBody(canvas, layout::kLowerJaw, FrameAround(layout::kLowerJaw, kLowerJawBox, kBodyBox), kShape, look);
-    PaintBody(canvas, layout::kUpperJaw, FrameAround(layout::kUpperJaw, kUpperJawBox, kBodyBox), kShape, look);
-    PaintBody(canvas, layout::kBody, layout::kBody, kShape, look);
+    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
 }
 
 // The anal fin's rectangle lies under the dorsal fin's, which is painted

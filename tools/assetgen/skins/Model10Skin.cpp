@@ -17,18 +17,13 @@ constexpr OutlinePoint kOutline[] = {
 };
 constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.2f, 0.66f);
 
-// The side views' boxes in model space.
-constexpr SideBox kBodyBox = {-0.445f, 0.347f, -0.224f, 0.176f};
-constexpr SideBox kLowerJawBox = {-0.5f, -0.428f, -0.102f, -0.022f};
-constexpr SideBox kUpperJawBox = {-0.491f, -0.428f, -0.084f, 0.022f};
+// The body and the jaws with the boxes of model space they show.
+constexpr SideView kBody = {layout::kBody, {-0.445f, 0.347f, -0.224f, 0.176f}};
+constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.5f, -0.428f, -0.102f, -0.022f}};
+constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.491f, -0.428f, -0.084f, 0.022f}};
 
-// The jaws take the head's colours from the same outline, so the snout
-// runs on into the face without a seam. Their rectangles reach into the
-// body's, where the body is painted last and owns the overlap.
 void PaintBodyAndJaws(SkinCanvas& canvas, const SkinLook& look) {
-    PaintBody(canvas, layout::kLowerJaw, FrameAround(layout::kLowerJaw, kLowerJawBox, kBodyBox), kShape, look);
-    PaintBody(canvas, layout::kUpperJaw, FrameAround(layout::kUpperJaw, kUpperJawBox, kBodyBox), kShape, look);
-    PaintBody(canvas, layout::kBody, layout::kBody, kShape, look);
+    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
 }
 
 void PaintFins(SkinCanvas& canvas, const SkinLook& look) {

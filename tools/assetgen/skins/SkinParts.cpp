@@ -97,6 +97,13 @@ void PaintBody(SkinCanvas& canvas, const SkinRect& area, const SkinRect& frame,
     canvas.Paint(area, frame, [&](const SkinPoint& p, Rgb& c) { c = BodyColour(p, shape, look); });
 }
 
+void PaintBodyWithJaws(SkinCanvas& canvas, const SideView& body, const SideView& lowerJaw, const SideView& upperJaw,
+                       const BodyShape& shape, const SkinLook& look) {
+    for (const SideView* jaw : {&lowerJaw, &upperJaw})
+        PaintBody(canvas, jaw->rect, FrameAround(jaw->rect, jaw->box, body.box), shape, look);
+    PaintBody(canvas, body.rect, body.rect, shape, look);
+}
+
 void PaintFin(SkinCanvas& canvas, const SkinRect& area, const FinShape& shape, const SkinLook& look) {
     const float ps = area.s0 + shape.pivotU * (area.s1 - area.s0);
     const float pt = area.t0 + shape.pivotV * (area.t1 - area.t0);

@@ -46,6 +46,18 @@ constexpr SkinRect FrameAround(const SkinRect& rect, const SideBox& part, const 
             rect.t0 + (body.z0 - part.z0) * dt, rect.t0 + (body.z1 - part.z0) * dt};
 }
 
+// A part's rectangle in the skin and the box in model space it shows.
+struct SideView {
+    SkinRect rect;
+    SideBox box;
+};
+
+// A body whose jaws take their own side views of its head: the jaws are
+// painted with the body's colours at the same model points, then the body,
+// which owns any overlap, so the snout runs on into the face without a seam.
+void PaintBodyWithJaws(SkinCanvas& canvas, const SideView& body, const SideView& lowerJaw, const SideView& upperJaw,
+                       const BodyShape& shape, const SkinLook& look);
+
 // The body's colour at a point of its frame, with every marking and shade.
 Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look);
 

@@ -46,6 +46,7 @@ fuzz: setup
 	@bash scripts/fuzz
 
 # Writes the built-in pictures and a sheet of every fish species, seen from
-# the side and from above, as PNG files to $(BUILD)/gallery/.
+# the side and from above, as PNG files to $(BUILD)/gallery/, and the dialogs
+# with every control in each state to $(BUILD)/gallery/dialogs/.
 gallery: configure
 	@bash scripts/gallery $(BUILD)

@@ -3,7 +3,6 @@
 // 1920 x 1080 offscreen display, turning now and then so its body bends.
 // Prints numbers; asserts nothing.
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "../tests/unit/engine_test_gl.h"
+#include "tank_camera.h"
 #include "engine/FishArray.h"
 #include "engine/Species.h"
 #include "platform/Random.h"
@@ -18,18 +18,6 @@
 namespace {
 
 constexpr int kDraws = 4000;
-
-void SetCamera() {
-    glViewport(0, 0, 1920, 1080);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, 1920.0 / 1080.0, 1.0, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(0, 0, -1, 0, 0, -500, 0, 1, 0);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-}
 
 // The CPU microseconds of one Draw of the first fish of species s.
 double MicrosecondsPerDraw(CFishArray& fish, int s) {
@@ -56,7 +44,8 @@ int main() {
         std::printf("no offscreen OpenGL context\n");
         return 0;
     }
-    SetCamera();
+    SetTankCamera(1920, 1080);
+    glEnable(GL_TEXTURE_2D);
     std::printf("class               species  CPU per Draw (us)\n");
     std::vector<const FishClassInfo*> seen;
     for (int s = 0; s < kSpeciesTableSize; ++s) {

@@ -30,10 +30,11 @@ endfunction()
 # What the missing operating system would give, in two parts: the plain part
 # (random numbers, files, the settings file format, the private folder, the
 # instance lock, the embedded assets) and the desktop part (message boxes,
-# monitors, window manager requests, GL contexts, audio), which alone talks
-# to wx, GTK and SDL.
+# monitors, window manager requests, GL contexts, audio, the link opener,
+# the dialogs' fixed sizes and the popup menu's keys), which alone talks to
+# wx, GTK and SDL.
 set(VANTREL_DESKTOP_SOURCES)
-foreach(name Audio GLCurrent MessageBox Monitors MusicStream Windowing)
+foreach(name Audio FixedSize GLCurrent MessageBox Monitors MusicStream OpenUrl PopupKeys Windowing)
   list(APPEND VANTREL_DESKTOP_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/${name}.cpp)
 endforeach()
 room_sources(VANTREL_PLATFORM_SOURCES platform)

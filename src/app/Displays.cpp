@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Monitors.h"
 #include "platform/Windowing.h"
+#include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"
 
 namespace {

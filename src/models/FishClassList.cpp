@@ -15,6 +15,7 @@
 #include "models/FishModel06.h"
 #include "models/FishModel08.h"
 #include "models/FishModel10.h"
+#include "models/FishModel09.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model08, Described<CFishModel08>("CFishModel08"));
     add(FishModel::Model10, Described<CFishModel10>("CFishModel10"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
+    add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
 }
 
 void InstallBuiltInFishClasses() {

@@ -27,7 +27,7 @@ const FishTraits& ClassTraits(Make make) {
 inline FishTraits WithQuietDraws(FishTraits t, WaveParamSet reset) {
     reset.drawsRandom = false;
     t.waveParams = reset;
-    t.randomTurnDropsOne = false;
+    t.randomTurnDropsDraw = false;
     return t;
 }
 

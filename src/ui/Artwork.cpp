@@ -1,6 +1,7 @@
 #include "ui/Artwork.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <wx/brush.h>
@@ -182,18 +183,7 @@ void PaintCameraPull(wxGraphicsContext& gc, double s, bool pressed) {
 }
 
 wxImage Paint(Painter painter, int size, bool pressed) {
-    wxImage img(size, size);
-    img.InitAlpha();
-    std::fill(img.GetAlpha(), img.GetAlpha() + size * size, 0);
-    {
-        // The context writes its drawing back into the image when destroyed.
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(img));
-        if (gc) {
-            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-            painter(*gc, size, pressed);
-        }
-    }
-    return img;
+    return Draw(size, size, [&](wxGraphicsContext& gc) { painter(gc, size, pressed); });
 }
 
 struct Drawing {
@@ -228,6 +218,21 @@ const std::map<int, Drawing>& Cursors() {
 
 }  // namespace
 
+wxImage Draw(int width, int height, const std::function<void(wxGraphicsContext&)>& painter) {
+    wxImage img(width, height);
+    img.InitAlpha();
+    std::fill(img.GetAlpha(), img.GetAlpha() + width * height, 0);
+    {
+        // The context writes its drawing back into the image when destroyed.
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(img));
+        if (gc) {
+            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            painter(*gc);
+        }
+    }
+    return img;
+}
+
 wxBitmap MenuIcon(int id) {
     auto it = Icons().find(id);
     if (it == Icons().end()) return wxBitmap();
@@ -235,6 +240,9 @@ wxBitmap MenuIcon(int id) {
 }
 
 wxCursor ToolCursor(int id) {
+    // The dialogs' hand (281) is the Touch tool's hand: one pointing hand
+    // throughout the program.
+    if (id == kHandCursorId) id = 158;
     auto it = Cursors().find(id);
     if (it == Cursors().end()) return wxCursor();
     const int size = 32;

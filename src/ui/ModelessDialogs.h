@@ -1,22 +1,29 @@
 #pragma once
 
-#include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include "ui/SkinnedDialog.h"
+
 class CAquariumView;
+class CHyperLink;
 
 // The three modeless dialogs are made once, hidden, when the first rendering
 // context exists; the menu shows them and closing only hides them again.
 // TODO: their controls, slideshow, persistence and music player arrive with
-// the dialogs; until then each is an empty window with the fields the frame
-// loop reads and the timer duties that keep the rest of the program honest.
-class CModelessDialog : public wxDialog {
+// the dialogs; until then each is its final skinned window with its link,
+// the fields the frame loop reads and the timer duties that keep the rest of
+// the program honest.
+class CModelessDialog : public CSkinnedDialog {
 public:
-    CModelessDialog(const wxString& title, wxWindow* parent);
+    CModelessDialog(wxWindow* parent, const Skin& skin, const wxPoint& linkAt);
     ~CModelessDialog() override;
+
+    CHyperLink* m_link = nullptr;
 
 protected:
     virtual void OnTick() {}
+    // The close path of the close box (and of Esc where the dialog says so).
+    void OnCloseBox() override { Hide(); }
 
 private:
     void OnClose(wxCloseEvent& event);
@@ -29,6 +36,11 @@ public:
     int m_nCurImage = 0;
     int m_nPrevImage = 0;
     float m_fFade = 0.0f;
+
+protected:
+    // Enter and Esc hide it; the timer goes on saving.
+    void OnEscapeKey() override { Hide(); }
+    void OnEnterKey() override { Hide(); }
 };
 
 class CCustomBackgroundDlg : public CModelessDialog {
@@ -41,18 +53,6 @@ public:
 
 protected:
     void OnTick() override;  // no pictures yet: the built-in background shows
-};
-
-class CCustomMusicDlg : public CModelessDialog {
-public:
-    CCustomMusicDlg();
-
-protected:
-    void OnTick() override;  // an empty list turns the user's music off
-};
-
-// Add/Delete Fish, run modally from the menu.
-class CAddFishDlg : public wxDialog {
-public:
-    CAddFishDlg();
+    void OnEscapeKey() override { OnCloseBox(); }
+    void OnEnterKey() override {}
 };

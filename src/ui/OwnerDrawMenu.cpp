@@ -4,6 +4,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "platform/PopupKeys.h"
 #include "ui/Artwork.h"
 
 namespace {
@@ -19,6 +20,8 @@ COwnerDrawMenu::COwnerDrawMenu(wxWindow* owner) : wxPopupTransientWindow(owner, 
     Bind(wxEVT_LEAVE_WINDOW, &COwnerDrawMenu::OnLeave, this);
     Bind(wxEVT_LEFT_UP, &COwnerDrawMenu::OnButtonUp, this);
     Bind(wxEVT_RIGHT_UP, &COwnerDrawMenu::OnButtonUp, this);
+    // Esc closes the menu and chooses nothing, as a click beside it does.
+    plat::WatchPopupEscape(this, [this] { DismissAndNotify(); });
 }
 
 void COwnerDrawMenu::AppendItem(int commandId, const PopupMenuItem* item) {

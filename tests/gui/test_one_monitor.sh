@@ -90,13 +90,13 @@ press_tool F3 1035 158
 open_menu 300 200 menu-settings
 xdotool mousemove 360 462 sleep 0.2 click 1   # the seventh entry
 wait_ticks $(( $(status ticks) + 2 ))
-dlg=$(xdotool search --onlyvisible --name '^Aquarium Settings$' 2>/dev/null | head -n 1 || true)
+dlg=$(xdotool search --onlyvisible --name '^Vantrel - Settings$' 2>/dev/null | head -n 1 || true)
 check "Aquarium Settings shown" test -n "$dlg"
 check "the tool in use before is back (got $(status tool))" test "$(status tool)" = 1035
 check "nothing else shown ($(visible_windows | tr '\n' ';'))" \
-    test "$(visible_windows | tr '\n' ';')" = "Aquarium Settings;Monitor 1 (Primary);"
+    test "$(visible_windows | tr '\n' ';')" = "Monitor 1 (Primary);Vantrel - Settings;"
 check "the dialog is above the display window" stacked_above "$dlg" "$wid"
-check "the dialog has the focus (got $(focused_name))" test "$(focused_name)" = "Aquarium Settings"
+check "the dialog has the focus (got $(focused_name))" test "$(focused_name)" = "Vantrel - Settings"
 shot dialog
 if with_wm; then
     # Closed by the manager's close command, the dialog hides and the keys
@@ -106,8 +106,12 @@ if with_wm; then
     check "the dialog closes" test "$(visible_windows)" = "Monitor 1 (Primary)"
     press_tool F6 1038 169
 else
-    # No manager to ask for the close: give the aquarium the keys directly.
-    focus "$wid"
+    # Esc hides the dialog; with no manager to hand the focus back, the
+    # program gives the keys back to the aquarium itself.
+    xdotool key Escape
+    for _ in $(seq 1 50); do [ -z "$(visible_windows | grep Settings)" ] && break; sleep 0.1; done
+    check "Esc hides the dialog" test "$(visible_windows)" = "Monitor 1 (Primary)"
+    press_tool F6 1038 169
 fi
 
 # Esc ends the program with 0.

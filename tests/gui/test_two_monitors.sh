@@ -51,7 +51,7 @@ check "overlay off after 100 calls on two displays" test "$(status help)" = 0
 open_menu $((1024 + 300)) 200 menu-second
 xdotool mousemove $((1024 + 360)) 462 sleep 0.2 click 1   # Aquarium Settings
 wait_ticks $(( $(status ticks) + 2 ))
-dlg=$(xdotool search --onlyvisible --name '^Aquarium Settings$' 2>/dev/null | head -n 1 || true)
+dlg=$(xdotool search --onlyvisible --name '^Vantrel - Settings$' 2>/dev/null | head -n 1 || true)
 check "Aquarium Settings shown" test -n "$dlg"
 dx=$(xdotool getwindowgeometry "$dlg" | sed -n 's/.*Position: \([0-9-]*\),.*/\1/p')
 check "the dialog is on the second monitor (x $dx)" test "$dx" -ge 1024

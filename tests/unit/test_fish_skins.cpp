@@ -27,6 +27,7 @@
 #include "models/FishModel06Mesh.h"
 #include "models/FishModel08Mesh.h"
 #include "models/FishModel10Mesh.h"
+#include "models/FishModel09Mesh.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -57,6 +58,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel06", FishModel06Skin::kAll),
         Layout("CFishModel08", FishModel08Skin::kAll),
         Layout("CFishModel10", FishModel10Skin::kAll),
+        Layout("CFishModel09", FishModel09Skin::kAll),
     };
     return layouts;
 }

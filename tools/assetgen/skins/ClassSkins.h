@@ -26,5 +26,6 @@ Image PaintModel05Skin(const SkinLook& look);
 Image PaintModel06Skin(const SkinLook& look);
 Image PaintModel08Skin(const SkinLook& look);
 Image PaintModel10Skin(const SkinLook& look);
+Image PaintModel09Skin(const SkinLook& look);
 
 }  // namespace assetgen

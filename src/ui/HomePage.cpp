@@ -1,0 +1,3 @@
+#include "ui/HomePage.h"
+
+const char* HomePageUrl() { return VANTREL_HOME_PAGE; }

@@ -113,6 +113,7 @@ struct FishTraits {
     float wallPushBack = 2.0f;  // how far inside the x limit a side-wall turn puts the fish
     float boundsInsetX = 0.0f;  // SetBounds narrows the x range by this on both sides
     bool boundsClearWall = false;
+    float meshMidplaneY = 0.0f;  // y at size 1 of the plane the mesh is mirrored about
     HullConstants hull;
     WaveParamSet waveParams;
     BendTraits bend;

@@ -13,6 +13,7 @@
 #include "models/FishModel04.h"
 #include "models/FishModel05.h"
 #include "models/FishModel06.h"
+#include "models/FishModel07.h"
 #include "models/FishModel08.h"
 #include "models/FishModel10.h"
 #include "models/FishModel09.h"
@@ -39,6 +40,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Benizake, Described<CFishBenizake>("CFishBenizake"));
     add(FishModel::Model01, Described<CFishModel01>("CFishModel01"));
     add(FishModel::AngelS, Described<CFishAngelS>("CFishAngelS"));
+    add(FishModel::Model07, Described<CFishModel07>("CFishModel07"));
     add(FishModel::AsiaArowana, Described<CFishAsiaArowana>("CFishAsiaArowana"));
     add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
     add(FishModel::Model05, Described<CFishModel05>("CFishModel05"));

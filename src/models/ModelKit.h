@@ -58,10 +58,12 @@ struct MeshOffset {
 };
 
 // Emits p at size, its y negated when mirror is set (the normal and the
-// skin coordinate stay as stored, so both sides show the same skin).
+// skin coordinate stay as stored, so both sides show the same skin). A mesh
+// whose plane of symmetry lies off y = 0 is designed about 0 and moved
+// there before the bend.
 inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, float size, bool mirror,
                           const MeshOffset& off = {}) {
-    const float y = mirror ? -p.y : p.y;
+    const float y = (mirror ? -p.y : p.y) + fish.Traits().meshMidplaneY;
     fish.EmitVertex(size * p.x + off.x, size * y + off.y, size * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
 }
 

@@ -25,6 +25,7 @@
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel05Mesh.h"
 #include "models/FishModel06Mesh.h"
+#include "models/FishModel07Mesh.h"
 #include "models/FishModel08Mesh.h"
 #include "models/FishModel10Mesh.h"
 #include "models/FishModel09Mesh.h"
@@ -56,6 +57,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel04", FishModel04Skin::kAll),
         Layout("CFishModel05", FishModel05Skin::kAll),
         Layout("CFishModel06", FishModel06Skin::kAll),
+        Layout("CFishModel07", FishModel07Skin::kAll),
         Layout("CFishModel08", FishModel08Skin::kAll),
         Layout("CFishModel10", FishModel10Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),

@@ -16,6 +16,7 @@
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel05Mesh.h"
 #include "models/FishModel06Mesh.h"
+#include "models/FishModel07Mesh.h"
 #include "models/FishModel08Mesh.h"
 #include "models/FishModel10Mesh.h"
 #include "models/FishModel09Mesh.h"
@@ -69,6 +70,10 @@ const ModelRow kRows[] = {
     {"CFishAngelS", FishModel::AngelS, {28}, true, 2, 6, 0.1f, 180, {-0.4965f, -0.283f, -0.0868f},
      {0.4998f, 0.283f, 0.0867f}, 1.0f, 0.36675f, 0.331898f, Rects(FishAngelSSkin::kAll),
      {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {11, 7}}},
+    // Mirrored about y = 0.053: it sits beside its position.
+    {"CFishModel07", FishModel::Model07, {29}, true, 2, 4, 0.1f, 440, {-0.5f, -0.107f, -0.185f},
+     {0.5f, 0.213f, 0.185f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel07Skin::kAll),
+     {{0, 5}, {3, 4}, {6, 7}, {7, 7}, {10, 7}, {11, 7}}},  // slot 3 runs twice a frame
     {"CFishAsiaArowana", FishModel::AsiaArowana, {30, 43, 59}, true, 2, 4, 0.1f, 374, {-0.5f, -0.199f, -0.164f},
      {0.499f, 0.199f, 0.164f}, 1.0f, 0.36675f, 0.331898f, Rects(FishAsiaArowanaSkin::kAll),
      {{0, 5}, {3, 7}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},

@@ -24,6 +24,7 @@ Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
 Image PaintModel05Skin(const SkinLook& look);
 Image PaintModel06Skin(const SkinLook& look);
+Image PaintModel07Skin(const SkinLook& look);
 Image PaintModel08Skin(const SkinLook& look);
 Image PaintModel10Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);

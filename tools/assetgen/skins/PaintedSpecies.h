@@ -15,7 +15,7 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {6, "CFishBlueTang"},   {9, "CFishAmago"},       {11, "CFishAmago"},       {13, "CFishBlueTang"},
     {22, "CFishAmago"},     {24, "CFishAmago"},      {25, "CFishModel02"},     {26, "CFishBenizake"},
     {27, "CFishModel01"},   {28, "CFishAngelS"},     {30, "CFishAsiaArowana"}, {31, "CFishModel03"},
-    {32, "CFishModel05"},   {47, "CFishModel05"},   {58, "CFishModel05"},
+    {29, "CFishModel07"},   {32, "CFishModel05"},   {47, "CFishModel05"},   {58, "CFishModel05"},
     {33, "CFishModel06"},   {48, "CFishModel06"},   {69, "CFishModel06"},    {70, "CFishModel06"},
     {34, "CFishModel08"},   {35, "CFishModel10"},   {41, "CFishModel10"},    {49, "CFishModel08"},
     {39, "CFishModel04"},   {43, "CFishAsiaArowana"}, {45, "CFishModel03"},    {46, "CFishModel04"},

@@ -89,6 +89,12 @@ const SpeciesLook kLooks[] = {
            L{M::Band, 0x1a2026, 0, 0, 0.48f, 0.53f, 0.15f, 0.97f},
            L{M::Band, 0x1a2026, 0, 0, 0.34f, 0.39f, 0.2f, 0.95f}},
           3201}},
+    // Atlantic cod: olive-brown back and flanks thick with brown speckles,
+    // a pale lateral line, a white belly, speckled fins.
+    {29, {0x4a4a2a, 0xa89e6a, 0xf2eee2, 0, 0x7a7050, 0x4a4228, 0, 0, 0xb8a868, 0.25f, 0.006f, 0,
+          {L{M::Blotches, 0x5e5232, 0.05f, 0.3f, 0.45f, 1.1f},
+           L{M::Spots, 0x3a2e16, 0.005f, 0.7f, 0.3f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+          2901}},
     // A dace: blue-grey back, bright silver flanks, a pale gold sheen.
     {33, {0x3a4a5a, 0xc8d4dc, 0xf8f8f4, 0, 0xb0b8b0, 0xe0d8b0, 0, 0, 0xe0d0a0, 0.55f, 0.01f, 0,
           {L{M::Band, 0xd8c890, 0, 0, 0.45f, 0.55f, 0.1f, 0.9f}, L{}, L{}},
@@ -317,6 +323,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel04", PaintModel04Skin},
     {"CFishModel05", PaintModel05Skin},
     {"CFishModel06", PaintModel06Skin},
+    {"CFishModel07", PaintModel07Skin},
     {"CFishModel08", PaintModel08Skin},
     {"CFishModel10", PaintModel10Skin},
     {"CFishModel09", PaintModel09Skin},

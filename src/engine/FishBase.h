@@ -121,6 +121,7 @@ public:
         out[0] = 0.0f;
     }
     void FillWaveUnscaled3(float* out, int n) { FillWaveUnscaled(out, n, 3); }
+    void FillWaveUnscaled7(float* out, int n) { FillWaveUnscaled(out, n, 7); }
     // i x 0.005, so the first value is 0.
     void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
     // Still up to index 6, then (i - 7) x 0.01.
@@ -136,6 +137,8 @@ public:
     // ... and the last two.
     void FlapFin1Short(float* out, int n) { FlapFin(out, n, 1, {false, true, 2, false}, kRandomFlapLimit); }
     void FillFinRamp2Sized(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 1, false}); }
+    // i x amp, without the size: a ramp that opens from a still tip.
+    void FillFinRamp1(float* out, int n) { FillFinRamp(out, n, 1, {true, false, 0, false}); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);

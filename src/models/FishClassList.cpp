@@ -7,6 +7,7 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
+#include "models/FishBora.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -49,6 +50,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model10, Described<CFishModel10>("CFishModel10"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
+    add(FishModel::Bora, Described<CFishBora>("CFishBora"));
 }
 
 void InstallBuiltInFishClasses() {

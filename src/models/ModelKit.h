@@ -150,52 +150,59 @@ enum class BandOrder {
     BandByBand,     // each band on the stored side, then that band mirrored
 };
 
+// Calls emit(band, mirror) for every band between neighbouring rows of a
+// table of `rows` rows on both sides, in the given order.
+template <class Emit>
+void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
+    if (order == BandOrder::BandByBand) {
+        for (std::size_t band = 0; band + 1 < rows; ++band)
+            for (bool mirror : {false, true}) emit(band, mirror);
+    } else {
+        for (bool mirror : {false, true})
+            for (std::size_t band = 0; band + 1 < rows; ++band) emit(band, mirror);
+    }
+}
+
 // A part that sits on one segment, such as a jaw or the eyes: the bend is
 // set once, then every band between neighbouring rows of the table goes out
-// on both sides in the given order. Every point of column c moves in z by
-// lift[c] x liftScale (none when lift is null); every point of both sides
-// moves by drift (an eye's wobble).
+// on both sides in the given order. Every point of column c in the first
+// liftedRows rows moves in z by lift[c] x liftScale (none when lift is
+// null); every point of both sides moves by drift (an eye's wobble).
 template <std::size_t C, std::size_t R>
 void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, float bend,
                     const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
-                    BandOrder order = BandOrder::SideAfterSide) {
+                    BandOrder order = BandOrder::SideAfterSide, std::size_t liftedRows = R) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
     const auto emit = [&](std::size_t band, bool mirror) {
         EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
                   mirror, [&](int c) {
                       StripColumn col = KeptBend();
                       col.first = col.second = drift;
-                      if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
+                      if (lift && band < liftedRows) col.first.z = drift.z + liftScale * lift[c];
+                      if (lift && band + 1 < liftedRows) col.second.z = drift.z + liftScale * lift[c];
                       return col;
                   });
     };
-    if (order == BandOrder::BandByBand) {
-        for (std::size_t band = 0; band + 1 < R; ++band)
-            for (bool mirror : {false, true}) emit(band, mirror);
-    } else {
-        for (bool mirror : {false, true})
-            for (std::size_t band = 0; band + 1 < R; ++band) emit(band, mirror);
-    }
+    ForEachBand(R, order, emit);
 }
 
 // A body of bands between neighbouring rows of the table, column c on
-// segment c: each band on the stored side and then mirrored, every point of
-// column c bent by bend[c] and swaying sideways by sway[c] x swayScale, so
-// both halves move together.
+// segment c, on both sides in the given order, every point of column c bent
+// by bend[c] and swaying sideways by sway[c] x swayScale, so both halves
+// move together.
 template <std::size_t C, std::size_t R>
 void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, const float* bend, const float* sway,
-                   float swayScale = 1.0f) {
-    for (std::size_t band = 0; band + 1 < R; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
-                      mirror, [&](int c) {
-                          StripColumn col;
-                          col.angle = bend[c];
-                          col.first.y = col.second.y = sway[c] * swayScale;
-                          return col;
-                      });
-        }
-    }
+                   float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand) {
+    const auto emit = [&](std::size_t band, bool mirror) {
+        EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
+                  mirror, [&](int c) {
+                      StripColumn col;
+                      col.angle = bend[c];
+                      col.first.y = col.second.y = sway[c] * swayScale;
+                      return col;
+                  });
+    };
+    ForEachBand(R, order, emit);
 }
 
 // One fin of two-point columns and how it moves, as one row of a Draw:

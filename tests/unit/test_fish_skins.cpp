@@ -19,6 +19,7 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishBoraMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -58,6 +59,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel05", FishModel05Skin::kAll),
         Layout("CFishModel06", FishModel06Skin::kAll),
         Layout("CFishModel07", FishModel07Skin::kAll),
+        Layout("CFishBora", FishBoraSkin::kAll),
         Layout("CFishModel08", FishModel08Skin::kAll),
         Layout("CFishModel10", FishModel10Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),

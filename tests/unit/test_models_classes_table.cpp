@@ -10,6 +10,7 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishBoraMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -95,6 +96,8 @@ const ModelRow kRows[] = {
     {"CFishModel04", FishModel::Model04, {39, 46}, true, 2, 4, 0.1f, 502, {-0.5f, -0.226f, -0.336f},
      {0.5f, 0.226f, 0.336f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel04Skin::kAll),
      {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
+    {"CFishBora", FishModel::Bora, {78}, true, 2, 4, 0.2f, 672, {-0.5f, -0.112f, -0.181f}, {0.5f, 0.112f, 0.181f}, 1.0f,
+     0.34605f, 0.2778f, Rects(FishBoraSkin::kAll), {{0, 5}, {5, 7}, {7, 7}}},
     // Draws the mouth's period and the body wave's start station in place of slot ticks.
     {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
      {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),

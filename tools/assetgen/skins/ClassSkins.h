@@ -25,6 +25,7 @@ Image PaintModel04Skin(const SkinLook& look);
 Image PaintModel05Skin(const SkinLook& look);
 Image PaintModel06Skin(const SkinLook& look);
 Image PaintModel07Skin(const SkinLook& look);
+Image PaintBoraSkin(const SkinLook& look);
 Image PaintModel08Skin(const SkinLook& look);
 Image PaintModel10Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);

@@ -20,7 +20,7 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {34, "CFishModel08"},   {35, "CFishModel10"},   {41, "CFishModel10"},    {49, "CFishModel08"},
     {39, "CFishModel04"},   {43, "CFishAsiaArowana"}, {45, "CFishModel03"},    {46, "CFishModel04"},
     {51, "CFishModel01"},   {59, "CFishAsiaArowana"}, {71, "CFishAmago"},      {72, "CFishAmago"},
-    {73, "CFishAmago"},     {74, "CFishAmago"},
+    {73, "CFishAmago"},     {74, "CFishAmago"},      {78, "CFishBora"},
     {125, "CFishModel09"},  {126, "CFishModel09"},   {127, "CFishModel09"},    {128, "CFishModel09"},
     {129, "CFishModel09"},  {130, "CFishModel09"},   {131, "CFishModel09"},    {132, "CFishModel09"},
     {133, "CFishModel09"},  {134, "CFishModel09"},   {135, "CFishModel09"},    {136, "CFishModel09"},

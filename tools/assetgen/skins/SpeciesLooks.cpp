@@ -95,6 +95,12 @@ const SpeciesLook kLooks[] = {
           {L{M::Blotches, 0x5e5232, 0.05f, 0.3f, 0.45f, 1.1f},
            L{M::Spots, 0x3a2e16, 0.005f, 0.7f, 0.3f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
           2901}},
+    // Grey mullet: a dark blue-grey back, silver-grey flanks with dark
+    // lengthwise lines, a white belly, grey fins.
+    {78, {0x3a4450, 0xa8b0b8, 0xf6f6f2, 0, 0x8a929a, 0x4a525a, 0, 0, 0xd0b070, 0.45f, 0.012f, 0x8a949e,
+          {L{M::Band, 0x48525c, 0, 0, 0.72f, 0.75f, 0.12f, 0.95f}, L{M::Band, 0x48525c, 0, 0, 0.6f, 0.63f, 0.12f, 0.95f},
+           L{M::Band, 0x505a64, 0, 0, 0.48f, 0.51f, 0.15f, 0.9f}},
+          7801}},
     // A dace: blue-grey back, bright silver flanks, a pale gold sheen.
     {33, {0x3a4a5a, 0xc8d4dc, 0xf8f8f4, 0, 0xb0b8b0, 0xe0d8b0, 0, 0, 0xe0d0a0, 0.55f, 0.01f, 0,
           {L{M::Band, 0xd8c890, 0, 0, 0.45f, 0.55f, 0.1f, 0.9f}, L{}, L{}},
@@ -324,6 +330,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel05", PaintModel05Skin},
     {"CFishModel06", PaintModel06Skin},
     {"CFishModel07", PaintModel07Skin},
+    {"CFishBora", PaintBoraSkin},
     {"CFishModel08", PaintModel08Skin},
     {"CFishModel10", PaintModel10Skin},
     {"CFishModel09", PaintModel09Skin},

@@ -112,6 +112,7 @@ public:
     void FillWave3(float* out, int n) { FillWave(out, n, 3); }
     void FillWave4(float* out, int n) { FillWave(out, n, 4); }
     void FillWave5(float* out, int n) { FillWave(out, n, 5); }
+    void FillWave8(float* out, int n) { FillWave(out, n, 8); }
     void FillWave9(float* out, int n) { FillWave(out, n, 9); }
     void FillWave10(float* out, int n) { FillWave(out, n, 10); }
     void FillWave11(float* out, int n) { FillWave(out, n, 11); }

@@ -17,6 +17,7 @@
 #include "models/FishModel07.h"
 #include "models/FishModel08.h"
 #include "models/FishModel10.h"
+#include "models/FishModel11.h"
 #include "models/FishModel09.h"
 
 namespace {
@@ -48,6 +49,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model06, Described<CFishModel06>("CFishModel06"));
     add(FishModel::Model08, Described<CFishModel08>("CFishModel08"));
     add(FishModel::Model10, Described<CFishModel10>("CFishModel10"));
+    add(FishModel::Model11, Described<CFishModel11>("CFishModel11"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
     add(FishModel::Bora, Described<CFishBora>("CFishBora"));

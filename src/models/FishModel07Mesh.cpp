@@ -147,8 +147,9 @@ constexpr MeshPosition kSecondDorsalFinShape[4][2] = {
     {{0.175f, -0.002f, 0.063f}, {0.175f, 0.0f, 0.043f}},  // column 2
     {{0.212f, -0.001f, 0.044f}, {0.216f, 0.0f, 0.036f}},  // column 3
 };
-const MeshGrid<4, 2> kSecondDorsalFin = Textured(
-    kSecondDorsalFinShape, kMidplane, Project(skin::kSecondDorsal, {Axis::X, 0.101f, 0.216f}, {Axis::Z, 0.036f, 0.067f}));
+const MeshGrid<4, 2> kSecondDorsalFin =
+    Textured(kSecondDorsalFinShape, kMidplane,
+             Project(skin::kSecondDorsal, {Axis::X, 0.101f, 0.216f}, {Axis::Z, 0.036f, 0.067f}));
 
 // The third dorsal fin, a small rounded flag before the tail stem.
 constexpr MeshPosition kThirdDorsalFinShape[6][2] = {

@@ -57,14 +57,22 @@ struct MeshOffset {
     float z = 0.0f;
 };
 
+// The factor a mesh is drawn at along each axis: the fish's size, or a
+// variant's proportions with it.
+struct MeshScale {
+    float x, y, z;
+    constexpr MeshScale(float size) : x(size), y(size), z(size) {}
+    constexpr MeshScale(float sx, float sy, float sz) : x(sx), y(sy), z(sz) {}
+};
+
 // Emits p at size, its y negated when mirror is set (the normal and the
 // skin coordinate stay as stored, so both sides show the same skin). A mesh
 // whose plane of symmetry lies off y = 0 is designed about 0 and moved
 // there before the bend.
-inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, float size, bool mirror,
+inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, const MeshScale& size, bool mirror,
                           const MeshOffset& off = {}) {
     const float y = (mirror ? -p.y : p.y) + fish.Traits().meshMidplaneY;
-    fish.EmitVertex(size * p.x + off.x, size * y + off.y, size * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
+    fish.EmitVertex(size.x * p.x + off.x, size.y * y + off.y, size.z * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
 }
 
 // The bend and offsets of one strip column: the bend matrix is set from
@@ -113,7 +121,7 @@ inline StripColumn KeptBend() {
 // between columns), column c shaped by pose(c).
 template <class Pose>
 void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, int columns, int stride,
-               float size, bool mirror, Pose pose, const float bendAxis[3] = nullptr,
+               const MeshScale& size, bool mirror, Pose pose, const float bendAxis[3] = nullptr,
                unsigned primitive = GL_QUAD_STRIP) {
     static const float kZ[3] = {0.0f, 0.0f, 1.0f};
     const float* axis = bendAxis ? bendAxis : kZ;
@@ -169,7 +177,7 @@ void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
 // liftedRows rows moves in z by lift[c] x liftScale (none when lift is
 // null); every point of both sides moves by drift (an eye's wobble).
 template <std::size_t C, std::size_t R>
-void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, float bend,
+void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, float bend,
                     const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
                     BandOrder order = BandOrder::SideAfterSide, std::size_t liftedRows = R) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
@@ -189,16 +197,18 @@ void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, fl
 // A body of bands between neighbouring rows of the table, column c on
 // segment c, on both sides in the given order, every point of column c bent
 // by bend[c] and swaying sideways by sway[c] x swayScale, so both halves
-// move together.
+// move together. The top row (row 0) rises by topLift: a hump.
 template <std::size_t C, std::size_t R>
-void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, const float* bend, const float* sway,
-                   float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand) {
+void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, const float* bend,
+                   const float* sway, float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand,
+                   float topLift = 0.0f) {
     const auto emit = [&](std::size_t band, bool mirror) {
         EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
                   mirror, [&](int c) {
                       StripColumn col;
                       col.angle = bend[c];
                       col.first.y = col.second.y = sway[c] * swayScale;
+                      if (band == 0) col.first.z = topLift;
                       return col;
                   });
     };
@@ -211,7 +221,7 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, con
 // halfway positions taking the mean of two segments), may sway with the body
 // there, and its own wave moves one or both points of each column along the
 // given axes. A pair goes out on the stored side and then mirrored, the
-// mirror's sideways offsets negated.
+// mirror's sideways wave negated (the body's sway moves both alike).
 struct FinPart {
     static constexpr int kBothPoints = 2;
 
@@ -221,6 +231,7 @@ struct FinPart {
     const float* segments = nullptr;
     bool sways = false;
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
+    const float* swaySegments = nullptr;  // per column, when the sway follows other stations than the bend
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
@@ -237,6 +248,11 @@ struct FinPart {
     FinPart& SwaysAt(float bodySegment) {
         sways = true;
         swaySegment = bodySegment;
+        return *this;
+    }
+    FinPart& SwaysOnSegments(const float* perColumn) {
+        sways = true;
+        swaySegments = perColumn;
         return *this;
     }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {
@@ -261,5 +277,6 @@ FinPart Fin(const MeshGrid<C, 2>& mesh, float segment) {
 }
 
 // Emits one fin under the body's bend and sway arrays (one value per
-// segment).
+// segment), at the fish's size or at the given scale.
 void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway);
+void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, const MeshScale& scale);

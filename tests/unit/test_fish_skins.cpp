@@ -29,6 +29,7 @@
 #include "models/FishModel07Mesh.h"
 #include "models/FishModel08Mesh.h"
 #include "models/FishModel10Mesh.h"
+#include "models/FishModel11Mesh.h"
 #include "models/FishModel09Mesh.h"
 #include "platform/AssetTable.h"
 
@@ -62,6 +63,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishBora", FishBoraSkin::kAll),
         Layout("CFishModel08", FishModel08Skin::kAll),
         Layout("CFishModel10", FishModel10Skin::kAll),
+        Layout("CFishModel11", FishModel11Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
     };
     return layouts;

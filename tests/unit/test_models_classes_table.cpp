@@ -20,6 +20,7 @@
 #include "models/FishModel07Mesh.h"
 #include "models/FishModel08Mesh.h"
 #include "models/FishModel10Mesh.h"
+#include "models/FishModel11Mesh.h"
 #include "models/FishModel09Mesh.h"
 #include "models_test_util.h"
 
@@ -93,6 +94,9 @@ const ModelRow kRows[] = {
     {"CFishModel10", FishModel::Model10, {35, 41}, true, 2, 4, 0.1f, 460, {-0.5f, -0.154f, -0.269f},
      {0.5f, 0.154f, 0.27f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel10Skin::kAll),
      {{0, 7}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel11", FishModel::Model11, {36, 44, 54, 55}, true, 2, 4, 0.1f, 484, {-0.5f, -0.129f, -0.119f},
+     {0.5f, 0.129f, 0.119f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel11Skin::kAll),
+     {{0, 5}, {3, 5}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},
     {"CFishModel04", FishModel::Model04, {39, 46}, true, 2, 4, 0.1f, 502, {-0.5f, -0.226f, -0.336f},
      {0.5f, 0.226f, 0.336f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel04Skin::kAll),
      {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame

@@ -28,6 +28,7 @@ Image PaintModel07Skin(const SkinLook& look);
 Image PaintBoraSkin(const SkinLook& look);
 Image PaintModel08Skin(const SkinLook& look);
 Image PaintModel10Skin(const SkinLook& look);
+Image PaintModel11Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);
 
 }  // namespace assetgen

@@ -18,6 +18,7 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {29, "CFishModel07"},   {32, "CFishModel05"},   {47, "CFishModel05"},   {58, "CFishModel05"},
     {33, "CFishModel06"},   {48, "CFishModel06"},   {69, "CFishModel06"},    {70, "CFishModel06"},
     {34, "CFishModel08"},   {35, "CFishModel10"},   {41, "CFishModel10"},    {49, "CFishModel08"},
+    {36, "CFishModel11"},   {44, "CFishModel11"},   {54, "CFishModel11"},    {55, "CFishModel11"},
     {39, "CFishModel04"},   {43, "CFishAsiaArowana"}, {45, "CFishModel03"},    {46, "CFishModel04"},
     {51, "CFishModel01"},   {59, "CFishAsiaArowana"}, {71, "CFishAmago"},      {72, "CFishAmago"},
     {73, "CFishAmago"},     {74, "CFishAmago"},      {78, "CFishBora"},

@@ -98,9 +98,28 @@ const SpeciesLook kLooks[] = {
     // Grey mullet: a dark blue-grey back, silver-grey flanks with dark
     // lengthwise lines, a white belly, grey fins.
     {78, {0x3a4450, 0xa8b0b8, 0xf6f6f2, 0, 0x8a929a, 0x4a525a, 0, 0, 0xd0b070, 0.45f, 0.012f, 0x8a949e,
-          {L{M::Band, 0x48525c, 0, 0, 0.72f, 0.75f, 0.12f, 0.95f}, L{M::Band, 0x48525c, 0, 0, 0.6f, 0.63f, 0.12f, 0.95f},
+          {L{M::Band, 0x48525c, 0, 0, 0.72f, 0.75f, 0.12f, 0.95f},
+           L{M::Band, 0x48525c, 0, 0, 0.6f, 0.63f, 0.12f, 0.95f},
            L{M::Band, 0x505a64, 0, 0, 0.48f, 0.51f, 0.15f, 0.9f}},
           7801}},
+    // Weather loach: olive-brown, thick with dark mottling, a pale belly.
+    {36, {0x4a3e26, 0x9a8458, 0xe8dcc0, 0, 0x8a7a58, 0x5a4a30, 0, 0, 0xc09050, 0.35f, 0.0f, 0,
+          {L{M::Blotches, 0x3a2e1a, 0.035f, 0.5f, 0.25f, 1.1f},
+           L{M::Spots, 0x2a2010, 0.004f, 0.6f, 0.35f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+          3601}},
+    // Kuhli loach: salmon-yellow with broad dark brown saddles.
+    {44, {0x6a4020, 0xe8a060, 0xf8d8a8, 0, 0xe0a070, 0x8a5030, 0, 0, 0x302418, 0.5f, 0.0f, 0,
+          {L{M::Bars, 0x2a1a10, 0.45f, 12.0f, 0.2f, 1.1f, 0.06f, 0.96f}, L{}, L{}},
+          4401}},
+    // Golden loach: orange-gold with a few brown flecks on the back.
+    {54, {0xb06818, 0xf0a838, 0xfde4a0, 0, 0xf0b050, 0xd07820, 0, 0, 0x402010, 0.45f, 0.0f, 0,
+          {L{M::Spots, 0x8a4a18, 0.005f, 0.35f, 0.6f, 1.1f}, L{}, L{}},
+          5401}},
+    // Spotted loach: sandy beige with rows of dark brown spots along the flank.
+    {55, {0x6a6048, 0xd0c49c, 0xf4eedc, 0, 0xc8bc98, 0x6a5a3a, 0, 0, 0x302a20, 0.5f, 0.0f, 0,
+          {L{M::Spots, 0x3a2c18, 0.012f, 0.55f, 0.25f, 0.75f}, L{M::Band, 0x5a4a30, 0, 0, 0.45f, 0.52f, 0.1f, 0.95f},
+           L{}},
+          5501}},
     // A dace: blue-grey back, bright silver flanks, a pale gold sheen.
     {33, {0x3a4a5a, 0xc8d4dc, 0xf8f8f4, 0, 0xb0b8b0, 0xe0d8b0, 0, 0, 0xe0d0a0, 0.55f, 0.01f, 0,
           {L{M::Band, 0xd8c890, 0, 0, 0.45f, 0.55f, 0.1f, 0.9f}, L{}, L{}},
@@ -333,6 +352,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishBora", PaintBoraSkin},
     {"CFishModel08", PaintModel08Skin},
     {"CFishModel10", PaintModel10Skin},
+    {"CFishModel11", PaintModel11Skin},
     {"CFishModel09", PaintModel09Skin},
 };
 

@@ -154,6 +154,15 @@ void ExpectInSkinLayout(const std::vector<RecordingSink::Emitted>& v, const Skin
     }
 }
 
+// The vertices of one Draw of the fish stilled (StillFish) at the given size.
+template <class T, class... Variant>
+std::vector<RecordingSink::Emitted> DrawStillAt(T& fish, int size, Variant... variant) {
+    StillFish(fish, size);
+    RecordingSink sink;
+    fish.Draw(variant...);
+    return sink.vertices;
+}
+
 // A still fish of size 1 whose body has settled along segment headings of
 // 7 x i degrees (segment i), so every segment is told apart by its heading.
 template <class T, class... Variant>

@@ -13,13 +13,6 @@ CFishBora MakeFish() { return PlacedFish<CFishBora>(9); }
 // Where each part's vertices start in a Draw.
 constexpr std::size_t kUpperJaw = 320, kLowerJaw = 432, kPectoral = 472, kTail = 584;
 
-std::vector<RecordingSink::Emitted> DrawStill(CFishBora& fish, int size, int variant = 0) {
-    StillFish(fish, size);
-    RecordingSink sink;
-    fish.Draw(variant);
-    return sink.vertices;
-}
-
 TEST(ModelBora, WavesOfOneFrameCarryNoSize) {
     CFishBora fish = MakeFish();
     fish.m_bFinFlag = 0;  // the mouth open
@@ -73,7 +66,7 @@ TEST(ModelBora, TheMouthBeatsEvery52DrawsEvenWhileFeeding) {
 
 TEST(ModelBora, AnOpenMouthMovesItsJawsBehindTheirStillTips) {
     CFishBora fish = MakeFish();
-    const std::vector<RecordingSink::Emitted> shut = DrawStill(fish, 4);
+    const std::vector<RecordingSink::Emitted> shut = DrawStillAt(fish, 4, 0);
     StillFish(fish, 4);
     fish.m_bFinFlag = 0;
     fish.m_wave[1].amp = 0.003f;
@@ -106,7 +99,7 @@ TEST(ModelBora, AnOpenMouthMovesItsJawsBehindTheirStillTips) {
 
 TEST(ModelBora, FinsAndTailMoveByTheirWavesTimesTheSize) {
     CFishBora fish = MakeFish();
-    const std::vector<RecordingSink::Emitted> rest = DrawStill(fish, 4);
+    const std::vector<RecordingSink::Emitted> rest = DrawStillAt(fish, 4, 0);
     StillFish(fish, 4);
     fish.m_wave[0].phase = 1.0f;
     fish.m_wave[5].phase = 1.0f;
@@ -127,7 +120,7 @@ TEST(ModelBora, FinsAndTailMoveByTheirWavesTimesTheSize) {
 
 TEST(ModelBora, EveryVariantDrawsTheSameFish) {
     CFishBora a = MakeFish(), b = MakeFish();
-    const std::vector<RecordingSink::Emitted> zero = DrawStill(a, 1, 0), five = DrawStill(b, 1, 5);
+    const std::vector<RecordingSink::Emitted> zero = DrawStillAt(a, 1, 0), five = DrawStillAt(b, 1, 5);
     ASSERT_EQ(zero.size(), five.size());
     for (std::size_t i = 0; i < zero.size(); ++i)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(zero[i].pos[k], five[i].pos[k]) << i;
@@ -136,7 +129,7 @@ TEST(ModelBora, EveryVariantDrawsTheSameFish) {
 
 TEST(ModelBora, MeshPartsFillTheirExtents) {
     CFishBora fish = MakeFish();
-    ExpectPartSpans(DrawStill(fish, 1),
+    ExpectPartSpans(DrawStillAt(fish, 1, 0),
                     {{"body", 320, {-0.457f, -0.075f, -0.1f}, {0.363f, 0.075f, 0.084f}},
                      {"upper jaw", 112, {-0.498f, -0.048f, -0.057f}, {-0.449f, 0.048f, 0.025f}},
                      {"lower jaw", 28, {-0.5f, -0.037f, -0.062f}, {-0.449f, 0.037f, -0.017f}},

@@ -9,13 +9,6 @@ namespace {
 
 CFishModel05 MakeFish() { return PlacedFish<CFishModel05>(9); }
 
-std::vector<RecordingSink::Emitted> DrawStill(CFishModel05& fish, int variant) {
-    StillFish(fish, 1);
-    RecordingSink sink;
-    fish.Draw(variant);
-    return sink.vertices;
-}
-
 TEST(ModelModel05, WavesOfOneFrame) {
     CFishModel05 fish = MakeFish();
     fish.m_bFinFlag = 0;  // the mouth open
@@ -59,7 +52,7 @@ TEST(ModelModel05, VariantThreeHasNoEyeMesh) {
     };
     for (const Row& r : {Row{0, 436}, Row{1, 436}, Row{3, 396}, Row{-2, 436}}) {
         CFishModel05 fish = MakeFish();
-        EXPECT_EQ(DrawStill(fish, r.variant).size(), r.vertices) << "variant " << r.variant;
+        EXPECT_EQ(DrawStillAt(fish, 1, r.variant).size(), r.vertices) << "variant " << r.variant;
         EXPECT_EQ(fish.m_nVariant, r.variant);
     }
 }
@@ -68,7 +61,7 @@ TEST(ModelModel05, FinsMoveAsTheirWavesSay) {
     // The pectoral edges spread away from the body, the pelvic edges close
     // toward it; the tail swings whole with station 8.
     CFishModel05 fish = MakeFish();
-    const std::vector<RecordingSink::Emitted> rest = DrawStill(fish, 0);
+    const std::vector<RecordingSink::Emitted> rest = DrawStillAt(fish, 1, 0);
     StillFish(fish, 1);
     for (int slot : {5, 7}) {
         fish.m_wave[slot].amp = 0.01f;
@@ -94,7 +87,7 @@ TEST(ModelModel05, FinsMoveAsTheirWavesSay) {
 
 TEST(ModelModel05, RigidPartsTurnWithTheirSegments) {
     CFishModel05 rest = MakeFish();
-    const std::vector<RecordingSink::Emitted> still = DrawStill(rest, 0);
+    const std::vector<RecordingSink::Emitted> still = DrawStillAt(rest, 1, 0);
     CFishModel05 fish = MakeFish();
     ExpectPartsTurnWithTheirSegments(still, DrawWithSpreadSegments(fish, 0),
                                      {{"upper jaw", 0, 40, 0},
@@ -107,7 +100,7 @@ TEST(ModelModel05, RigidPartsTurnWithTheirSegments) {
 
 TEST(ModelModel05, MeshPartsFillTheirExtents) {
     CFishModel05 fish = MakeFish();
-    ExpectPartSpans(DrawStill(fish, 0),
+    ExpectPartSpans(DrawStillAt(fish, 1, 0),
                     {{"upper jaw", 40, {-0.47f, -0.071f, -0.058f}, {-0.373f, 0.071f, 0.076f}},
                      {"lower jaw", 40, {-0.499f, -0.071f, -0.081f}, {-0.373f, 0.071f, 0.028f}},
                      {"body", 160, {-0.377f, -0.086f, -0.123f}, {0.391f, 0.086f, 0.123f}},

@@ -42,10 +42,7 @@ TEST(ModelModel07, WavesOfOneFrame) {
 
 TEST(ModelModel07, FinsMoveAsTheirWavesSay) {
     CFishModel07 fish = MakeFish();
-    StillFish(fish, 1);
-    RecordingSink still;
-    fish.Draw();
-    const std::vector<RecordingSink::Emitted> rest = still.vertices;
+    const std::vector<RecordingSink::Emitted> rest = DrawStillAt(fish, 1);
     StillFish(fish, 1);
     for (int slot : {0, 3, 6, 11}) fish.m_wave[slot].phase = 1.0f;
     fish.m_wave[11].amp = 0.01f;
@@ -81,12 +78,8 @@ TEST(ModelModel07, FinsMoveAsTheirWavesSay) {
 }
 
 TEST(ModelModel07, RigidPartsTurnWithTheirSegments) {
-    CFishModel07 rest = MakeFish();
-    StillFish(rest, 1);
-    RecordingSink still;
-    rest.Draw();
-    CFishModel07 fish = MakeFish();
-    ExpectPartsTurnWithTheirSegments(still.vertices, DrawWithSpreadSegments(fish),
+    CFishModel07 rest = MakeFish(), fish = MakeFish();
+    ExpectPartsTurnWithTheirSegments(DrawStillAt(rest, 1), DrawWithSpreadSegments(fish),
                                      {{"upper jaw", 0, 56, 0},
                                       {"lower jaw", 56, 48, 0},
                                       {"pectoral fins", kPectoral, 28, 2},
@@ -100,10 +93,7 @@ TEST(ModelModel07, RigidPartsTurnWithTheirSegments) {
 TEST(ModelModel07, MeshPartsFillTheirExtents) {
     for (int size : {1, 4}) {
         CFishModel07 fish = MakeFish();
-        StillFish(fish, size);
-        RecordingSink sink;
-        fish.Draw();
-        ExpectPartSpans(sink.vertices,
+        ExpectPartSpans(DrawStillAt(fish, size),
                         {{"upper jaw", 56, {-0.5f, 0.011f, -0.026f}, {-0.285f, 0.095f, 0.026f}},
                          {"lower jaw", 48, {-0.398f, 0.011f, -0.053f}, {-0.285f, 0.095f, -0.02f}},
                          {"body", 176, {-0.285f, 0, -0.088f}, {0.399f, 0.106f, 0.098f}},

@@ -42,10 +42,7 @@ TEST(ModelModel08, FinsMoveAsTheirWavesSay) {
     // Each pair's edges spread mirror-wise; the second dorsal fin waves at
     // its edge; the dorsal fin does not sway with the body.
     CFishModel08 fish = MakeFish();
-    StillFish(fish, 1);
-    RecordingSink still;
-    fish.Draw();
-    std::vector<RecordingSink::Emitted> rest = still.vertices;
+    const std::vector<RecordingSink::Emitted> rest = DrawStillAt(fish, 1);
     StillFish(fish, 1);
     for (int slot : {0, 4, 5, 9}) {
         fish.m_wave[slot].amp = 0.01f;
@@ -71,12 +68,8 @@ TEST(ModelModel08, FinsMoveAsTheirWavesSay) {
 }
 
 TEST(ModelModel08, RigidPartsTurnWithTheirSegments) {
-    CFishModel08 rest = MakeFish();
-    StillFish(rest, 1);
-    RecordingSink still;
-    rest.Draw();
-    CFishModel08 fish = MakeFish();
-    ExpectPartsTurnWithTheirSegments(still.vertices, DrawWithSpreadSegments(fish),
+    CFishModel08 rest = MakeFish(), fish = MakeFish();
+    ExpectPartsTurnWithTheirSegments(DrawStillAt(rest, 1), DrawWithSpreadSegments(fish),
                                      {{"upper jaw", 160, 132, 0},
                                       {"lower jaw", 292, 48, 0},
                                       {"dorsal fin", 340, 16, 6},
@@ -88,10 +81,7 @@ TEST(ModelModel08, RigidPartsTurnWithTheirSegments) {
 
 TEST(ModelModel08, MeshPartsFillTheirExtents) {
     CFishModel08 fish = MakeFish();
-    StillFish(fish, 1);
-    RecordingSink sink;
-    fish.Draw();
-    ExpectPartSpans(sink.vertices,
+    ExpectPartSpans(DrawStillAt(fish, 1),
                     {{"body", 160, {-0.374f, -0.078f, -0.152f}, {0.41f, 0.078f, 0.127f}},
                      {"upper jaw", 132, {-0.5f, -0.066f, -0.081f}, {-0.372f, 0.066f, 0.047f}},
                      {"lower jaw", 48, {-0.493f, -0.056f, -0.097f}, {-0.372f, 0.056f, -0.015f}},

@@ -42,10 +42,7 @@ TEST(ModelModel10, FinsMoveAsTheirWavesSay) {
     // Both pectoral fins' edges rise together; the pelvic edges spread
     // mirror-wise; the second dorsal fin waves at its root.
     CFishModel10 fish = MakeFish();
-    StillFish(fish, 1);
-    RecordingSink still;
-    fish.Draw();
-    std::vector<RecordingSink::Emitted> rest = still.vertices;
+    const std::vector<RecordingSink::Emitted> rest = DrawStillAt(fish, 1);
     StillFish(fish, 1);
     for (int slot : {4, 5, 7}) {
         fish.m_wave[slot].amp = 0.01f;
@@ -66,12 +63,8 @@ TEST(ModelModel10, FinsMoveAsTheirWavesSay) {
 }
 
 TEST(ModelModel10, RigidPartsTurnWithTheirSegments) {
-    CFishModel10 rest = MakeFish();
-    StillFish(rest, 1);
-    RecordingSink still;
-    rest.Draw();
-    CFishModel10 fish = MakeFish();
-    ExpectPartsTurnWithTheirSegments(still.vertices, DrawWithSpreadSegments(fish),
+    CFishModel10 rest = MakeFish(), fish = MakeFish();
+    ExpectPartsTurnWithTheirSegments(DrawStillAt(rest, 1), DrawWithSpreadSegments(fish),
                                      {{"upper jaw", 192, 72, 0},
                                       {"lower jaw", 264, 24, 0},
                                       {"pectoral fins", 314, 24, 3},
@@ -82,10 +75,7 @@ TEST(ModelModel10, RigidPartsTurnWithTheirSegments) {
 
 TEST(ModelModel10, MeshPartsFillTheirExtents) {
     CFishModel10 fish = MakeFish();
-    StillFish(fish, 1);
-    RecordingSink sink;
-    fish.Draw();
-    ExpectPartSpans(sink.vertices,
+    ExpectPartSpans(DrawStillAt(fish, 1),
                     {{"body", 192, {-0.445f, -0.079f, -0.224f}, {0.347f, 0.079f, 0.176f}},
                      {"upper jaw", 72, {-0.491f, -0.054f, -0.084f}, {-0.428f, 0.054f, 0.022f}},
                      {"lower jaw", 24, {-0.5f, -0.044f, -0.102f}, {-0.428f, 0.044f, -0.022f}},

@@ -11,13 +11,6 @@ namespace {
 
 CFishModel11 MakeFish() { return PlacedFish<CFishModel11>(9); }
 
-std::vector<RecordingSink::Emitted> DrawStill(CFishModel11& fish, int variant, int size = 1) {
-    StillFish(fish, size);
-    RecordingSink sink;
-    fish.Draw(variant);
-    return sink.vertices;
-}
-
 // Where the parts start in a Draw of the whole fish, and in one of a short form.
 constexpr std::size_t kFeelers = 436, kShortTail = 308;
 
@@ -89,7 +82,7 @@ TEST(ModelModel11, VariantsDrawTheirParts) {
     };
     // Every variant swims and keeps the hull of the whole fish.
     CFishModel11 whole = MakeFish();
-    DrawStill(whole, 0, 4);
+    DrawStillAt(whole, 4, 0);
     for (const Row& r : {Row{0, 484, false, {}}, Row{1, 484, false, {}}, Row{2, 0, false, {}},
                          Row{3, 374, true, {0.7f, 1, 1}}, Row{4, 374, true, {0.7f, 0.8f, 0.5f}}, Row{-1, 0, false, {}},
                          Row{5, 0, false, {}}}) {
@@ -118,7 +111,8 @@ TEST(ModelModel11, ShortFormsAreShorterHumpedAndReshapeTheTail) {
     };
     for (const Row& r : {Row{3, 0.6f, 0.02f, 0.025f, 0.007f}, Row{4, 0.4f, 0.01f, -0.05f, -0.07f}}) {
         CFishModel11 whole = MakeFish(), fish = MakeFish();
-        const std::vector<RecordingSink::Emitted> full = DrawStill(whole, 0), form = DrawStill(fish, r.variant);
+        const std::vector<RecordingSink::Emitted> full = DrawStillAt(whole, 1, 0);
+        const std::vector<RecordingSink::Emitted> form = DrawStillAt(fish, 1, r.variant);
         for (std::size_t i = 0; i < 272; ++i) {
             ASSERT_NEAR(form[i].pos[0], r.stretch * full[i].pos[0], 1e-6) << "variant " << r.variant << " vertex " << i;
             // The top line is every even vertex of the first band on both sides.
@@ -134,7 +128,7 @@ TEST(ModelModel11, ShortFormsAreShorterHumpedAndReshapeTheTail) {
 
 TEST(ModelModel11, AnOpenMouthMovesEveryFeelerTheSameWay) {
     CFishModel11 fish = MakeFish();
-    const std::vector<RecordingSink::Emitted> shut = DrawStill(fish, 0, 4);
+    const std::vector<RecordingSink::Emitted> shut = DrawStillAt(fish, 4, 0);
     StillFish(fish, 4);
     fish.m_bFinFlag = 0;
     fish.m_wave[2].amp = 0.003f;
@@ -149,7 +143,7 @@ TEST(ModelModel11, AnOpenMouthMovesEveryFeelerTheSameWay) {
 // columns sway with the mean of stations 7 and 8 while they turn with 8.
 TEST(ModelModel11, FinsSwayWithTheirStations) {
     CFishModel11 fish = MakeFish();
-    const std::vector<RecordingSink::Emitted> rest = DrawStill(fish, 0);
+    const std::vector<RecordingSink::Emitted> rest = DrawStillAt(fish, 1, 0);
     StillFish(fish, 1);
     fish.m_wave[0].phase = 1.0f;
     RecordingSink sink;
@@ -169,7 +163,7 @@ TEST(ModelModel11, FinsSwayWithTheirStations) {
 
 TEST(ModelModel11, MeshPartsFillTheirExtents) {
     CFishModel11 fish = MakeFish();
-    ExpectPartSpans(DrawStill(fish, 0),
+    ExpectPartSpans(DrawStillAt(fish, 1, 0),
                     {{"body", 192, {-0.428f, -0.05f, -0.054f}, {0.379f, 0.05f, 0.053f}},
                      {"upper jaw", 60, {-0.473f, -0.024f, -0.028f}, {-0.414f, 0.024f, 0.034f}},
                      {"lower jaw", 20, {-0.465f, -0.02f, -0.037f}, {-0.414f, 0.02f, -0.025f}},

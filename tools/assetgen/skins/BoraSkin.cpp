@@ -22,22 +22,18 @@ constexpr SideView kBody = {layout::kBody, {-0.457f, 0.363f, -0.1f, 0.084f}};
 constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.5f, -0.449f, -0.062f, -0.017f}};
 constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.498f, -0.449f, -0.057f, 0.025f}};
 
-void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
-    PaintFin(canvas, layout::kDorsal, {0.2f, -0.6f, 5.0f, true}, look);
-    PaintFin(canvas, layout::kPectoral, {0.05f, 0.3f, 14.0f}, look);
-    PaintFin(canvas, layout::kPelvic, {0.0f, 1.4f, 6.0f, true}, look);
-    PaintFin(canvas, layout::kAnal, {0.1f, 1.6f, 9.0f}, look);
-    PaintFin(canvas, layout::kTail, {-0.3f, 0.5f, 18.0f}, TailLook(look));
-}
+constexpr FinPaint kFins[] = {
+    {layout::kDorsal, {0.2f, -0.6f, 5.0f, true}},
+    {layout::kPectoral, {0.05f, 0.3f, 14.0f}},
+    {layout::kPelvic, {0.0f, 1.4f, 6.0f, true}},
+    {layout::kAnal, {0.1f, 1.6f, 9.0f}},
+    {layout::kTail, {-0.3f, 0.5f, 18.0f}, true},
+};
 
 }  // namespace
 
 Image PaintBoraSkin(const SkinLook& look) {
-    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
-    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
-    PaintFins(canvas, look);
-    PaintEye(canvas, layout::kEye, EyeFilling(layout::kEye), look, false);
-    return canvas.Finish();
+    return PaintJawedSkin(look, MakeJawedSkin(kBody, kLowerJaw, kUpperJaw, kShape, kFins, layout::kEye));
 }
 
 }  // namespace assetgen

@@ -22,29 +22,25 @@ constexpr SideView kBody = {layout::kBody, {-0.377f, 0.391f, -0.123f, 0.123f}};
 constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.499f, -0.373f, -0.081f, 0.028f}};
 constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.47f, -0.373f, -0.058f, 0.076f}};
 
-void PaintBodyAndJaws(SkinCanvas& canvas, const SkinLook& look) {
-    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
+// Variant 3 has no eye mesh: the body shows the eye.
+void PaintBodyEye(SkinCanvas& canvas, const SkinLook& look) {
     PaintEye(canvas, layout::kBody, {layout::kBodyEyeS, layout::kBodyEyeT, 0.014f, 0.021f, 0.033f, 0.049f}, look,
              true);
 }
 
-void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
-    PaintFin(canvas, layout::kSpinyDorsal, {0.4f, -1.0f, 10.0f, true}, look);
-    PaintFin(canvas, layout::kSoftDorsal, {0.1f, -0.7f, 9.0f}, look);
-    PaintFin(canvas, layout::kPectoral, {0.0f, 0.5f, 11.0f}, look);
-    PaintFin(canvas, layout::kPelvic, {0.1f, 1.4f, 6.0f, true}, look);
-    PaintFin(canvas, layout::kAnal, {0.7f, 1.6f, 8.0f}, look);
-    PaintFin(canvas, layout::kTail, {-0.3f, 0.5f, 16.0f}, TailLook(look));
-}
+constexpr FinPaint kFins[] = {
+    {layout::kSpinyDorsal, {0.4f, -1.0f, 10.0f, true}},
+    {layout::kSoftDorsal, {0.1f, -0.7f, 9.0f}},
+    {layout::kPectoral, {0.0f, 0.5f, 11.0f}},
+    {layout::kPelvic, {0.1f, 1.4f, 6.0f, true}},
+    {layout::kAnal, {0.7f, 1.6f, 8.0f}},
+    {layout::kTail, {-0.3f, 0.5f, 16.0f}, true},
+};
 
 }  // namespace
 
 Image PaintModel05Skin(const SkinLook& look) {
-    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
-    PaintBodyAndJaws(canvas, look);
-    PaintFins(canvas, look);
-    PaintEye(canvas, layout::kEye, EyeFilling(layout::kEye), look, false);
-    return canvas.Finish();
+    return PaintJawedSkin(look, MakeJawedSkin(kBody, kLowerJaw, kUpperJaw, kShape, kFins, layout::kEye, PaintBodyEye));
 }
 
 }  // namespace assetgen

@@ -22,29 +22,21 @@ constexpr SideView kBody = {layout::kBody, {-0.377f, 0.398f, -0.12f, 0.096f}};
 constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.499f, -0.374f, -0.092f, -0.032f}};
 constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.5f, -0.374f, -0.066f, 0.043f}};
 
-void PaintBodyAndJaws(SkinCanvas& canvas, const SkinLook& look) {
-    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
-}
-
 // The anal fin's rectangle lies under the dorsal fin's, which is painted
 // last.
-void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
-    PaintFin(canvas, layout::kAnal, {0.2f, 1.6f, 10.0f}, look);
-    PaintFin(canvas, layout::kDorsal, {0.2f, -0.8f, 10.0f}, look);
-    PaintFin(canvas, layout::kSecondDorsal, {0.1f, -0.6f, 6.0f}, look);
-    PaintFin(canvas, layout::kPectoral, {0.11f, 1.0f, 11.0f}, look);  // rays from the root
-    PaintFin(canvas, layout::kPelvic, {0.0f, 1.4f, 7.0f}, look);
-    PaintFin(canvas, layout::kTail, {-0.3f, 0.5f, 16.0f}, TailLook(look));
-}
+constexpr FinPaint kFins[] = {
+    {layout::kAnal, {0.2f, 1.6f, 10.0f}},
+    {layout::kDorsal, {0.2f, -0.8f, 10.0f}},
+    {layout::kSecondDorsal, {0.1f, -0.6f, 6.0f}},
+    {layout::kPectoral, {0.11f, 1.0f, 11.0f}},  // rays from the root
+    {layout::kPelvic, {0.0f, 1.4f, 7.0f}},
+    {layout::kTail, {-0.3f, 0.5f, 16.0f}, true},
+};
 
 }  // namespace
 
 Image PaintModel06Skin(const SkinLook& look) {
-    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
-    PaintBodyAndJaws(canvas, look);
-    PaintFins(canvas, look);
-    PaintEye(canvas, layout::kEye, EyeFilling(layout::kEye), look, false);
-    return canvas.Finish();
+    return PaintJawedSkin(look, MakeJawedSkin(kBody, kLowerJaw, kUpperJaw, kShape, kFins, layout::kEye));
 }
 
 }  // namespace assetgen

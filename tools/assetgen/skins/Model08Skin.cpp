@@ -22,27 +22,19 @@ constexpr SideView kBody = {layout::kBody, {-0.374f, 0.41f, -0.152f, 0.127f}};
 constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.493f, -0.372f, -0.097f, -0.015f}};
 constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.5f, -0.372f, -0.081f, 0.047f}};
 
-void PaintBodyAndJaws(SkinCanvas& canvas, const SkinLook& look) {
-    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
-}
-
-void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
-    PaintFin(canvas, layout::kDorsal, {0.15f, -0.8f, 11.0f}, look);
-    PaintFin(canvas, layout::kSecondDorsal, {0.1f, -0.6f, 6.0f}, look);
-    PaintFin(canvas, layout::kPectoral, {0.0f, 0.5f, 10.0f}, look);
-    PaintFin(canvas, layout::kAnal, {0.15f, 1.6f, 9.0f}, look);
-    PaintFin(canvas, layout::kPelvic, {0.0f, 1.4f, 7.0f}, look);
-    PaintFin(canvas, layout::kTail, {-0.3f, 0.5f, 18.0f}, TailLook(look));
-}
+constexpr FinPaint kFins[] = {
+    {layout::kDorsal, {0.15f, -0.8f, 11.0f}},
+    {layout::kSecondDorsal, {0.1f, -0.6f, 6.0f}},
+    {layout::kPectoral, {0.0f, 0.5f, 10.0f}},
+    {layout::kAnal, {0.15f, 1.6f, 9.0f}},
+    {layout::kPelvic, {0.0f, 1.4f, 7.0f}},
+    {layout::kTail, {-0.3f, 0.5f, 18.0f}, true},
+};
 
 }  // namespace
 
 Image PaintModel08Skin(const SkinLook& look) {
-    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
-    PaintBodyAndJaws(canvas, look);
-    PaintFins(canvas, look);
-    PaintEye(canvas, layout::kEye, EyeFilling(layout::kEye), look, false);
-    return canvas.Finish();
+    return PaintJawedSkin(look, MakeJawedSkin(kBody, kLowerJaw, kUpperJaw, kShape, kFins, layout::kEye));
 }
 
 }  // namespace assetgen

@@ -22,27 +22,19 @@ constexpr SideView kBody = {layout::kBody, {-0.445f, 0.347f, -0.224f, 0.176f}};
 constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.5f, -0.428f, -0.102f, -0.022f}};
 constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.491f, -0.428f, -0.084f, 0.022f}};
 
-void PaintBodyAndJaws(SkinCanvas& canvas, const SkinLook& look) {
-    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
-}
-
-void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
-    PaintFin(canvas, layout::kDorsal, {0.3f, -0.9f, 13.0f, true}, look);
-    PaintFin(canvas, layout::kSecondDorsal, {0.1f, -0.6f, 5.0f}, look);
-    PaintFin(canvas, layout::kPectoral, {0.0f, 0.5f, 10.0f}, look);
-    PaintFin(canvas, layout::kPelvic, {0.0f, 1.4f, 6.0f}, look);
-    PaintFin(canvas, layout::kAnal, {0.2f, 1.6f, 10.0f}, look);
-    PaintFin(canvas, layout::kTail, {-0.3f, 0.55f, 16.0f}, TailLook(look));
-}
+constexpr FinPaint kFins[] = {
+    {layout::kDorsal, {0.3f, -0.9f, 13.0f, true}},
+    {layout::kSecondDorsal, {0.1f, -0.6f, 5.0f}},
+    {layout::kPectoral, {0.0f, 0.5f, 10.0f}},
+    {layout::kPelvic, {0.0f, 1.4f, 6.0f}},
+    {layout::kAnal, {0.2f, 1.6f, 10.0f}},
+    {layout::kTail, {-0.3f, 0.55f, 16.0f}, true},
+};
 
 }  // namespace
 
 Image PaintModel10Skin(const SkinLook& look) {
-    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
-    PaintBodyAndJaws(canvas, look);
-    PaintFins(canvas, look);
-    PaintEye(canvas, layout::kEye, EyeFilling(layout::kEye), look, false);
-    return canvas.Finish();
+    return PaintJawedSkin(look, MakeJawedSkin(kBody, kLowerJaw, kUpperJaw, kShape, kFins, layout::kEye));
 }
 
 }  // namespace assetgen

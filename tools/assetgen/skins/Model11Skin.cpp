@@ -22,13 +22,13 @@ constexpr SideView kBody = {layout::kBody, {-0.428f, 0.379f, -0.054f, 0.053f}};
 constexpr SideView kLowerJaw = {layout::kLowerJaw, {-0.465f, -0.414f, -0.037f, -0.025f}};
 constexpr SideView kUpperJaw = {layout::kUpperJaw, {-0.473f, -0.414f, -0.028f, 0.034f}};
 
-void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
-    PaintFin(canvas, layout::kDorsal, {0.1f, -0.6f, 9.0f}, look);
-    PaintFin(canvas, layout::kPectoral, {0.6f, 0.1f, 10.0f}, look);
-    PaintFin(canvas, layout::kPelvic, {0.1f, 1.5f, 7.0f}, look);
-    PaintFin(canvas, layout::kAnal, {0.7f, 1.6f, 7.0f}, look);
-    PaintFin(canvas, layout::kTail, {-0.3f, 0.55f, 14.0f}, TailLook(look));
-}
+constexpr FinPaint kFins[] = {
+    {layout::kDorsal, {0.1f, -0.6f, 9.0f}},
+    {layout::kPectoral, {0.6f, 0.1f, 10.0f}},
+    {layout::kPelvic, {0.1f, 1.5f, 7.0f}},
+    {layout::kAnal, {0.7f, 1.6f, 7.0f}},
+    {layout::kTail, {-0.3f, 0.55f, 14.0f}, true},
+};
 
 // The feelers: soft, pale toward their tips.
 void PaintFeelers(SkinCanvas& canvas, const SkinLook& look) {
@@ -39,12 +39,7 @@ void PaintFeelers(SkinCanvas& canvas, const SkinLook& look) {
 }  // namespace
 
 Image PaintModel11Skin(const SkinLook& look) {
-    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
-    PaintBodyWithJaws(canvas, kBody, kLowerJaw, kUpperJaw, kShape, look);
-    PaintFins(canvas, look);
-    PaintFeelers(canvas, look);
-    PaintEye(canvas, layout::kEye, EyeFilling(layout::kEye), look, false);
-    return canvas.Finish();
+    return PaintJawedSkin(look, MakeJawedSkin(kBody, kLowerJaw, kUpperJaw, kShape, kFins, layout::kEye, PaintFeelers));
 }
 
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Noise.h"
+#include "skins/ClassSkins.h"
 #include "skins/SkinMarkings.h"
 
 namespace assetgen {
@@ -176,6 +177,18 @@ void PaintSkinPatch(SkinCanvas& canvas, const SkinRect& area, const SkinLook& lo
         const float w = wBottom + (wTop - wBottom) * p.v;
         c = ShadeRound(Countershade(look, w), w) * (0.95f + 0.1f * Fbm(p.s * 90.0f, p.t * 90.0f, 2, look.seed));
     });
+}
+
+Image PaintJawedSkin(const SkinLook& look, const JawedSkin& skin) {
+    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
+    PaintBodyWithJaws(canvas, skin.body, skin.lowerJaw, skin.upperJaw, skin.shape, look);
+    for (std::size_t i = 0; i < skin.finCount; ++i) {
+        const FinPaint& fin = skin.fins[i];
+        PaintFin(canvas, fin.area, fin.shape, fin.tail ? TailLook(look) : look);
+    }
+    if (skin.extra) skin.extra(canvas, look);
+    PaintEye(canvas, skin.eye, EyeFilling(skin.eye), look, false);
+    return canvas.Finish();
 }
 
 }  // namespace assetgen

@@ -96,4 +96,33 @@ void PaintEye(SkinCanvas& canvas, const SkinRect& area, const EyeShape& eye, con
 void PaintSkinPatch(SkinCanvas& canvas, const SkinRect& area, const SkinLook& look, float wBottom,
                     float wTop);
 
+// One fin of a class skin: its rectangle and how its rays fan; a tail takes
+// the tail's own colours.
+struct FinPaint {
+    SkinRect area;
+    FinShape shape;
+    bool tail = false;
+};
+
+// A class skin seen from the side: the body with the jaws' own side views,
+// then its fins in order, then whatever else the class paints (extra, when
+// set), then the eye filling its rectangle.
+struct JawedSkin {
+    SideView body, lowerJaw, upperJaw;
+    BodyShape shape;
+    const FinPaint* fins;
+    std::size_t finCount;
+    SkinRect eye;
+    void (*extra)(SkinCanvas& canvas, const SkinLook& look) = nullptr;
+};
+
+template <std::size_t N>
+constexpr JawedSkin MakeJawedSkin(const SideView& body, const SideView& lowerJaw, const SideView& upperJaw,
+                                  const BodyShape& shape, const FinPaint (&fins)[N], const SkinRect& eye,
+                                  void (*extra)(SkinCanvas&, const SkinLook&) = nullptr) {
+    return {body, lowerJaw, upperJaw, shape, fins, N, eye, extra};
+}
+
+Image PaintJawedSkin(const SkinLook& look, const JawedSkin& skin);
+
 }  // namespace assetgen

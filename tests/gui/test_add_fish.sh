@@ -40,6 +40,19 @@ click_cell() {
     xdotool mousemove $((X + 4 + 100 * (p % 5) + 52)) $((Y + 26 + 90 * (p / 5) + 77)) sleep 0.1 click 1 sleep 0.3
 }
 click_next() { xdotool mousemove $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)) sleep 0.1 click 1 sleep 0.3; }
+click_prev() { xdotool mousemove $((X + 4 + 352 + 38)) $((Y + 26 + 492 + 12)) sleep 0.1 click 1 sleep 0.3; }
+# Fraction of the pixels inside button Prev or Next (its dark border left
+# out) that are black: an enabled button writes its label black, a
+# disabled one engraved in greys.
+# The pointer rests beside the cells, so neither shows hovered.
+label_black() {
+    local x; case $1 in prev) x=352 ;; next) x=430 ;; esac
+    xdotool mousemove $((X + 4 + 250)) $((Y + 26 + 15)) sleep 0.3
+    shot screen
+    convert "$ARTIFACTS/screen.png" -crop "60x14+$((X + 4 + x + 8))+$((Y + 26 + 492 + 5))" +repage \
+        -separate -evaluate-sequence max -negate -threshold 85% -format '%[fx:mean]' info:
+}
+enabled() { above "$(label_black "$1")" 0.01; }
 # The middle three rows of cells on the screen, saved as NAME.png: away
 # from the first and last cells, which a selection repaints on its own.
 page_shot() { shot screen; convert "$ARTIFACTS/screen.png" -crop "500x270+$((X + 4 + 2))+$((Y + 26 + 122))" +repage "$ARTIFACTS/$1.png"; }
@@ -91,6 +104,32 @@ check "all 150 keys written" test "$(keys | wc -l)" = 150
 
 xdotool key Escape sleep 0.4
 check "Esc closes it" not visible "$NAME"
+
+# Paging in a dialog opened anew on page 0: Prev is disabled there until an
+# arrow crosses the page edge; Next is disabled on page 5 and does nothing.
+open_dialog
+page_shot p0
+check "Prev is disabled on page 0" not enabled prev
+check "  ... Next is enabled" enabled next
+click_prev
+page_shot p0-prev
+check "Prev on page 0 does nothing" not differ p0 p0-prev
+click_cell 24
+xdotool key Right sleep 0.4
+check "Right on species 24 enables Prev" enabled prev
+click_prev
+page_shot p0-back
+check "  ... and Prev turns back to page 0" not differ p0 p0-back
+for _ in 1 2 3 4; do click_next; done
+page_shot p4
+click_next
+page_shot p5
+check "the fifth Next shows page 5" differ p4 p5
+check "Next is disabled on page 5" not enabled next
+click_next
+page_shot p5-next
+check "Next on page 5 does nothing" not differ p5 p5-next
+xdotool key Escape sleep 0.4
 
 open_dialog
 click_next

@@ -107,10 +107,9 @@ list_shot() {
     convert "$ARTIFACTS/screen.png" -crop "590x164+$((X + 4 + 14))+$((Y + 26 + 44))" +repage "$ARTIFACTS/$1.png"
 }
 # The box around the pixels of colour R,G,B in picture NAME, as
-# WxH+X+Y; "0x0+0+0" when there are none.
+# WxH+X+Y; 0 wide when there are none.
 colour_box() {
-    convert "$ARTIFACTS/$1.png" -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
-        -format '%@' info: 2>/dev/null | sed 's/^[0-9]*x[0-9]*+-1+-1$/0x0+0+0/'
+    convert "$ARTIFACTS/$1.png" -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" -format '%@' info:
 }
 # Row N of the list, under its 25 px header, 23 px a row.
 click_row() { xdotool mousemove $((X + 4 + 14 + 234)) $((Y + 26 + 44 + 25 + 23 * $1 + 11)) sleep 0.1 click 1 sleep 0.4; }

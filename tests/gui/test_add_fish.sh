@@ -63,6 +63,17 @@ cell_shot() {
     convert "$ARTIFACTS/screen.png" -crop "100x90+$((X + 4 + 2 + 100 * (p % 5)))+$((Y + 26 + 32 + 90 * (p / 5)))" \
         +repage "$ARTIFACTS/$2.png"
 }
+# Species S's count in its cell's corner and the total below the cells, on
+# the screen, as NAME-count.png and NAME-total.png.
+count_shot() {
+    local p=$(($1 % 25))
+    shot screen
+    convert "$ARTIFACTS/screen.png" -crop "20x20+$((X + 4 + 2 + 100 * (p % 5)))+$((Y + 26 + 32 + 90 * (p / 5)))" \
+        +repage "$ARTIFACTS/$2-count.png"
+    convert "$ARTIFACTS/screen.png" -crop "116x16+$((X + 4 + 378))+$((Y + 26 + 524))" +repage "$ARTIFACTS/$2-total.png"
+}
+# Waits up to a second, past the save interval, for KEY to read VALUE.
+wait_key() { for _ in $(seq 1 10); do [ "$(key "$1")" = "$2" ] && break; sleep 0.1; done; }
 differ() { [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1 || true)" != 0 ]; }
 
 check "the prepared fish swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 3
@@ -70,14 +81,32 @@ check "the prepared fish swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)
 open_dialog
 click_next
 click_cell $SPECIES
+count_shot $SPECIES before
 xdotool key a a a
-for _ in $(seq 1 10); do [ "$(key Fish$SPECIES)" = 6 ] && break; sleep 0.1; done
+wait_key Fish$SPECIES 6
 check "A three times: Fish$SPECIES is 6 within the save interval (got $(key Fish$SPECIES))" \
     test "$(key Fish$SPECIES)" = 6
+count_shot $SPECIES after
+check "  ... the cell's count is repainted" differ before-count after-count
+check "  ... and the total" differ before-total after-total
 t0=$(status ticks)
 wait_ticks $((t0 + 5))
 check "the tank keeps ticking while the dialog is open" kill -0 "$APP_PID"
 check "six fish of the species swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 6
+
+# The mouse on the selected cell: a double click adds, the wheel adds when
+# turned away from the user and deletes when turned back, a right double
+# click deletes.
+while IFS='|' read -r what want action; do
+    xdotool mousemove $((X + 4 + 100 * 3 + 52)) $((Y + 26 + 32 + 45)) sleep 0.1 click $action
+    wait_key Fish$SPECIES "$want"
+    check "$what: Fish$SPECIES is $want (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = "$want"
+done <<'TABLE'
+a double click|7|--repeat 2 --delay 60 1
+the wheel away|8|4
+the wheel back|7|5
+a right double click|6|--repeat 2 --delay 60 3
+TABLE
 
 # Right on the page's last cell shows the next page; Left brings the same
 # picture back.
@@ -137,4 +166,13 @@ click_cell $SPECIES
 xdotool key a Return sleep 0.2
 check "Enter closes it" not visible "$NAME"
 check "Enter saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = 1
+
+# The close box saves too: the cross clicked at once after A, before the
+# next save falls due.
+open_dialog
+click_next
+click_cell $SPECIES
+xdotool key a mousemove $((X + 520 - 21)) $((Y + 15)) click 1 sleep 0.4
+check "the close box closes it" not visible "$NAME"
+check "  ... and saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = 2
 check "the program runs on" kill -0 "$APP_PID"

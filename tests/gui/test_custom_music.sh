@@ -119,8 +119,20 @@ GREEN=200,255,200 SAND=196,184,130
 has_row() { [ "$(colour_box "$1" "$2" | cut -dx -f1)" -gt 400 ]; }
 top_of() { colour_box "$1" "$2" | sed 's/.*+//'; }
 height_of() { colour_box "$1" "$2" | sed 's/^[0-9]*x\([0-9]*\).*/\1/'; }
+# How many of Add Music, Remove, Remove All and Play write their label
+# black, as enabled buttons do (disabled ones engrave it in greys), in the
+# screenshot just taken.
+enabled_buttons() {
+    local n=0
+    for x in 14 142 270 398; do
+        above "$(convert "$ARTIFACTS/screen.png" -crop "40x12+$((X + 4 + x + 46))+$((Y + 26 + 228 + 5))" +repage \
+            -separate -evaluate-sequence max -negate -threshold 85% -format '%[fx:mean]' info:)" 0.01 && n=$((n + 1))
+    done
+    echo $n
+}
 shot custom-music
 list_shot list-playing
+check "while playing, Add Music, Remove, Remove All and Play are disabled" test "$(enabled_buttons)" = 0
 check "the playing row shows green ($(colour_box list-playing $GREEN))" has_row list-playing $GREEN
 check "  ... the other row sand ($(colour_box list-playing $SAND))" has_row list-playing $SAND
 
@@ -146,6 +158,7 @@ MARK=$(size); hear "$MARK" 6
 check "Stop leaves silence" test "$PEAK" -lt 50
 list_shot list-stopped
 check "  ... and no row green" not has_row list-stopped $GREEN
+check "  ... Add Music, Remove, Remove All and Play enabled" test "$(enabled_buttons)" = 4
 
 click_unit 7 8 8 8         # Use your own music: off
 MARK=$(size); hear "$MARK" 3

@@ -99,6 +99,13 @@ open_menu() {
     fail "the menu did not open at $x,$y"
 }
 
+# The cursor the pointer shows at screen position (x, y), as one line; equal
+# lines are the same cursor.
+cursor_at() {
+    xdotool mousemove "$1" "$2" sleep 0.3
+    "$(dirname "$APP")/tests/cursorprobe"
+}
+
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # ---- desktops ----

@@ -89,6 +89,9 @@ check "A three times: Fish$SPECIES is 6 within the save interval (got $(key Fish
 count_shot $SPECIES after
 check "  ... the cell's count is repainted" differ before-count after-count
 check "  ... and the total" differ before-total after-total
+hand=$(cursor_at $((X + 4 + 19 * 2)) $((Y + 26 + 492 + 12)))
+check "the hand over the buttons ($hand)" test "$(cursor_at $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)))" = "$hand"
+check "  ... not over the cells" test "$(cursor_at $((X + 4 + 250)) $((Y + 26 + 200)))" != "$hand"
 t0=$(status ticks)
 wait_ticks $((t0 + 5))
 check "the tank keeps ticking while the dialog is open" kill -0 "$APP_PID"

@@ -133,6 +133,12 @@ enabled_buttons() {
 shot custom-music
 list_shot list-playing
 check "while playing, Add Music, Remove, Remove All and Play are disabled" test "$(enabled_buttons)" = 0
+# The switch and the radios show the buttons' hand; the list does not.
+hand=$(cursor_at $((X + 4 + 2 * 253 + 48)) $((Y + 26 + 2 * 114 + 11)))
+for x in 7 95 174 254; do
+    check "the hand over the picture at $x, 8" test "$(cursor_at $((X + 4 + 2 * x + 8)) $((Y + 26 + 16 + 8)))" = "$hand"
+done
+check "  ... not over the list" test "$(cursor_at $((X + 4 + 300)) $((Y + 26 + 150)))" != "$hand"
 check "the playing row shows green ($(colour_box list-playing $GREEN))" has_row list-playing $GREEN
 check "  ... the other row sand ($(colour_box list-playing $SAND))" has_row list-playing $SAND
 

@@ -62,6 +62,18 @@ wait_exit() {
 
 window_id() { xdotool search --name "$1" 2>/dev/null | head -n 1 || true; }
 
+# The first visible window named like the pattern, waiting up to 5 s for it
+# to show; empty when none does.
+wait_visible() {
+    local wid=""
+    for _ in $(seq 1 50); do
+        wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    echo "$wid"
+}
+
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
 shot() { import -window root "$ARTIFACTS/$1.png"; }

@@ -28,8 +28,7 @@ keys() { sed -n 's/^Fish[0-9]*=//p' "$INI" | tr -d '\r'; }
 open_dialog() {
     open_menu 300 200 menu
     xdotool mousemove 360 $((200 + 40 * 5 + 22)) sleep 0.2 click 1
-    for _ in $(seq 1 50); do visible "$NAME" && break; sleep 0.1; done
-    WID=$(xdotool search --onlyvisible --name "$NAME" | head -n 1)
+    WID=$(wait_visible "$NAME")
     [ -n "$WID" ] || fail "the dialog did not open"
     read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
     focus "$WID"

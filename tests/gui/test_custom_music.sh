@@ -87,12 +87,7 @@ NAME='^Vantrel  - Custom Music$'
 open_dialog() {
     open_menu 300 200 "menu-$1"
     xdotool mousemove 360 $((200 + 40 * 7 + 22)) sleep 0.2 click 1
-    WID=""
-    for _ in $(seq 1 50); do
-        WID=$(xdotool search --onlyvisible --name "$NAME" | head -n 1 || true)
-        [ -n "$WID" ] && break
-        sleep 0.1
-    done
+    WID=$(wait_visible "$NAME")
     check "the menu shows the dialog ($1)" test -n "$WID"
     read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
 }
@@ -195,12 +190,7 @@ check "the only row removed while stopped: the built-in music is back within a t
 
 # Add Music through the desktop's file chooser: a path typed into it.
 click_unit 7 114 58 11
-CHOOSER=""
-for _ in $(seq 1 50); do
-    CHOOSER=$(xdotool search --onlyvisible --name '^Select a file$' | head -n 1 || true)
-    [ -n "$CHOOSER" ] && break
-    sleep 0.1
-done
+CHOOSER=$(wait_visible '^Select a file$')
 check "Add Music opens the file chooser" test -n "$CHOOSER"
 focus "$CHOOSER"
 xdotool key ctrl+l sleep 0.3 type --delay 20 "$TEST_HOME/music/chosen.wav"

@@ -189,6 +189,8 @@ inline void ExpectQuadStrips(const RecordingSink& sink, std::initializer_list<St
     }
     EXPECT_EQ(sizes, expected) << label << ": vertices per strip";
     for (unsigned mode : sink.modes) EXPECT_EQ(mode, static_cast<unsigned>(GL_QUAD_STRIP)) << label;
+}
+
 // The vertices of one Draw of the fish stilled (StillFish) at the given size.
 template <class T, class... Variant>
 std::vector<RecordingSink::Emitted> DrawStillAt(T& fish, int size, Variant... variant) {

@@ -8,6 +8,8 @@
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
 #include "models/FishHariyoM.h"
+#include "models/FishKazika.h"
+#include "models/FishKihada.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -32,6 +34,8 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Angel, Described<CFishAngel>("CFishAngel"));
     add(FishModel::HariyoM, Described<CFishHariyoM>("CFishHariyoM"));
     add(FishModel::BlueTang, Described<CFishBlueTang>("CFishBlueTang"));
+    add(FishModel::Kihada, Described<CFishKihada>("CFishKihada"));
+    add(FishModel::Kazika, Described<CFishKazika>("CFishKazika"));
     add(FishModel::Amago, Described<CFishAmago>("CFishAmago"));
     add(FishModel::Model02, Described<CFishModel02>("CFishModel02"));
     add(FishModel::Benizake, Described<CFishBenizake>("CFishBenizake"));

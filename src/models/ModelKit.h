@@ -158,10 +158,11 @@ void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
 // Every band of a table as a strip, column c of band b shaped by
 // pose(b, c, mirrored); the bend is the pose's (or the caller's, with
 // KeptBend columns).
+// Only the first `bands` bands go out when fewer are asked for.
 template <std::size_t C, std::size_t R, class Pose>
 void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, BandOrder order, Pose pose,
-               unsigned primitive = GL_QUAD_STRIP) {
-    ForEachBand(R, order, [&](std::size_t band, bool mirror) {
+               std::size_t bands = R - 1, unsigned primitive = GL_QUAD_STRIP) {
+    ForEachBand(bands + 1, order, [&](std::size_t band, bool mirror) {
         EmitStrip(
             fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size, mirror,
             [&](int c) { return pose(band, c, mirror); }, nullptr, primitive);

@@ -20,6 +20,8 @@
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
 #include "models/FishHariyoMMesh.h"
+#include "models/FishKazikaMesh.h"
+#include "models/FishKihadaMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -48,6 +50,8 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishBenizake", FishBenizakeSkin::kAll),
         Layout("CFishBlueTang", FishBlueTangSkin::kAll),
         Layout("CFishHariyoM", FishHariyoMSkin::kAll),
+        Layout("CFishKazika", FishKazikaSkin::kAll),
+        Layout("CFishKihada", FishKihadaSkin::kAll),
         Layout("CFishModel01", FishModel01Skin::kAll),
         Layout("CFishModel02", FishModel02Skin::kAll),
         Layout("CFishModel03", FishModel03Skin::kAll),

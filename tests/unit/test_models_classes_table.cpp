@@ -11,6 +11,8 @@
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
 #include "models/FishHariyoMMesh.h"
+#include "models/FishKazikaMesh.h"
+#include "models/FishKihadaMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -50,6 +52,12 @@ const ModelRow kRows[] = {
     {"CFishHariyoM", FishModel::HariyoM, {4, 16}, true, 2, 4, 0.1f, 870, {-0.5f, -0.1387f, -0.173025f},
      {0.5f, 0.1387f, 0.173025f}, 1.0f, 0.34605f, 0.2778f, Rects(FishHariyoMSkin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}},
+    {"CFishKihada", FishModel::Kihada, {7, 18}, true, 2, 4, 0.1f, 938, {-0.5f, -0.334516f, -0.205176f},
+     {0.5f, 0.334516f, 0.205176f}, 1.0f, 0.410352f, 0.669032f, Rects(FishKihadaSkin::kAll),
+     {{0, 7}, {3, 7}, {6, 7}, {8, 7}, {12, 7}}},
+    {"CFishKazika", FishModel::Kazika, {8, 17}, true, 2, 4, 0.1f, 990, {-0.5f, -0.1907f, -0.1717f},
+     {0.5f, 0.1907f, 0.1727f}, 1.0f, 0.35038799f, 0.38044801f, Rects(FishKazikaSkin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 7}, {10, 7}}},
     {"CFishBlueTang", FishModel::BlueTang, {6, 13}, true, 0, 4, 0.1f, 786, {-0.5f, -0.179f, -0.257f},
      {0.498f, 0.179f, 0.257f}, 1.0f, 0.514202f, 0.36172f, Rects(FishBlueTangSkin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {6, 7}}},

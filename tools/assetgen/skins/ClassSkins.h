@@ -19,6 +19,8 @@ Image PaintAsiaArowanaSkin(const SkinLook& look);
 Image PaintBenizakeSkin(const SkinLook& look);
 Image PaintBlueTangSkin(const SkinLook& look);
 Image PaintHariyoMSkin(const SkinLook& look);
+Image PaintKazikaSkin(const SkinLook& look);
+Image PaintKihadaSkin(const SkinLook& look);
 Image PaintModel01Skin(const SkinLook& look);
 Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);

@@ -39,6 +39,28 @@ const SpeciesLook kLooks[] = {
           {L{M::Band, 0xe0381e, 0, 0, -0.2f, 0.42f, 0.0f, 0.62f},
            L{M::Bars, 0x4a6a58, 0.3f, 26.0f, 0.35f, 0.78f, 0.12f, 0.8f}, L{}},
           1601}},
+    // Sculpin: mottled olive-brown with dark saddles, freckled fins banded in brown.
+    {8, {0x3e3422, 0x7a6a48, 0xd4caa8, 0, 0xa89a78, 0x4a3a24, 0, 0, 0xc0a040, 0.35f, 0.0f, 0,
+         {L{M::Bars, 0x2a2014, 0.4f, 5.0f, 0.35f, 1.1f, 0.05f, 0.95f},
+          L{M::Blotches, 0x4a3c26, 0.05f, 0.45f, 0.2f, 1.1f},
+          L{M::Spots, 0x3a2c1a, 0.006f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}},
+         801}},
+    // Grey sculpin: slate grey marbled darker, the belly whitish, grey-barred fins.
+    {17, {0x3a3c3c, 0x7a7c76, 0xd8d8cc, 0, 0x9a9a90, 0x3a3a36, 0, 0, 0xb0a070, 0.35f, 0.0f, 0,
+          {L{M::Marbling, 0x2a2c2c, 0.03f, 0.5f, 0.25f, 1.1f},
+           L{M::Bars, 0x303232, 0.35f, 4.0f, 0.45f, 1.1f, 0.1f, 0.9f},
+           L{M::Spots, 0x2a2a28, 0.005f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}},
+          1701}},
+    // Yellowfin tuna: steel-blue back, a golden stripe along the flank, pale
+    // broken bars on the silver belly, long yellow fins.
+    {7, {0x101e48, 0x7c8aa4, 0xeceef0, 0, 0xe8c024, 0xb08a10, 0x2a3452, 0x121828, 0x202020, 0.15f, 0.0f, 0,
+         {L{M::Band, 0xe8c020, 0, 0, 0.5f, 0.58f, 0.12f, 0.9f},
+          L{M::Bars, 0xdde2ec, 0.2f, 18.0f, 0.06f, 0.4f, 0.3f, 0.85f}, L{}},
+         701}},
+    // Bluefin tuna: blue-black back, silver-grey flanks with pale spots, dark fins.
+    {18, {0x0a1230, 0x66748e, 0xe8ecf0, 0, 0x2a3450, 0x101828, 0x1e2640, 0x0c1020, 0x202020, 0.15f, 0.0f, 0,
+          {L{M::Spots, 0xc8d0dc, 0.004f, 0.5f, 0.08f, 0.45f, 0.3f, 0.85f}, L{}, L{}},
+          1801}},
     // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
     {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
          {L{M::Band, 0x070a18, 0, 0, 0.62f, 0.86f, 0.15f, 0.88f}, L{M::Band, 0x070a18, 0, 0, 0.26f, 0.5f, 0.42f, 0.86f},
@@ -268,6 +290,8 @@ constexpr ClassPainter kPainters[] = {
     {"CFishBenizake", PaintBenizakeSkin},
     {"CFishBlueTang", PaintBlueTangSkin},
     {"CFishHariyoM", PaintHariyoMSkin},
+    {"CFishKazika", PaintKazikaSkin},
+    {"CFishKihada", PaintKihadaSkin},
     {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},

@@ -10,6 +10,7 @@
 #include "models/FishHariyoM.h"
 #include "models/FishKazika.h"
 #include "models/FishKihada.h"
+#include "models/FishManta.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -37,6 +38,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Kihada, Described<CFishKihada>("CFishKihada"));
     add(FishModel::Kazika, Described<CFishKazika>("CFishKazika"));
     add(FishModel::Amago, Described<CFishAmago>("CFishAmago"));
+    add(FishModel::Manta, Described<CFishManta>("CFishManta"));
     add(FishModel::Model02, Described<CFishModel02>("CFishModel02"));
     add(FishModel::Benizake, Described<CFishBenizake>("CFishBenizake"));
     add(FishModel::Model01, Described<CFishModel01>("CFishModel01"));

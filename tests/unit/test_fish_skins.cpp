@@ -22,6 +22,7 @@
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
 #include "models/FishKihadaMesh.h"
+#include "models/FishMantaMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -52,6 +53,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishHariyoM", FishHariyoMSkin::kAll),
         Layout("CFishKazika", FishKazikaSkin::kAll),
         Layout("CFishKihada", FishKihadaSkin::kAll),
+        Layout("CFishManta", FishMantaSkin::kAll),
         Layout("CFishModel01", FishModel01Skin::kAll),
         Layout("CFishModel02", FishModel02Skin::kAll),
         Layout("CFishModel03", FishModel03Skin::kAll),

@@ -13,6 +13,7 @@
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
 #include "models/FishKihadaMesh.h"
+#include "models/FishMantaMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -66,6 +67,9 @@ const ModelRow kRows[] = {
      {0.5f, 0.1642f, 0.1834f}, 1.0f, 0.34605f, 0.2778f, Rects(FishAmagoSkin::kAll),
      {{0, 5}, {3, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}},
      10},  // the tail edge sways sideways by its tail wave as it is
+    // Draws no slot ticks; its whole body turns as one.
+    {"CFishManta", FishModel::Manta, {10, 19, 75, 76, 77}, true, 0, 6, 0.1f, 764, {-0.4867f, -0.5f, -0.0807f},
+     {0.4877f, 0.5f, 0.081f}, 0.975276f, 1.998394f, 1.95248f, Rects(FishMantaSkin::kAll), {{0, 7}, {1, 7}}},
     {"CFishModel02", FishModel::Model02, {25}, true, 2, 4, 0.1f, 424, {-0.5f, -0.1357f, -0.221f},
      {0.4997f, 0.1357f, 0.2211f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel02Skin::kAll),
      {{0, 5}, {3, 4}, {5, 4}, {7, 5}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame

@@ -21,6 +21,7 @@ Image PaintBlueTangSkin(const SkinLook& look);
 Image PaintHariyoMSkin(const SkinLook& look);
 Image PaintKazikaSkin(const SkinLook& look);
 Image PaintKihadaSkin(const SkinLook& look);
+Image PaintMantaSkin(const SkinLook& look);
 Image PaintModel01Skin(const SkinLook& look);
 Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);

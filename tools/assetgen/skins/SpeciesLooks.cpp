@@ -61,6 +61,26 @@ const SpeciesLook kLooks[] = {
     {18, {0x0a1230, 0x66748e, 0xe8ecf0, 0, 0x2a3450, 0x101828, 0x1e2640, 0x0c1020, 0x202020, 0.15f, 0.0f, 0,
           {L{M::Spots, 0xc8d0dc, 0.004f, 0.5f, 0.08f, 0.45f, 0.3f, 0.85f}, L{}, L{}},
           1801}},
+    // Manta: a black back with white shoulder patches, a white belly.
+    {10, {0x121418, 0x2a2c34, 0xf0f0ec, 0, 0x202228, 0x101014, 0, 0, 0x303030, 0.1f, 0.0f, 0,
+          {L{M::Band, 0xe4e4e0, 0, 0, 0.55f, 0.8f, 0.18f, 0.42f}, L{}, L{}},
+          1001}},
+    // Grey manta: slate grey, paler toward the wing tips.
+    {19, {0x444a54, 0x7a808c, 0xf0f0f0, 0, 0x50555f, 0x2a2c30, 0, 0, 0x303030, 0.1f, 0.0f, 0,
+          {L{}, L{}, L{}},
+          1901}},
+    // Black manta: black above and dusky below.
+    {75, {0x08080a, 0x18181c, 0x4a4a50, 0, 0x101012, 0x050506, 0, 0, 0x202020, 0.1f, 0.0f, 0,
+          {L{}, L{}, L{}},
+          7501}},
+    // Blue manta: deep blue above, a pale blue-white belly.
+    {76, {0x14245a, 0x2a4a8a, 0xe8f0f8, 0, 0x1a3a6a, 0x0a1a3a, 0, 0, 0x303030, 0.1f, 0.0f, 0,
+          {L{M::Blotches, 0x0e1a44, 0.05f, 0.3f, 0.6f, 1.1f}, L{}, L{}},
+          7601}},
+    // Spotted eagle ray: olive-brown above, strewn with white spots.
+    {77, {0x3a3020, 0x6a5a3c, 0xf4f0e8, 0, 0x4a3e2a, 0x201a10, 0, 0, 0x303030, 0.1f, 0.0f, 0,
+          {L{M::Spots, 0xf4f0e4, 0.012f, 0.8f, -1.0f, 2.0f, 0.0f, 1.0f, 0xc0b8a0}, L{}, L{}},
+          7701}},
     // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
     {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
          {L{M::Band, 0x070a18, 0, 0, 0.62f, 0.86f, 0.15f, 0.88f}, L{M::Band, 0x070a18, 0, 0, 0.26f, 0.5f, 0.42f, 0.86f},
@@ -292,6 +312,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishHariyoM", PaintHariyoMSkin},
     {"CFishKazika", PaintKazikaSkin},
     {"CFishKihada", PaintKihadaSkin},
+    {"CFishManta", PaintMantaSkin},
     {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},

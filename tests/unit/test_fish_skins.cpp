@@ -19,6 +19,7 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishGuppyBlueGrassMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
 #include "models/FishKihadaMesh.h"
@@ -50,6 +51,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishAsiaArowana", FishAsiaArowanaSkin::kAll),
         Layout("CFishBenizake", FishBenizakeSkin::kAll),
         Layout("CFishBlueTang", FishBlueTangSkin::kAll),
+        Layout("CFishGuppyBlueGrass", FishGuppyBlueGrassSkin::kAll),
         Layout("CFishHariyoM", FishHariyoMSkin::kAll),
         Layout("CFishKazika", FishKazikaSkin::kAll),
         Layout("CFishKihada", FishKihadaSkin::kAll),

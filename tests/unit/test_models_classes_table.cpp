@@ -10,6 +10,7 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishGuppyBlueGrassMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
 #include "models/FishKihadaMesh.h"
@@ -50,6 +51,9 @@ const ModelRow kRows[] = {
     {"CFishAngel", FishModel::Angel, {0, 12, 65, 66}, false, 2, 4, 0.1f, 890, {-0.3215f, -0.0905f, -0.5f},
      {0.322f, 0.0905f, 0.5f}, 0.64383f, 1.0f, 0.181513f, Rects(FishAngelSkin::kAll),
      {{0, 7}, {3, 4}, {4, 4}, {6, 7}, {8, 3}, {9, 3}}},
+    {"CFishGuppyBlueGrass", FishModel::GuppyBlueGrass, {3, 15, 60, 61, 62, 63, 64}, true, 2, 4, 0.1f, 840,
+     {-0.5f, -0.119f, -0.2517f}, {0.4907f, 0.119f, 0.2807f}, 1.0f, 0.610842f, 0.23883f,
+     Rects(FishGuppyBlueGrassSkin::kAll), {{0, 12}, {3, 3}, {4, 7}, {6, 7}, {8, 3}}},
     {"CFishHariyoM", FishModel::HariyoM, {4, 16}, true, 2, 4, 0.1f, 870, {-0.5f, -0.1387f, -0.173025f},
      {0.5f, 0.1387f, 0.173025f}, 1.0f, 0.34605f, 0.2778f, Rects(FishHariyoMSkin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}},

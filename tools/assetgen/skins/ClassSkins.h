@@ -18,6 +18,7 @@ Image PaintAngelSSkin(const SkinLook& look);
 Image PaintAsiaArowanaSkin(const SkinLook& look);
 Image PaintBenizakeSkin(const SkinLook& look);
 Image PaintBlueTangSkin(const SkinLook& look);
+Image PaintGuppyBlueGrassSkin(const SkinLook& look);
 Image PaintHariyoMSkin(const SkinLook& look);
 Image PaintKazikaSkin(const SkinLook& look);
 Image PaintKihadaSkin(const SkinLook& look);

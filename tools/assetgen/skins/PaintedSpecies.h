@@ -12,6 +12,9 @@ struct PaintedSpecies {
 
 inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {0, "CFishAngel"},      {12, "CFishAngel"},      {65, "CFishAngel"},       {66, "CFishAngel"},
+    {3, "CFishGuppyBlueGrass"}, {15, "CFishGuppyBlueGrass"}, {60, "CFishGuppyBlueGrass"},
+    {61, "CFishGuppyBlueGrass"}, {62, "CFishGuppyBlueGrass"}, {63, "CFishGuppyBlueGrass"},
+    {64, "CFishGuppyBlueGrass"},
     {4, "CFishHariyoM"},    {16, "CFishHariyoM"},    {8, "CFishKazika"},       {17, "CFishKazika"},
     {7, "CFishKihada"},     {18, "CFishKihada"},     {10, "CFishManta"},       {19, "CFishManta"},
     {75, "CFishManta"},     {76, "CFishManta"},      {77, "CFishManta"},

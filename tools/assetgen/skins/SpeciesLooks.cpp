@@ -81,6 +81,36 @@ const SpeciesLook kLooks[] = {
     {77, {0x3a3020, 0x6a5a3c, 0xf4f0e8, 0, 0x4a3e2a, 0x201a10, 0, 0, 0x303030, 0.1f, 0.0f, 0,
           {L{M::Spots, 0xf4f0e4, 0.012f, 0.8f, -1.0f, 2.0f, 0.0f, 1.0f, 0xc0b8a0}, L{}, L{}},
           7701}},
+    // Blue grass guppy: a silver-grey body washed blue behind, a blue fan
+    // tail and dorsal finely speckled in black.
+    {3, {0x5a6a78, 0xa8b8c8, 0xe8eef0, 0, 0xd0d8e0, 0xa0b0c0, 0x2a6ad8, 0x16307a, 0xd0b050, 0.5f, 0.0f, 0,
+         {L{M::Band, 0x5a8ae0, 0, 0, 0.3f, 0.75f, 0.55f, 1.1f},
+          L{M::Spots, 0x0e1424, 0.0035f, 0.9f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}, L{}},
+         301}},
+    // Yellow grass guppy: an olive-gold body, a yellow tail peppered black.
+    {15, {0x7a7030, 0xd0c870, 0xf4f0c8, 0, 0xe0dcb0, 0xc0b060, 0xf0c020, 0xb07a10, 0xd0b050, 0.5f, 0.0f, 0,
+          {L{M::Spots, 0x141008, 0.0035f, 0.9f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}, L{}, L{}},
+          1501}},
+    // Red guppy: a rosy body, a scarlet fan.
+    {60, {0x7a4a4a, 0xc89090, 0xf8e4e0, 0, 0xe0c0c0, 0xb08080, 0xd82020, 0x801010, 0xd0a040, 0.5f, 0.0f, 0,
+          {L{M::Band, 0xd84040, 0, 0, 0.35f, 0.7f, 0.6f, 1.1f}, L{}, L{}},
+          6001}},
+    // Blue guppy: steel blue, an electric blue tail of rays.
+    {61, {0x2a3a6a, 0x7088b8, 0xe0e8f8, 0, 0xc8d4f0, 0x6080c0, 0x2a6af0, 0x1030a0, 0xd0b050, 0.5f, 0.0f, 0,
+          {L{M::Band, 0x4070e0, 0, 0, 0.3f, 0.7f, 0.5f, 1.1f}, L{}, L{}},
+          6101}},
+    // Green guppy: a green sheen and an emerald fan.
+    {62, {0x2a5a3a, 0x78a888, 0xe0f8e8, 0, 0xc8e8d0, 0x60a078, 0x2ad06a, 0x0a7a3a, 0xd0b050, 0.5f, 0.0f, 0,
+          {L{M::Spots, 0x0a2a14, 0.0035f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}, L{}, L{}},
+          6201}},
+    // Purple guppy: lilac-grey with a violet fan.
+    {63, {0x4a2a5a, 0x9a80b0, 0xf0e4f8, 0, 0xe0d0ec, 0x9070b0, 0xa02ad0, 0x5a0a80, 0xd0b050, 0.5f, 0.0f, 0,
+          {L{M::Band, 0xa060d0, 0, 0, 0.35f, 0.7f, 0.6f, 1.1f}, L{}, L{}},
+          6301}},
+    // Leopard guppy: cream and gold under bold black spots, fins and all.
+    {64, {0x6a6a3a, 0xd8d090, 0xf8f8e0, 0, 0xe8e0b0, 0x5a5020, 0xe8c848, 0x3a3010, 0xd0b050, 0.4f, 0.0f, 0,
+          {L{M::Spots, 0x141410, 0.008f, 0.8f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          6401}},
     // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
     {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
          {L{M::Band, 0x070a18, 0, 0, 0.62f, 0.86f, 0.15f, 0.88f}, L{M::Band, 0x070a18, 0, 0, 0.26f, 0.5f, 0.42f, 0.86f},
@@ -309,6 +339,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishAsiaArowana", PaintAsiaArowanaSkin},
     {"CFishBenizake", PaintBenizakeSkin},
     {"CFishBlueTang", PaintBlueTangSkin},
+    {"CFishGuppyBlueGrass", PaintGuppyBlueGrassSkin},
     {"CFishHariyoM", PaintHariyoMSkin},
     {"CFishKazika", PaintKazikaSkin},
     {"CFishKihada", PaintKihadaSkin},

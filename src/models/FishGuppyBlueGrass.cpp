@@ -17,20 +17,16 @@ constexpr WaveSlotInit kSlots[] = {
     {7, 0.19634953f, 0.01f, 0.52359873f}, {8, 0.31415924f, 0.05f, 0.52359873f},
 };
 
-WaveParamSet ResetParams() {
-    WaveParamSet set;
-    set.count = 8;
-    set.params[0] = {3, 0.7853981f, 0.02f, 0.52359873f};
-    set.params[1] = {4, 0.13089968f, 0.02f, 0.39269906f};
-    set.params[2] = {5, 0.13089968f, 0.05f, 0.39269906f};
-    set.params[3] = {6, 0.15707962f, 0.01f, 0.39269906f};
-    set.params[4] = {7, 0.19634953f, 0.01f, 0.52359873f};
-    set.params[5] = {8, 0.31415924f, 0.05f, 0.52359873f};
-    set.params[6] = {9, 0.7853981f, 0.03f, 0.52359873f};
-    set.params[7] = {10, 0.7853981f, 0.03f, 0.52359873f};
-    set.drawsRandom = false;
-    return set;
-}
+constexpr WaveParam kReset[] = {
+    {3, 0.7853981f, 0.02f, 0.52359873f},
+    {4, 0.13089968f, 0.02f, 0.39269906f},
+    {5, 0.13089968f, 0.05f, 0.39269906f},
+    {6, 0.15707962f, 0.01f, 0.39269906f},
+    {7, 0.19634953f, 0.01f, 0.52359873f},
+    {8, 0.31415924f, 0.05f, 0.52359873f},
+    {9, 0.7853981f, 0.03f, 0.52359873f},
+    {10, 0.7853981f, 0.03f, 0.52359873f},
+};
 
 // The jaws' ramps fall off from the front, the last value 0.
 constexpr CFishBase::FinRamp kJawRamp = {false, false, 0, true};
@@ -50,7 +46,7 @@ CFishGuppyBlueGrass::CFishGuppyBlueGrass()
           t.randomTurnDropsDraw = false;
           t.hull.width = 0.610842f;
           t.hull.height = 0.23883f;
-          t.waveParams = ResetParams();
+          t.waveParams = WaveReset(kReset);
           // While feeding the head steps 5 to 7 and the body catches up by 4
           // to 6 each call; at a side wall the body catches up at once.
           t.bend.feedHeadStep = 5;
@@ -63,8 +59,7 @@ CFishGuppyBlueGrass::CFishGuppyBlueGrass()
       })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
-    m_fWobbleLimit = 0.008f;
-    m_fWobbleStep = 0.002f;
+    InitEyeDrift(*this);
 }
 
 void CFishGuppyBlueGrass::Animate(Waves& w) {

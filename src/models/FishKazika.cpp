@@ -18,19 +18,15 @@ constexpr WaveSlotInit kSlots[] = {
 };
 
 // A wander event restores the constructor's rhythms, quickened at speed.
-WaveParamSet ResetParams() {
-    WaveParamSet set;
-    set.count = 7;
-    set.params[0] = {0, 0.22439946f, 0.0f, 0.52359873f, true, true, true};
-    set.params[1] = {3, 1.5707963f, 0.01f, 0.52359873f};
-    set.params[2] = {4, 1.5707963f, 0.01f, 0.52359873f};
-    set.params[3] = {5, 0.13089968f, 0.05f, 0.39269906f};
-    set.params[4] = {7, 0.15707962f, 0.0f, 0.39269906f, true, true, true};
-    set.params[5] = {9, 1.5707963f, 0.01f, 0.52359873f};
-    set.params[6] = {10, 0.78539813f, 0.03f, 0.52359873f};
-    set.drawsRandom = false;
-    return set;
-}
+constexpr WaveParam kReset[] = {
+    {0, 0.22439946f, 0.0f, 0.52359873f, true, true, true},
+    {3, 1.5707963f, 0.01f, 0.52359873f},
+    {4, 1.5707963f, 0.01f, 0.52359873f},
+    {5, 0.13089968f, 0.05f, 0.39269906f},
+    {7, 0.15707962f, 0.0f, 0.39269906f, true, true, true},
+    {9, 1.5707963f, 0.01f, 0.52359873f},
+    {10, 0.78539813f, 0.03f, 0.52359873f},
+};
 
 constexpr int kMouthFlip = 20;  // the mouth flips on every 22nd frame
 
@@ -44,14 +40,13 @@ CFishKazika::CFishKazika()
           t.randomTurnDropsDraw = false;
           t.hull.width = 0.35038799f;
           t.hull.height = 0.38044801f;
-          t.waveParams = ResetParams();
+          t.waveParams = WaveReset(kReset);
           t.bend.head = BendHead::Keep;
           return t;
       })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
-    m_fWobbleLimit = 0.008f;
-    m_fWobbleStep = 0.002f;
+    InitEyeDrift(*this);
 }
 
 void CFishKazika::Animate(Waves& w) {

@@ -15,15 +15,11 @@ constexpr WaveSlotInit kSlots[] = {
 };
 
 // A wander event quickens the first dorsal's ripple and the pelvics' beat.
-WaveParamSet ResetParams() {
-    WaveParamSet set;
-    set.count = 3;
-    set.params[0] = {3, 0.7853981f, 0.02f, 0.52359873f};
-    set.params[1] = {6, 0.15707962f, 0.0f, 0.39269906f, true, true, true};
-    set.params[2] = {8, 0.31415924f, 0.0f, 0.52359873f, true, true, true};
-    set.drawsRandom = false;
-    return set;
-}
+constexpr WaveParam kReset[] = {
+    {3, 0.7853981f, 0.02f, 0.52359873f},
+    {6, 0.15707962f, 0.0f, 0.39269906f, true, true, true},
+    {8, 0.31415924f, 0.0f, 0.52359873f, true, true, true},
+};
 
 constexpr int kMouthFlip = 20;  // the mouth flips on every 22nd frame
 
@@ -37,14 +33,13 @@ CFishKihada::CFishKihada()
           t.randomTurnDropsDraw = false;
           t.hull.width = 0.410352f;
           t.hull.height = 0.669032f;
-          t.waveParams = ResetParams();
+          t.waveParams = WaveReset(kReset);
           t.bend.head = BendHead::Keep;
           return t;
       })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
-    m_fWobbleLimit = 0.008f;
-    m_fWobbleStep = 0.002f;
+    InitEyeDrift(*this);
 }
 
 void CFishKihada::Animate(Waves& w) {

@@ -12,14 +12,10 @@ constexpr WaveSlotInit kSlots[] = {
     {1, 0.31415924f, 0.01f, 0.52359873f},
 };
 
-WaveParamSet ResetParams() {
-    WaveParamSet set;
-    set.count = 2;
-    set.params[0] = {0, 0.7853981f, 0.01f, 0.52359873f};
-    set.params[1] = {1, 0.31415924f, 0.01f, 0.52359873f};
-    set.drawsRandom = false;
-    return set;
-}
+constexpr WaveParam kReset[] = {
+    {0, 0.7853981f, 0.01f, 0.52359873f},
+    {1, 0.31415924f, 0.01f, 0.52359873f},
+};
 
 // The wing-wave value each disc column's edge rises by: most at the tip
 // (column 6), none ahead of column 3 or behind column 9.
@@ -40,14 +36,13 @@ CFishManta::CFishManta()
           t.hull.length = 0.975276f;
           t.hull.width = 1.998394f;
           t.hull.height = 1.95248f;
-          t.waveParams = ResetParams();
+          t.waveParams = WaveReset(kReset);
           t.bend.head = BendHead::Rigid;
           return t;
       })) {
     InitSwimming(6, 0.1f, 0);
     InitWaveSlots(*this, kSlots);
-    m_fWobbleLimit = 0.008f;
-    m_fWobbleStep = 0.002f;
+    InitEyeDrift(*this);
 }
 
 void CFishManta::Animate(Waves& w) {

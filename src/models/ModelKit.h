@@ -30,6 +30,24 @@ struct WaveSlotInit {
     float step;
 };
 
+// A wander event's wave reset from a table of slots, drawing no number.
+template <std::size_t N>
+WaveParamSet WaveReset(const WaveParam (&params)[N]) {
+    static_assert(N <= WaveParamSet::kMaxParams, "a reset writes at most kMaxParams slots");
+    WaveParamSet set;
+    set.count = static_cast<int>(N);
+    for (std::size_t i = 0; i < N; ++i) set.params[i] = params[i];
+    set.drawsRandom = false;
+    return set;
+}
+
+// The eyes of the classes whose eyes drift: within 0.008 either way, by
+// 0.002 a frame and more now and then (CFishBase::Wobble).
+inline void InitEyeDrift(CFishBase& fish) {
+    fish.m_fWobbleLimit = 0.008f;
+    fish.m_fWobbleStep = 0.002f;
+}
+
 template <std::size_t N>
 void InitWaveSlots(CFishBase& fish, const WaveSlotInit (&slots)[N]) {
     for (const WaveSlotInit& s : slots) {

@@ -6,13 +6,7 @@
 
 namespace {
 
-// Placed in open water, away from every wall.
-CFishGuppyBlueGrass MakeFish() {
-    CFishGuppyBlueGrass fish = PlacedFish<CFishGuppyBlueGrass>(81);
-    fish.m_fY = 5;
-    fish.m_fZ = -60;
-    return fish;
-}
+CFishGuppyBlueGrass MakeFish() { return OpenWaterFish<CFishGuppyBlueGrass>(81); }
 
 // Where each part's vertices start in a Draw of variant 0.
 enum Part {

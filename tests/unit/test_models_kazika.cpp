@@ -5,13 +5,7 @@
 
 namespace {
 
-// Placed in open water, away from every wall.
-CFishKazika MakeFish() {
-    CFishKazika fish = PlacedFish<CFishKazika>(51);
-    fish.m_fY = 5;
-    fish.m_fZ = -60;
-    return fish;
-}
+CFishKazika MakeFish() { return OpenWaterFish<CFishKazika>(51); }
 
 std::vector<RecordingSink::Emitted> DrawStill(CFishKazika& fish, int size) {
     StillFish(fish, size);

@@ -8,13 +8,7 @@
 
 namespace {
 
-// Placed in open water, away from every wall.
-CFishKihada MakeFish() {
-    CFishKihada fish = PlacedFish<CFishKihada>(61);
-    fish.m_fY = 5;
-    fish.m_fZ = -60;
-    return fish;
-}
+CFishKihada MakeFish() { return OpenWaterFish<CFishKihada>(61); }
 
 std::vector<RecordingSink::Emitted> DrawStill(CFishKihada& fish, int size) {
     StillFish(fish, size);

@@ -7,13 +7,7 @@
 
 namespace {
 
-// Placed in open water, away from every wall.
-CFishManta MakeFish() {
-    CFishManta fish = PlacedFish<CFishManta>(71);
-    fish.m_fY = 5;
-    fish.m_fZ = -60;
-    return fish;
-}
+CFishManta MakeFish() { return OpenWaterFish<CFishManta>(71); }
 
 RecordingSink::Emitted Point(const RecordingSink& sink, std::size_t i) { return sink.vertices.at(i); }
 

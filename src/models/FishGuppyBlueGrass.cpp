@@ -17,6 +17,7 @@ constexpr WaveSlotInit kSlots[] = {
     {7, 0.19634953f, 0.01f, 0.52359873f}, {8, 0.31415924f, 0.05f, 0.52359873f},
 };
 
+// A wander event sets slots 3 to 10, the tail's included.
 constexpr WaveParam kReset[] = {
     {3, 0.7853981f, 0.02f, 0.52359873f},
     {4, 0.13089968f, 0.02f, 0.39269906f},

@@ -12,6 +12,7 @@ constexpr WaveSlotInit kSlots[] = {
     {1, 0.31415924f, 0.01f, 0.52359873f},
 };
 
+// A wander event restores them, quickened at speed.
 constexpr WaveParam kReset[] = {
     {0, 0.7853981f, 0.01f, 0.52359873f},
     {1, 0.31415924f, 0.01f, 0.52359873f},
@@ -21,7 +22,8 @@ constexpr WaveParam kReset[] = {
 // (column 6), none ahead of column 3 or behind column 9.
 constexpr int kFlap[13] = {-1, -1, -1, 0, 1, 2, 3, 2, 1, 0, -1, -1, -1};
 
-constexpr int kTailColumns(int variant) { return variant == 3 ? 4 : variant == 4 ? 5 : 10; }
+// How much of the tail each variant draws.
+constexpr int TailColumns(int variant) { return variant == 3 ? 4 : variant == 4 ? 5 : 10; }
 
 }  // namespace
 
@@ -91,7 +93,7 @@ void CFishManta::DrawTail(const Waves& w) {
     const bool upAndDown = m_nVariant == 5;
     const MeshGrid<10, 5>& tail = mesh::kTail;
     for (int band = 0; band < 4; ++band) {
-        EmitStrip(*this, &tail.at[0][band], &tail.at[0][band + 1], kTailColumns(m_nVariant), 5, size, false,
+        EmitStrip(*this, &tail.at[0][band], &tail.at[0][band + 1], TailColumns(m_nVariant), 5, size, false,
                   [&](int c) {
                       StripColumn col;
                       col.angle = w.bend[c];

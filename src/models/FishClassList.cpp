@@ -7,6 +7,7 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
+#include "models/FishDemeKin.h"
 #include "models/FishGuppyBlueGrass.h"
 #include "models/FishHariyoM.h"
 #include "models/FishKazika.h"
@@ -17,6 +18,10 @@
 #include "models/FishModel03.h"
 #include "models/FishModel04.h"
 #include "models/FishModel09.h"
+#include "models/FishNeonTetra.h"
+#include "models/FishRantyu.h"
+#include "models/FishShovelNose.h"
+#include "models/FishZatou.h"
 
 namespace {
 
@@ -49,6 +54,11 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
+    add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
+    add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
+    add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
+    add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
+    add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
 }
 
 void InstallBuiltInFishClasses() {

@@ -18,7 +18,7 @@ StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
     if (fin.segments) col.angle = AtSegment(f.bend, fin.segments[c]);
     if (fin.sways) {
         const bool own = fin.segments && fin.swaySegment < 0.0f;
-        col.first.y = col.second.y = (own ? AtSegment(f.sway, fin.segments[c]) : f.fixedSway) * f.waveScale;
+        col.first.y = col.second.y = (own ? AtSegment(f.sway, fin.segments[c]) * fin.swayScale : f.fixedSway) * f.waveScale;
     }
     if (mirror) {
         col.first.y = -col.first.y;
@@ -46,7 +46,7 @@ StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
 void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, float waveScale) {
     if (!fin.segments) fish.SetBendMatrix(AtSegment(bend, fin.segment), 0.0f, 0.0f, 1.0f);
     const float swaySegment = fin.swaySegment >= 0.0f ? fin.swaySegment : fin.segment;
-    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) : 0.0f, waveScale};
+    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) * fin.swayScale : 0.0f, waveScale};
     const float size = fish.SizeFactor();
     const int sides = fin.paired ? 2 : 1;
     for (int side = 0; side < sides; ++side) {

@@ -19,6 +19,7 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishDemeKinMesh.h"
 #include "models/FishGuppyBlueGrassMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
@@ -29,6 +30,10 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishNeonTetraMesh.h"
+#include "models/FishRantyuMesh.h"
+#include "models/FishShovelNoseMesh.h"
+#include "models/FishZatouMesh.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -51,6 +56,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishAsiaArowana", FishAsiaArowanaSkin::kAll),
         Layout("CFishBenizake", FishBenizakeSkin::kAll),
         Layout("CFishBlueTang", FishBlueTangSkin::kAll),
+        Layout("CFishDemeKin", FishDemeKinSkin::kAll),
         Layout("CFishGuppyBlueGrass", FishGuppyBlueGrassSkin::kAll),
         Layout("CFishHariyoM", FishHariyoMSkin::kAll),
         Layout("CFishKazika", FishKazikaSkin::kAll),
@@ -61,6 +67,10 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel03", FishModel03Skin::kAll),
         Layout("CFishModel04", FishModel04Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
+        Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
+        Layout("CFishRantyu", FishRantyuSkin::kAll),
+        Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
+        Layout("CFishZatou", FishZatouSkin::kAll),
     };
     return layouts;
 }

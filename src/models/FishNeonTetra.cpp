@@ -67,19 +67,6 @@ void CFishNeonTetra::DrawJaws(const Waves& w) {
     EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], jawDrop, -size);
 }
 
-void CFishNeonTetra::DrawTailFin(const Waves& w, bool deepFork) {
-    // The outline swings with the tail's tip, the root with the column before.
-    SetBendMatrix(w.bend[18], 0.0f, 0.0f, 1.0f);
-    const float size = SizeFactor();
-    const MeshGrid<31, 2>& fin = deepFork ? mesh::kDeepForkTailFin : mesh::kTailFin;
-    EmitStrip(*this, &fin.at[0][0], &fin.at[0][1], 31, 2, size, false, [&](int k) {
-        StripColumn col = KeptBend();
-        col.first.y = size * (w.sway[19] + w.tail[k]);
-        col.second.y = size * w.sway[18];
-        return col;
-    });
-}
-
 void CFishNeonTetra::Draw(int variant) {
     m_nVariant = variant;
     Waves w{};
@@ -98,7 +85,7 @@ void CFishNeonTetra::Draw(int variant) {
                  Fin(mesh::kAnalFin, 0).OnSegments(mesh::kAnalSegments).Sways(size).Edge(w.anal, 1, sideways),
              })
             EmitFin(*this, fin, w.bend, w.sway);
-        DrawTailFin(w, variant == 2);
+        EmitTailOnSegment(*this, variant == 2 ? mesh::kDeepForkTailFin : mesh::kTailFin, w.bend, w.sway, 18, w.tail);
         EmitRigidBands(*this, mesh::kEye, size, w.bend[0]);
     }
     CloseDrawFrame();

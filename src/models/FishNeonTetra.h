@@ -30,5 +30,4 @@ public:
 
 private:
     void DrawJaws(const Waves& w);
-    void DrawTailFin(const Waves& w, bool deepFork);
 };

@@ -194,6 +194,22 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, con
     ForEachBand(R, order, emit);
 }
 
+// A tail fin on one segment: column c is an outline point, which sways
+// with the next body column plus wave[c], and a root point, which sways with
+// the segment's own column (unsized arrays, times the size).
+template <std::size_t C>
+void EmitTailOnSegment(CFishBase& fish, const MeshGrid<C, 2>& fin, const float* bend, const float* sway,
+                       int segment, const float* wave) {
+    fish.SetBendMatrix(bend[segment], 0.0f, 0.0f, 1.0f);
+    const float size = fish.SizeFactor();
+    EmitStrip(fish, &fin.at[0][0], &fin.at[0][1], static_cast<int>(C), 2, size, false, [&](int c) {
+        StripColumn col = KeptBend();
+        col.first.y = size * (sway[segment + 1] + wave[c]);
+        col.second.y = size * sway[segment];
+        return col;
+    });
+}
+
 // One fin of two-point columns and how it moves, as one row of a Draw:
 //     Fin(mesh::kAnalFin, 7).Sways().Edge(w.anal, 1)
 // A fin is bent by the body at its segment (or column c at segments[c],

@@ -25,6 +25,7 @@
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
+#include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
@@ -56,6 +57,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel04", FishModel04Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
         Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
+        Layout("CFishOikawa", FishOikawaSkin::kAll),
         Layout("CFishRantyu", FishRantyuSkin::kAll),
         Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
         Layout("CFishZatou", FishZatouSkin::kAll),

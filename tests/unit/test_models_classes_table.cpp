@@ -16,6 +16,7 @@
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
+#include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
@@ -82,6 +83,9 @@ const ModelRow kRows[] = {
     {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
      {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
+    {"CFishOikawa", FishModel::Oikawa, {83, 98}, true, 2, 4, 0.2f, 872, {-0.5f, -0.175f, -0.261f},
+     {0.5f, 0.175f, 0.262f}, 1.0f, 0.34605f, 0.2778f, Rects(FishOikawaSkin::kAll),
+     {{0, 5}, {3, 7}, {4, 7}, {7, 7}, {8, 7}, {9, 7}}},
     {"CFishNeonTetra", FishModel::NeonTetra, {84, 92, 93}, true, 2, 4, 0.2f, 838, {-0.5f, -0.224f, -0.235f},
      {0.499f, 0.224f, 0.235f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNeonTetraSkin::kAll),
      {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},

@@ -1,5 +1,5 @@
 // CFishNeonTetra: its wave slots and their reset, its mesh in every
-// variant, the deep fork of variant 2 and the opening mouth.
+// variant and the deep fork of variant 2 (its mouth with the chub's).
 #include "models/FishNeonTetra.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models_test_util.h"
@@ -16,8 +16,6 @@ std::vector<RecordingSink::Emitted> DrawnStill(int variant, int size) {
     return sink.vertices;
 }
 
-constexpr std::size_t kHead = 400;
-constexpr std::size_t kJaw = kHead + 84;
 constexpr std::size_t kTail = 400 + 84 + 56 + 8 + 20 + 92 + 36 + 24;
 
 TEST(ModelNeonTetra, ConstructsAndResetsItsWaves) {
@@ -89,35 +87,6 @@ TEST(ModelNeonTetra, VariantTwoPullsTheTailsOutlineIn) {
         const std::size_t i = kTail + 2 * static_cast<std::size_t>(r.point);
         EXPECT_NEAR(forked[i].pos[0] - plain[i].pos[0], r.dx, 1e-5) << "outline point " << r.point;
         EXPECT_EQ(forked[i + 1].pos[0], plain[i + 1].pos[0]) << "root " << r.point;
-    }
-}
-
-TEST(ModelNeonTetra, TheMouthOpensOnItsFiftySecondDraw) {
-    for (int tick : {0, 7, 14}) {
-        CFishNeonTetra fish = MakeTetra();
-        StillFish(fish, 4);
-        fish.m_wave[1].tick = tick;
-        int draws = 0;
-        while (fish.m_bFinFlag && draws < 60) {
-            fish.m_nWanderTick = 0;
-            fish.Draw(0);
-            ++draws;
-        }
-        EXPECT_EQ(draws, 52 - tick) << "slot 1 starting at tick " << tick;
-    }
-    // Open: the upper head rises by i x 0.003 up to column 5, the jaw sinks
-    // up to column 3; the columns on the body stay.
-    const std::vector<RecordingSink::Emitted> shut = DrawnStill(0, 4);
-    CFishNeonTetra fish = MakeTetra();
-    StillFish(fish, 4);
-    fish.m_bFinFlag = 0;
-    RecordingSink sink;
-    fish.Draw(0);
-    for (std::size_t i = kHead; i < kJaw + 56; ++i) {
-        const bool head = i < kJaw;
-        const std::size_t column = ((i - (head ? kHead : kJaw)) % 14) / 2;
-        const float lift = head ? (column < 6 ? column : 0) : (column < 4 ? -1.0f * column : 0);
-        EXPECT_NEAR(sink.vertices[i].pos[2] - shut[i].pos[2], 4 * 0.003f * lift, 1e-6) << "vertex " << i;
     }
 }
 

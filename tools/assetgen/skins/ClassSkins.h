@@ -24,6 +24,7 @@ Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);
 Image PaintNeonTetraSkin(const SkinLook& look);
+Image PaintOikawaSkin(const SkinLook& look);
 Image PaintRantyuSkin(const SkinLook& look);
 Image PaintShovelNoseSkin(const SkinLook& look);
 Image PaintZatouSkin(const SkinLook& look);

@@ -30,14 +30,7 @@ WaveParamSet ChubWaveParams() {
 
 CFishOikawa::CFishOikawa()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishOikawa";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          t.hull = kSlenderHull;
-          t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
-          t.bend.head = BendHead::Keep;
-          t.waveParams = ChubWaveParams();
-          return t;
+          return SlenderFishTraits(t, "CFishOikawa", kSegments, ChubWaveParams());
       })) {
     InitSwimming(4, 0.2f);
     InitWaveSlots(*this, kSlots);
@@ -57,33 +50,28 @@ void CFishOikawa::Animate(Waves& w) {
     FillWaveUnscaled(w.tail, 31, 9);
 }
 
-void CFishOikawa::Draw(int variant) {
-    m_nVariant = variant;
-    Waves w{};
-    Animate(w);
-    OpenDrawFrame();
-    if (m_bActive) {
-        const bool fringed = variant == 1;
-        const float size = SizeFactor();
-        const MeshOffset sideways = {0.0f, size, 0.0f};
-        EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway, size);
-        EmitRigidBands(*this, mesh::kUpperHead, size, w.bend[0], w.head, size);
-        float jawDrop[6] = {};  // the jaw's last two columns stay on the body
-        std::copy(w.jaw, w.jaw + 4, jawDrop);
-        EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], jawDrop, -size);
-        for (const FinPart& fin : {
-                 Fin(fringed ? mesh::kFringedDorsalFin : mesh::kDorsalFin, 0)
-                     .OnSegments(mesh::kDorsalSegments)
-                     .Edge(w.dorsal, 1, sideways),
-                 Fin(fringed ? mesh::kFringedPectoralFin : mesh::kPectoralFin, 4)
-                     .Paired()
-                     .Edge(w.pectoral, 0, {size, size, 0.0f}),
-                 Fin(fringed ? mesh::kFringedPelvicFin : mesh::kPelvicFin, 4).Paired().Edge(w.pelvic, 0, sideways),
-                 Fin(mesh::kAnalFin, 0).OnSegments(mesh::kAnalSegments).Sways(size).Edge(w.anal, 1, sideways),
-             })
-            EmitFin(*this, fin, w.bend, w.sway);
-        EmitTailOnSegment(*this, fringed ? mesh::kFringedTailFin : mesh::kTailFin, w.bend, w.sway, 16, w.tail);
-        EmitRigidBands(*this, mesh::kEye, size, w.bend[0]);
-    }
-    CloseDrawFrame();
+void CFishOikawa::Draw(int variant) { DrawModelFrame(*this, variant); }
+
+void CFishOikawa::DrawParts(const Waves& w, int variant) {
+    const bool fringed = variant == 1;
+    const float size = SizeFactor();
+    const MeshOffset sideways = {0.0f, size, 0.0f};
+    EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway, size);
+    EmitRigidBands(*this, mesh::kUpperHead, size, w.bend[0], w.head, size);
+    float jawDrop[6] = {};  // the jaw's last two columns stay on the body
+    std::copy(w.jaw, w.jaw + 4, jawDrop);
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], jawDrop, -size);
+    for (const FinPart& fin : {
+             Fin(fringed ? mesh::kFringedDorsalFin : mesh::kDorsalFin, 0)
+                 .OnSegments(mesh::kDorsalSegments)
+                 .Edge(w.dorsal, 1, sideways),
+             Fin(fringed ? mesh::kFringedPectoralFin : mesh::kPectoralFin, 4)
+                 .Paired()
+                 .Edge(w.pectoral, 0, {size, size, 0.0f}),
+             Fin(fringed ? mesh::kFringedPelvicFin : mesh::kPelvicFin, 4).Paired().Edge(w.pelvic, 0, sideways),
+             Fin(mesh::kAnalFin, 0).OnSegments(mesh::kAnalSegments).Sways(size).Edge(w.anal, 1, sideways),
+         })
+        EmitFin(*this, fin, w.bend, w.sway);
+    EmitTailOnSegment(*this, fringed ? mesh::kFringedTailFin : mesh::kTailFin, w.bend, w.sway, 16, w.tail);
+    EmitRigidBands(*this, mesh::kEye, size, w.bend[0]);
 }

@@ -22,6 +22,33 @@ const FishTraits& ClassTraits(Make make) {
     return traits;
 }
 
+// The traits of the slender fish of the later model groups: eleven wave
+// slots, the trout's hull with its degrees turned by the float pi, the head
+// keeping its own heading while the body bends after it.
+inline FishTraits SlenderFishTraits(FishTraits t, const char* name, int segments, const WaveParamSet& reset) {
+    t.name = name;
+    t.segments = segments;
+    t.waveSlots = 11;
+    t.hull = kSlenderHull;
+    t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
+    t.bend.head = BendHead::Keep;
+    t.waveParams = reset;
+    return t;
+}
+
+// The Draw of a model whose parts go out only while the fish is active (it
+// moves either way): the variant kept, the frame's fills (Model::Animate),
+// then Model::DrawParts inside the frame.
+template <class Model>
+void DrawModelFrame(Model& fish, int variant) {
+    fish.m_nVariant = variant;
+    typename Model::Waves w{};
+    fish.Animate(w);
+    fish.OpenDrawFrame();
+    if (fish.m_bActive) fish.DrawParts(w, variant);
+    fish.CloseDrawFrame();
+}
+
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
     int slot;

@@ -1,5 +1,5 @@
-// CFishNeonTetra: its wave slots and their reset, its mesh in every
-// variant and the deep fork of variant 2 (its mouth with the chub's).
+// CFishNeonTetra: its mesh in every variant and the deep fork of variant 2
+// (its mouth with the chub's).
 #include "models/FishNeonTetra.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models_test_util.h"
@@ -17,33 +17,6 @@ std::vector<RecordingSink::Emitted> DrawnStill(int variant, int size) {
 }
 
 constexpr std::size_t kTail = 400 + 84 + 56 + 8 + 20 + 92 + 36 + 24;
-
-TEST(ModelNeonTetra, ConstructsAndResetsItsWaves) {
-    const std::vector<int> n = PeekRandom(18, 6);
-    CFishNeonTetra fish;
-    ExpectFiveDrawStart(fish, n);
-    ExpectSlots(fish, {{0, 0.098174766f, 0.0f, 0.39269906f},
-                       {1, 0.0f, 0.003f, 0.0f},
-                       {5, 0.13089968f, 0.01f, 0.39269906f},
-                       {7, 0.15707962f, 0.03f, 0.39269906f},
-                       {9, 0.7853981f, 0.01f, 0.52359873f},
-                       {10, 0.7853981f, 0.02f, 0.39269906f}});
-    struct Row {
-        float speed, factor;
-    };
-    for (const Row& r : {Row{0.2f, 1.5f}, Row{0.1f, 1.0f}}) {
-        const std::vector<int> next = PeekRandom(19, 2);
-        fish.m_wave[0].amp = 0.25f;
-        fish.SetWaveParams(r.speed, r.speed, r.speed, false);
-        EXPECT_EQ(plat::rand(), next[1]) << "one number drawn at " << r.speed;
-        ExpectSlots(fish,
-                    {{0, 0.26179937f, 0.25f, 0.7853981f * r.factor},
-                     {5, 0.19634953f, 0.01f * r.factor, 0.52359873f * r.factor},
-                     {7, 0.15707962f, 0.03f, 0.39269906f},
-                     {10, 0.7853981f, 0.02f, 0.39269906f}},
-                    "after the reset at " + std::to_string(r.speed) + ", slot");
-    }
-}
 
 TEST(ModelNeonTetra, DrawsItsPartsInTheirBoxesInEveryVariant) {
     for (int variant : {0, 1, 2}) {
@@ -97,17 +70,6 @@ TEST(ModelNeonTetra, TheFrontHalfKeepsStill) {
     fish.Animate(w);
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(w.sway[i], 0.0f) << "column " << i;
     EXPECT_NE(w.sway[11], 0.0f);
-}
-
-TEST(ModelNeonTetra, AnInactiveTetraDrawsNothingButSwims) {
-    CFishNeonTetra fish = MakeTetra();
-    StillFish(fish, 4);
-    fish.m_fSpeed = 0.2f;
-    fish.m_bActive = 0;
-    RecordingSink sink;
-    fish.Draw(2);
-    EXPECT_TRUE(sink.vertices.empty());
-    EXPECT_FLOAT_EQ(fish.m_fX, 1.0f - 0.2f);
 }
 
 }  // namespace

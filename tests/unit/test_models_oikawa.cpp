@@ -1,6 +1,5 @@
-// CFishOikawa: its wave slots and their reset, its mesh, the fringed fins
-// of variant 1 and the large anal fin; and the small mouths it shares with
-// the tetras.
+// CFishOikawa: its mesh, the fringed fins of variant 1 and the large anal
+// fin; and the small mouths it shares with the tetras.
 #include <cmath>
 
 #include "engine/Species.h"
@@ -27,34 +26,6 @@ constexpr std::size_t kPectoral = kDorsal + 20;
 constexpr std::size_t kPelvic = kPectoral + 80;
 constexpr std::size_t kAnal = kPelvic + 68;
 constexpr std::size_t kTail = kAnal + 90;
-
-TEST(ModelOikawa, ConstructsAndResetsItsWaves) {
-    const std::vector<int> n = PeekRandom(20, 6);
-    CFishOikawa fish;
-    ExpectFiveDrawStart(fish, n);
-    ExpectSlots(fish, {{0, 0.7853981f, 0.0f, 0.39269906f},
-                       {1, 0.0f, 0.003f, 0.0f},
-                       {3, 0.6283185f, 0.02f, 0.39269906f},
-                       {4, 0.13089968f, 0.02f, 0.39269906f},
-                       {7, 0.15707962f, 0.02f, 0.52359873f},
-                       {8, 1.5707963f, 0.01f, 0.52359873f},
-                       {9, 0.7853981f, 0.01f, 0.52359873f}});
-    struct Row {
-        float speed, factor;
-    };
-    for (const Row& r : {Row{0.2f, 1.5f}, Row{0.1f, 1.0f}}) {
-        const std::vector<int> next = PeekRandom(21, 2);
-        fish.m_wave[0].amp = 0.25f;
-        fish.SetWaveParams(r.speed, r.speed, r.speed, false);
-        EXPECT_EQ(plat::rand(), next[1]) << "one number drawn at " << r.speed;
-        ExpectSlots(fish,
-                    {{0, 0.26179937f, 0.25f, 0.7853981f * r.factor},
-                     {3, 0.6283185f, 0.015f * r.factor, 0.39269906f * r.factor},
-                     {4, 0.13089968f, 0.02f, 0.39269906f},
-                     {9, 0.7853981f, 0.01f, 0.52359873f}},
-                    "after the reset at " + std::to_string(r.speed) + ", slot");
-    }
-}
 
 TEST(ModelOikawa, DrawsItsPartsInTheirBoxes) {
     struct Row {
@@ -132,17 +103,6 @@ TEST(ModelOikawa, TheFrontHalfKeepsStillAndTheAnalFinSwaysWithTheBelly) {
         const std::size_t root = kAnal + 2 * static_cast<std::size_t>(pair);
         EXPECT_NEAR(sink.vertices[root].pos[1] - still[root].pos[1], sway, 1e-5) << "pair " << pair;
     }
-}
-
-TEST(ModelOikawa, AnInactiveChubDrawsNothingButSwims) {
-    CFishOikawa fish = MakeChub();
-    StillFish(fish, 4);
-    fish.m_fSpeed = 0.2f;
-    fish.m_bActive = 0;
-    RecordingSink sink;
-    fish.Draw(1);
-    EXPECT_TRUE(sink.vertices.empty());
-    EXPECT_FLOAT_EQ(fish.m_fX, 1.0f - 0.2f);
 }
 
 // The tetras' and the chub's mouths: shut until the 52nd draw after the

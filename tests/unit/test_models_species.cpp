@@ -1,8 +1,9 @@
-// The species of the angel, trout, arowana, angel-shark, bass and dolphin
-// classes (the others have their rows in the class table): each is
-// registered for its species, is built and drawn through its class
-// description as the species arrays do, draws its variant's mesh, balances
-// its matrix pushes and puts its head where its hull says.
+// The species of the angel, trout, arowana, angel-shark, bass, dolphin,
+// chub, tetra, whale, guitarfish and lionhead classes (the others have
+// their rows in the class table): each is registered for its species, is
+// built and drawn through its class description as the species arrays do,
+// draws its variant's mesh, balances its matrix pushes and puts its head
+// where its hull says.
 #include "engine/Species.h"
 #include "models_test_util.h"
 
@@ -26,7 +27,12 @@ const SpeciesRow kRows[] = {
     {25, "CFishModel02", 424, 4, 1.0f},          {27, "CFishModel01", 398, 4, 1.0f},
     {51, "CFishModel01", 384, 4, 1.0f},          {28, "CFishAngelS", 180, 6, 1.0f},
     {30, "CFishAsiaArowana", 374, 4, 1.0f},      {43, "CFishAsiaArowana", 374, 4, 1.0f},
-    {59, "CFishAsiaArowana", 360, 4, 1.0f},
+    {59, "CFishAsiaArowana", 360, 4, 1.0f},      {83, "CFishOikawa", 872, 4, 1.0f},
+    {98, "CFishOikawa", 872, 4, 1.0f},           {84, "CFishNeonTetra", 838, 4, 1.0f},
+    {92, "CFishNeonTetra", 838, 4, 1.0f},        {93, "CFishNeonTetra", 838, 4, 1.0f},
+    {85, "CFishZatou", 598, 4, 1.0f},            {86, "CFishShovelNose", 412, 4, 1.0f},
+    {99, "CFishShovelNose", 412, 4, 1.0f},       {89, "CFishRantyu", 972, 4, 1.0f},
+    {94, "CFishRantyu", 972, 4, 1.0f},
 };
 
 TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {

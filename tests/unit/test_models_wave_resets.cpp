@@ -1,7 +1,7 @@
 // The wave slots of the slender fish classes as constructed, and what a
 // wander event's reset makes of them at a fast (x 1.5) and a slow target
 // speed: one number drawn, the reset slots' new rhythms, every other slot
-// as it was.
+// as it was; and a phase that reaches 2 pi kept for one more step.
 #include <string>
 
 #include "engine/Species.h"
@@ -85,6 +85,35 @@ TEST(ModelWaveResets, SlotsAsBuiltAndAfterAWanderReset) {
                 ExpectSlots(*fish, {expected}, label);
             }
         }
+    }
+}
+
+// A phase stepped to 6.2831845 stays (it is not above 6.283185); the next
+// step passes 2 pi and the phase restarts at 0, not at the remainder.
+TEST(ModelWaveResets, APhaseAtTwoPiIsKeptAndRestartsOneStepLater) {
+    struct Row {
+        FishModel model;
+        int slot, period, stepsKept;
+    };
+    for (const Row& r : {Row{FishModel::ShovelNose, 0, 5, 8}, Row{FishModel::Zatou, 3, 7, 12}}) {
+        const FishClassInfo& info = *FindFishClass(r.model);
+        plat::srand(24);
+        Held fish(info);
+        fish->SetBounds(-85, 85, 30, -22, -41, 0);
+        fish->m_fX = 1;
+        WaveOsc& w = fish->m_wave[r.slot];
+        w.phase = 0.0f;
+        w.tick = 0;
+        const auto draw = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                fish->m_nWanderTick = 0;
+                fish.Draw();
+            }
+        };
+        draw(r.stepsKept * r.period);
+        EXPECT_FLOAT_EQ(w.phase, 6.2831845f) << info.name << ": " << r.stepsKept << " steps";
+        draw(r.period);
+        EXPECT_EQ(w.phase, 0.0f) << info.name << ": one step more";
     }
 }
 

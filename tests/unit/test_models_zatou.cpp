@@ -50,16 +50,4 @@ TEST(ModelZatou, FlippersFlapAsOneAndTheFrontBodyKeepsStill) {
     EXPECT_NEAR(tip.pos[1], 4 * -0.295f + flap, 1e-5);
 }
 
-TEST(ModelZatou, AFlipperPhaseAtTwoPiIsKeptAndThenRestarts) {
-    CFishZatou whale = MakeWhale();
-    WaveOsc& slot = whale.m_wave[3];
-    slot.phase = 0.0f;
-    slot.tick = 0;
-    CFishZatou::Waves w{};
-    for (int call = 0; call < 12 * 7; ++call) whale.Animate(w);
-    EXPECT_FLOAT_EQ(slot.phase, 6.2831845f) << "twelve steps";
-    for (int call = 0; call < 7; ++call) whale.Animate(w);
-    EXPECT_EQ(slot.phase, 0.0f) << "the thirteenth step passes 2 pi";
-}
-
 }  // namespace

@@ -74,7 +74,8 @@ inline constexpr double kFloatPiRadiansPerDegree = 0.017453291681077746;
 
 // One slot written by the wave reset of a wander event. The amplitude and
 // the step are multiplied by 1.5 at a target speed of 0.2 or more unless the
-// slot keeps them fixed.
+// slot keeps them fixed; a slot whose amplitude a ramp fill owns keeps the
+// one it has.
 struct WaveParam {
     int slot = 0;
     float freq = 0.0f;
@@ -82,7 +83,7 @@ struct WaveParam {
     float step = 0.0f;
     bool ampScaled = true;
     bool stepScaled = true;
-    bool setsAmp = true;  // false: the slot keeps its amplitude
+    bool keepsAmp = false;
 };
 
 struct WaveParamSet {
@@ -90,6 +91,9 @@ struct WaveParamSet {
     int count = 0;
     WaveParam params[kMaxParams] = {};
     bool drawsRandom = true;  // most copies draw one number and drop it
+    // When set, amplitudes and steps scale by this times the target speed
+    // (in place of 1.5 from a speed of 0.2 on).
+    float perSpeed = 0.0f;
 };
 
 struct BendTraits {

@@ -7,6 +7,8 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
+#include "models/FishHariyoM.h"
+#include "models/FishDemeKin.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -34,6 +36,7 @@ const FishClassInfo* Described(const char* name) {
 // not listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
     add(FishModel::Angel, Described<CFishAngel>("CFishAngel"));
+    add(FishModel::HariyoM, Described<CFishHariyoM>("CFishHariyoM"));
     add(FishModel::BlueTang, Described<CFishBlueTang>("CFishBlueTang"));
     add(FishModel::Amago, Described<CFishAmago>("CFishAmago"));
     add(FishModel::Model02, Described<CFishModel02>("CFishModel02"));
@@ -49,6 +52,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
     add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
+    add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
 }
 
 void InstallBuiltInFishClasses() {

@@ -21,7 +21,7 @@ constexpr WaveSlotInit kSlots[] = {
 WaveParamSet TetraWaveParams() {
     WaveParamSet set;
     set.count = 2;
-    set.params[0] = {0, 0.26179937f, 0.0f, 0.7853981f, true, true, false};
+    set.params[0] = {0, 0.26179937f, 0.0f, 0.7853981f, true, true, true};
     set.params[1] = {5, 0.19634953f, 0.01f, 0.52359873f};
     return set;
 }

@@ -22,7 +22,7 @@ constexpr WaveSlotInit kSlots[] = {
 WaveParamSet ChubWaveParams() {
     WaveParamSet set = StandardWaveParams();
     set.count = 2;
-    set.params[0].setsAmp = false;
+    set.params[0].keepsAmp = true;
     return set;
 }
 

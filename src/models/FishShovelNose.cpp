@@ -13,7 +13,7 @@ constexpr WaveSlotInit kSlots[] = {{0, 0.1963495f, 0.0f, 0.7853981f}};
 WaveParamSet ShovelNoseWaveParams() {
     WaveParamSet set;
     set.count = 1;
-    set.params[0] = {0, 0.2617994f, 0.0f, 0.7853981f, true, true, false};
+    set.params[0] = {0, 0.2617994f, 0.0f, 0.7853981f, true, true, true};
     return set;
 }
 

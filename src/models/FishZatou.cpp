@@ -18,7 +18,7 @@ constexpr WaveSlotInit kSlots[] = {
 WaveParamSet ZatouWaveParams() {
     WaveParamSet set;
     set.count = 2;
-    set.params[0] = {0, 0.2617994f, 0.0f, 0.7853981f, true, true, false};
+    set.params[0] = {0, 0.2617994f, 0.0f, 0.7853981f, true, true, true};
     set.params[1] = {3, 0.6283185f, 0.015f, 0.3926991f};
     return set;
 }

@@ -19,6 +19,8 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishHariyoMMesh.h"
+#include "models/FishDemeKinMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -51,6 +53,8 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishAsiaArowana", FishAsiaArowanaSkin::kAll),
         Layout("CFishBenizake", FishBenizakeSkin::kAll),
         Layout("CFishBlueTang", FishBlueTangSkin::kAll),
+        Layout("CFishHariyoM", FishHariyoMSkin::kAll),
+        Layout("CFishDemeKin", FishDemeKinSkin::kAll),
         Layout("CFishModel01", FishModel01Skin::kAll),
         Layout("CFishModel02", FishModel02Skin::kAll),
         Layout("CFishModel03", FishModel03Skin::kAll),

@@ -38,6 +38,7 @@
 #include "models/FishModel11Mesh.h"
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
+#include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
@@ -82,6 +83,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel11", FishModel11Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
         Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
+        Layout("CFishOikawa", FishOikawaSkin::kAll),
         Layout("CFishRantyu", FishRantyuSkin::kAll),
         Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
         Layout("CFishZatou", FishZatouSkin::kAll),

@@ -17,6 +17,7 @@
 
 #include "ui/HoverButton.h"
 #include "ui/ModelessDialogs.h"
+#include "ui/SettingsDlg.h"
 #include "ui/SkinSlider.h"
 
 namespace {
@@ -70,7 +71,13 @@ void Run() {
     button->SetStateForPicture(true, false, true);
     Repaint("hovered button 116 x 24 with icon", 116, 24, [&](wxDC& dc) { button->Render(dc); });
 
-    auto* settings = new CSettingsDlg();
+    // The dialog is made at start-up, before the first frame.
+    float lightPhase = 0, backPhase = 0;
+    bool stopOwn = false;
+    const auto made = Clock::now();
+    auto* settings = new CSettingsDlg({lightPhase, backPhase, stopOwn, [](int) {}});
+    std::printf("%-42s %9.1f ms\n", "Settings dialog created",
+                std::chrono::duration<double, std::milli>(Clock::now() - made).count());
     const wxSize size = settings->GetClientSize();
     Repaint("skinned Settings window 1276 x 540", size.x, size.y, [&](wxDC& dc) { settings->Render(dc); });
 

@@ -5,6 +5,7 @@
 #include "app/DisplayCanvas.h"
 #include "ui/Artwork.h"
 #include "ui/ModelessDialogs.h"
+#include "ui/SettingsDlg.h"
 #include "ui/OwnerDrawMenu.h"
 #include "platform/Windowing.h"
 

@@ -7,6 +7,7 @@
 #include "engine/Species.h"
 #include "platform/Random.h"
 #include "ui/ModelessDialogs.h"
+#include "ui/SettingsDlg.h"
 
 namespace {
 

@@ -1,10 +1,6 @@
 #include "ui/ModelessDialogs.h"
 
 #include "settings/Settings.h"
-#include "ui/AboutInfoDlg.h"
-#include "ui/Artwork.h"
-#include "ui/BitmapStatic.h"
-#include "ui/DialogArt.h"
 #include "ui/DialogIds.h"
 #include "ui/DialogUnits.h"
 #include "ui/HomePage.h"
@@ -13,7 +9,6 @@
 namespace {
 
 constexpr int kMetal = 272;
-const CSkinnedDialog::Skin kSettingsSkin{"Vantrel - Settings", " Settings(V2.0)", 50, 634, 255, kMetal};
 const CSkinnedDialog::Skin kBackgroundSkin{"Vantrel - Custom Backgrounds", "Custom Backgrounds(V2.0)", 50, 305, 143,
                                            kMetal};
 const CSkinnedDialog::Skin kMusicSkin{"Vantrel  - Custom Music", "Custom Music(V2.0)", 50, 309, 149, kMetal};
@@ -43,12 +38,6 @@ void CModelessDialog::OnClose(wxCloseEvent& event) {
     } else {
         event.Skip();
     }
-}
-
-CSettingsDlg::CSettingsDlg() : CModelessDialog(nullptr, kSettingsSkin, LinkAt(7, 244)) {
-    auto* about = new CBitmapStatic(this, IDC_ABOUT_BITMAP, DluRect(602, 245, 26, 8), art::DialogBitmap(424));
-    about->SetCursor(art::ToolCursor(art::kHandCursorId));
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CAboutInfoDlg().ShowModal(); }, IDC_ABOUT_BITMAP);
 }
 
 CCustomBackgroundDlg::CCustomBackgroundDlg(wxWindow* parent)

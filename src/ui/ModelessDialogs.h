@@ -30,19 +30,6 @@ private:
     wxTimer m_timer;
 };
 
-class CSettingsDlg : public CModelessDialog {
-public:
-    CSettingsDlg();
-    int m_nCurImage = 0;
-    int m_nPrevImage = 0;
-    float m_fFade = 0.0f;
-
-protected:
-    // Enter and Esc hide it; the timer goes on saving.
-    void OnEscapeKey() override { Hide(); }
-    void OnEnterKey() override { Hide(); }
-};
-
 class CCustomBackgroundDlg : public CModelessDialog {
 public:
     explicit CCustomBackgroundDlg(wxWindow* parent);

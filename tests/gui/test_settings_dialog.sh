@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Aquarium Settings in the real program: a thumbnail picks the picture the
+# aquarium shows and is saved within two of the dialog's 200 ms ticks; the
+# LEDs, the bubbles slider and the arrows reach the settings file; the close
+# box saves at once, Esc only hides, and reopening keeps the state.
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1600x1000
+start_desktop
+INI=$XDG_CACHE_HOME/vantrel/VantrelSet.ini
+start_app
+wait_ticks 5
+
+visible() { test -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)"; }
+key() { sed -n "s/^$1=//p" "$INI" 2>/dev/null | tr -d '\r'; }
+# Waits up to two dialog ticks (with a margin for the slow server) for KEY=VALUE.
+saved() { for _ in 1 2 3 4 5 6; do [ "$(key "$1")" = "$2" ] && return 0; sleep 0.1; done; [ "$(key "$1")" = "$2" ]; }
+open_settings() {
+    open_menu 300 200 menu
+    xdotool mousemove 360 $((200 + 40 * 6 + 22)) sleep 0.2 click 1
+    for _ in $(seq 1 50); do visible "^Vantrel - Settings\$" && break; sleep 0.1; done
+    WID=$(xdotool search --onlyvisible --name "^Vantrel - Settings\$" | head -n 1)
+    read -r X Y _ _ <<<"$(xdotool getwindowgeometry "$WID" | tr -d '\n' |
+        sed 's/.*Position: \([-0-9]*\),\([-0-9]*\).*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/')"
+}
+# Clicks the middle of a control given in dialog units (x, y, w, h).
+click_dlu() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.3; }
+# True when the LED at dialog units (x, y) is lit green.
+led_on() {
+    shot led
+    local g; g=$(convert "$ARTIFACTS/led.png" -crop "4x4+$((X + 4 + 2 * $1 + 8))+$((Y + 26 + 2 * $2 + 7))" +repage \
+        -format '%[fx:round(mean.g*255)] %[fx:round(mean.r*255)]' info:)
+    awk -v s="$g" 'BEGIN { split(s, c, " "); exit !(c[1] > 200 && c[2] < 80) }'
+}
+
+open_settings
+check "the menu opens Settings" visible "^Vantrel - Settings\$"
+shot before
+click_dlu 505 91 120 66
+check "thumbnail 10: BACKGROUND=9 within two ticks" saved BACKGROUND 9
+check "thumbnail 10: Repeat One saved" saved HjRepeatImage 1
+sleep 0.5
+shot after
+# The band above the dialog shows the aquarium's background picture.
+b=$(mean before 1500x120+50+40) a=$(mean after 1500x120+50+40)
+check "the aquarium shows picture 10 ($b -> $a)" awk -v a="$a" -v b="$b" 'BEGIN { d = a - b; exit !(d > 0.02 || d < -0.02) }'
+
+check "Rainbow starts on" led_on 287 203
+click_dlu 287 203 10 9
+check "Rainbow clicked while on stays on" led_on 287 203
+check "Rainbow still saved" saved GradientType 0
+
+before_bubbles=$(key QIPAONUM)
+bx=$((X + 4 + 2 * 363)) by=$((Y + 26 + 2 * 221 + 13))
+xdotool mousemove $((bx + 22)) $by sleep 0.1 mousedown 1 sleep 0.1 mousemove $((bx + 120)) $by sleep 0.1 \
+    mousemove $((bx + 180)) $by sleep 0.1 mouseup 1 sleep 0.5
+check "dragging the bubbles slider changes QIPAONUM ($before_bubbles -> $(key QIPAONUM))" \
+    test "$(key QIPAONUM)" != "$before_bubbles"
+
+click_dlu 37 184 26 8
+check "Next from 10 gives 1" saved HjImageNo 0
+click_dlu 13 184 24 8
+check "Prev from 1 gives 10" saved HjImageNo 9
+
+click_dlu 287 212 10 9
+xdotool mousemove $((X + 1276 - 21)) $((Y + 15)) click 1
+sleep 0.1
+check "the close box hides it" not visible "^Vantrel - Settings\$"
+check "the close box saved Pulse" test "$(key GradientType)" = 1
+
+open_settings
+key_to_esc() { xdotool windowfocus "$WID" 2>/dev/null || true; xdotool key Escape; sleep 0.4; }
+key_to_esc
+check "Esc hides it" not visible "^Vantrel - Settings\$"
+open_settings
+check "reopened: Pulse kept" led_on 287 212
+check "reopened: Rainbow off" not led_on 287 203
+check "reopened: picture 10 kept" saved BACKGROUND 9
+check "reopened: Pulse still saved" saved GradientType 1
+shot reopened
+echo "1 passed, 0 failed"

@@ -16,6 +16,7 @@
 #include <wx/init.h>
 
 #include "ui/HoverButton.h"
+#include "ui/AddFishDlg.h"
 #include "ui/ModelessDialogs.h"
 #include "ui/SettingsDlg.h"
 #include "ui/SkinSlider.h"

@@ -3,13 +3,13 @@
 // drops drawn and food falling by itself. Fish of every species whose model
 // class exists share the counts out. Prints numbers; asserts nothing.
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "../tests/unit/engine_test_gl.h"
+#include "tank_camera.h"
 #include "engine/FloorGrid.h"
 #include "feeding/FoodDropping.h"
 #include "engine/Separation.h"
@@ -69,17 +69,6 @@ int RunPass(Tank& tank) {
     return registered;
 }
 
-void SetCamera() {
-    glViewport(0, 0, 1920, 1080);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, 1920.0 / 1080.0, 1.0, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(0, 0, -1, 0, 0, -500, 0, 1, 0);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-}
 
 }  // namespace
 
@@ -90,7 +79,8 @@ int main() {
         return 0;
     }
     FillFloorGrid(170, 50, 1);
-    SetCamera();
+    SetTankCamera(1920, 1080);
+    glEnable(GL_TEXTURE_2D);
     std::printf("fish    pass per display (ms)\n");
     for (int count : {50, 500, 7500}) {
         Tank tank;

@@ -53,26 +53,21 @@ void DrawBase() {
     glEnd();
 }
 
-// The median frame, so that a busy machine's stalls do not count.
-double FrameMs(const std::function<void()>& draw) {
-    DrawBase();
-    draw();
-    glFinish();
+// The median time of `draw` alone: each frame draws the base and waits for
+// it, then times the piece until the rasteriser has finished it. A busy
+// machine's stalls fall outside the median; no figure is a difference.
+double PieceMs(const std::function<void()>& draw) {
     std::vector<double> frames;
-    for (int f = 0; f < kFrames; ++f) {
-        const auto start = Clock::now();
+    for (int f = 0; f <= kFrames; ++f) {
         DrawBase();
+        glFinish();
+        const auto start = Clock::now();
         draw();
         glFinish();
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (f > 0) frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::nth_element(frames.begin(), frames.begin() + kFrames / 2, frames.end());
     return frames[kFrames / 2];
-}
-
-// Milliseconds per frame that `draw` adds to the base frame.
-double PerFrame(const std::function<void()>& draw) {
-    return FrameMs(draw) - FrameMs([] {});
 }
 
 void Additive(const std::function<void()>& draw) {
@@ -116,31 +111,37 @@ int main() {
     g_nGradientType = 2;
     LightColorState light;
 
-    const double bubbleMs = PerFrame([&] {
-        Additive([&] {
-            glPushMatrix();
-            glTranslatef(origin[0], origin[1], origin[2]);
-            bubbles.Render(1000, true, 0);
-            glPopMatrix();
-        });
-    });
-    const double spotMs = PerFrame([&] { Additive([&] { floor.DrawFrame(0, true, true, 0, 1); }); });
-    const double lightMs = PerFrame([&] { glColor3fv(NextLightColor(light).gl); });
-    const double rippleMs = PerFrame([&] { DrawScreenRipple(ripple, screen, kWidth, kHeight, 0, -1); });
-    const double coneMs = PerFrame([&] {
-        glPushMatrix();
-        glTranslatef(0, -2, -70);
-        glColor3f(0, 0, 0);
-        DrawWireCone(2.0, 1.0);
-        glPopMatrix();
-    });
-
-    std::printf("scenery per display frame at %d x %d (ms)\n", kWidth, kHeight);
-    std::printf("bubbles (1000) and ray  %8.3f\n", bubbleMs);
-    std::printf("light spots             %8.3f\n", spotMs);
-    std::printf("light colour            %8.3f\n", lightMs);
-    std::printf("ripple (7 waves)        %8.3f\n", rippleMs);
-    std::printf("wire cone               %8.3f\n", coneMs);
-    std::printf("all together            %8.3f  (target under 5)\n", bubbleMs + spotMs + lightMs + rippleMs + coneMs);
+    auto bubbleRender = [&](bool rayHidden) {
+        return [&bubbles, &origin, rayHidden] {
+            Additive([&] {
+                glPushMatrix();
+                glTranslatef(origin[0], origin[1], origin[2]);
+                bubbles.SetRayHidden(rayHidden);
+                bubbles.Render(1000, true, 0);
+                glPopMatrix();
+            });
+        };
+    };
+    struct Piece {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Piece pieces[] = {
+        {"bubbles (1000), ray hidden", bubbleRender(true)},
+        {"bubbles (1000) and ray", bubbleRender(false)},
+        {"light spots", [&] { Additive([&] { floor.DrawFrame(0, true, true, 0, 1); }); }},
+        {"light colour", [&] { glColor3fv(NextLightColor(light).gl); }},
+        {"ripple (7 waves)", [&] { DrawScreenRipple(ripple, screen, kWidth, kHeight, 0, -1); }},
+        {"wire cone",
+         [] {
+             glPushMatrix();
+             glTranslatef(0, -2, -70);
+             glColor3f(0, 0, 0);
+             DrawWireCone(2.0, 1.0);
+             glPopMatrix();
+         }},
+    };
+    std::printf("scenery per display frame at %d x %d, median of %d (ms)\n", kWidth, kHeight, kFrames);
+    for (const Piece& piece : pieces) std::printf("%-28s %8.3f\n", piece.name, PieceMs(piece.draw));
     return 0;
 }

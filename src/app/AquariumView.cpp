@@ -9,6 +9,7 @@
 #include "models/FishClassList.h"
 #include "platform/MessageBox.h"
 #include "platform/Windowing.h"
+#include "ui/CustomMusicDlg.h"
 
 wxGLContext* g_hMainRC = nullptr;
 
@@ -46,6 +47,8 @@ bool CAquariumView::Create(wxWindow* parent) {
 }
 
 void CAquariumView::OnDestroy() {
+    // Every way out passes here; the music list changed with its dialog open is kept.
+    if (m_pCustomMusicDlg) m_pCustomMusicDlg->SaveSettings();
     plat::ReleaseCurrentContext();
     m_timer.Stop();
     // The GL objects go while the main context can still be made current.

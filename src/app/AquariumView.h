@@ -108,6 +108,7 @@ public:
     void OnFishDrawn(float, float, float, int, int) {}
     void SeparateFish();
     void AutoFeed();
+    void DrawFoodDrops();
     float PickWorldX();
     float PickWorldY();
     void PickFishLow();
@@ -179,6 +180,7 @@ public:
     int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
     float m_fCameraZ = -5.0f;
     float m_fLightColor[3] = {1, 1, 1};
+    bool m_bBackgroundCoversView = false;  // this frame's picture fills the display
     float m_fBubblePos[1][3] = {};
     MonitorRecord m_mainDisplay;
     FishSlot m_fishSlots[kFishSlotCount] = {};

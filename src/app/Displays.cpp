@@ -9,6 +9,7 @@
 #include "platform/Audio.h"
 #include "scenery/LightColor.h"
 #include "settings/Settings.h"
+#include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"
 #include "ui/SettingsDlg.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/AquariumView.h"
 #include "app/DisplayCanvas.h"
+#include "app/FrameCapture.h"
 #include "app/FrameGlobals.h"
 #include "app/FrameMath.h"
 #include "settings/Settings.h"
@@ -85,8 +86,12 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     m_fCameraZ = -1.0f;
     gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ + m_fCameraZ, 0, 0, -500, 0, 1, 0);
 
-    glEnable(GL_FOG);
-    glFogf(GL_FOG_DENSITY, FogDensity(g_nFogDensity));
+    // Exponential fog of density 0 leaves every colour as it was, but the
+    // software rasteriser would still work the factor out for every pixel.
+    const float fogDensity = FogDensity(g_nFogDensity);
+    if (fogDensity > 0) glEnable(GL_FOG);
+    else glDisable(GL_FOG);
+    glFogf(GL_FOG_DENSITY, fogDensity);
 
     glPushMatrix();
     glDisable(GL_TEXTURE_2D);
@@ -109,6 +114,7 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glPushMatrix();
     glTranslatef(m_fBubblePos[0][0] + 2, m_fBubblePos[0][1] - 45, m_fBubblePos[0][2]);
+    m_bubbles[0].SetRayHidden(m_bBackgroundCoversView);
     m_bubbles[0].Render(std::clamp(g_nBubbleCount, 0, 1000), g_bShowLight != 0, g_nLightIntensity);
     glPopMatrix();
     m_seaFloor.DrawFrame(0, g_bShowLight, g_bShowTerra, g_nBackground, 1);
@@ -119,6 +125,7 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
         glDisable(GL_BLEND);
         DrawRippleEffect();
     }
+    CaptureFrameForTest(m_nTickCount, index);
     record->hDC->SwapBuffers();
     if (plat::DebugEnabled()) ReportGLErrors(index);
     plat::ReleaseCurrentContext();

@@ -65,13 +65,7 @@ void CAquariumView::DrawFishPass() {
 
     SeparateFish();
 
-    for (CFishFood& drop : m_food) {
-        if (!drop.IsActive()) continue;
-        glPushMatrix();
-        drop.Draw();
-        glPopMatrix();
-    }
-    AutoFeed();
+    DrawFoodDrops();
 
     if (IsPointTool(m_nToolMode)) {
         SweepPickBars(m_fPickColumns, m_fPickRows, m_fMinX, m_fMinY, m_pickSweep);
@@ -128,6 +122,17 @@ void CAquariumView::SeparateFish() {
         const int species = m_fishSlots[turn.slot].species;
         m_arrFish[species][turn.slot - firstSlot[species]].TurnPitch(1.0f, turn.up, 5);
     }
+}
+
+// Each active drop sinks a step as it is drawn; then food may fall by itself.
+void CAquariumView::DrawFoodDrops() {
+    for (CFishFood& drop : m_food) {
+        if (!drop.IsActive()) continue;
+        glPushMatrix();
+        drop.Draw();
+        glPopMatrix();
+    }
+    AutoFeed();
 }
 
 void CAquariumView::AutoFeed() { ::AutoFeed(m_food, m_nAutoFeedTick); }

@@ -138,7 +138,7 @@ void CFishBase::TurnYaw(float amount, bool flag, int kind) {
     const auto signedStep = [&](float r) { return (flag == (m_bHeadNegX != 0)) ? t - r : t + r; };
     switch (kind) {
     case kTurnAtRandom: {
-        plat::rand();  // drawn and dropped
+        if (Traits().randomTurnDropsDraw) plat::rand();  // drawn and dropped
         const float r = static_cast<float>(plat::rand() % 170);
         t = t > 180.0f ? t - r : t + r;
         break;
@@ -329,10 +329,10 @@ bool CFishBase::InDepthBand() const {
     return (m_fZ > -75.0f && m_fZ < -60.0f) || (m_fZ > -90.0f && m_fZ < -75.0f);
 }
 
-void CFishBase::Wobble() {
+void CFishBase::Wobble(int odds, float extraSteps) {
     m_fWobble += m_fPitchTarget > 0.0f ? m_fWobbleStep : -m_fWobbleStep;
-    if (plat::rand() % 10 == 0) m_fWobble += 2.0f * m_fWobbleStep;
-    if (plat::rand() % 10 == 1) m_fWobble -= 2.0f * m_fWobbleStep;
+    if (plat::rand() % odds == 0) m_fWobble += extraSteps * m_fWobbleStep;
+    if (plat::rand() % odds == 1) m_fWobble -= extraSteps * m_fWobbleStep;
     if (m_fWobble > m_fWobbleLimit) m_fWobble = m_fWobbleLimit;
     if (m_fWobble < -m_fWobbleLimit) m_fWobble = -m_fWobbleLimit;
 }

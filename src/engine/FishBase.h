@@ -61,7 +61,9 @@ public:
     void InitHullPoints();
     void UpdateHullBox();
     bool InDepthBand() const;
-    void Wobble();
+    // One step of the wobble toward the pitch target's side, then once in
+    // `odds` (each way, two draws) extraSteps more, held within the limit.
+    void Wobble(int odds = 10, float extraSteps = 2.0f);
 
     // The factor that scales meshes, wave amplitudes and the hull.
     float SizeFactor() const;
@@ -73,15 +75,20 @@ public:
     void BendBody(float* out, int n, float target);
 
     // The phase clock of a fill with the given period: the phase steps on
-    // the period-th call, and a phase above 2 pi restarts at 0.
-    void AdvanceWave(int slot, int period);
+    // the period-th call, and a phase above 2 pi restarts at 0 (then it
+    // returns true: a class may draw new rhythms at the wrap).
+    bool AdvanceWave(int slot, int period);
     // out[i] = sin(i freq + phase) x size x amp.
     void FillWave(float* out, int n, int slot, int period = 7);
+    // The same values without advancing the clock.
+    void WaveValues(float* out, int n, int slot);
     // out[i] = sin(i freq + phase) x amp.
     void FillWaveUnscaled(float* out, int n, int slot, int period = 7);
     // out[i] = 0 below start, else r x sin(i freq + phase) (x size when
     // scaled) with r = (i - start) x factor, each r stored as the slot's amp.
     void FillWaveRamp(float* out, int n, int slot, int period, int start, float factor, bool scaled);
+    // The ramp's values without advancing the clock.
+    void WaveRampValues(float* out, int n, int slot, int start, float factor, bool scaled);
     // The unscaled wave, then mirrored about index 5 (n must be at least 13).
     void FillWaveMirror(float* out, int n, int slot, int period = 7);
     // out[i] = i x amp x sin(i freq + phase), then mirrored (n >= 13).
@@ -141,8 +148,9 @@ public:
 
     // The common frame of a model's Draw around its mesh parts: push the
     // matrix, turn model z up, ease the pitch and tilt by it, then wander
-    // (for classes that wander) ...
-    void OpenDrawFrame();
+    // (for classes that wander). A kind's proportions, scale x, y, z, go
+    // on inside the pushed matrix before the turns ...
+    void OpenDrawFrame(const float* scale = nullptr);
     // ... and after the parts: move one step, refresh the hull, pop.
     void CloseDrawFrame();
 

@@ -89,8 +89,9 @@ void CFishBase::Color(float r, float g, float b) {
     if (!ToSink(ModelCall::Color, r, g, b)) glColor3f(r, g, b);
 }
 
-void CFishBase::OpenDrawFrame() {
+void CFishBase::OpenDrawFrame(const float* scale) {
     PushMatrix();
+    if (scale) Scale(scale[0], scale[1], scale[2]);
     Rotate(-90.0f, 1.0f, 0.0f, 0.0f);  // model z becomes the tank's up
     // Both tests run, so a target that is not a whole number of degrees
     // away is never reached.

@@ -49,6 +49,15 @@ struct HullConstants {
     float bottom[3] = {-0.229587f, -0.165949f, -0.0275428f};
 };
 
+// The hull of the tall angel, which the big-headed model 09 shares.
+inline constexpr HullConstants kAngelHull{0.64383f,
+                                          1.0f,
+                                          0.181513f,
+                                          {0.321915f, -0.000149923f, 0.153061f},
+                                          {-0.321915f, 0.0f, 0.0558026f},
+                                          {-0.081601f, 0.0907566f, 0.0106835f},
+                                          {-0.081601f, -0.0907566f, 0.0106835f}};
+
 // One slot written by the wave reset of a wander event. The amplitude and
 // the step are multiplied by 1.5 at a target speed of 0.2 or more unless the
 // slot keeps them fixed.
@@ -99,6 +108,7 @@ struct FishTraits {
     float speedMin = 0.1f;
     float speedMax = 0.3f;
     YawRange yawRange = YawRange::Clamp;
+    bool randomTurnDropsDraw = true;  // TurnYaw's random turn draws a number it drops first
     float wallPushBack = 2.0f;  // how far inside the x limit a side-wall turn puts the fish
     float boundsInsetX = 0.0f;  // SetBounds narrows the x range by this on both sides
     bool boundsClearWall = false;

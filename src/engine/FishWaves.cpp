@@ -143,7 +143,7 @@ void CFishBase::BendBody(float* out, int n, float target) {
     }
 }
 
-void CFishBase::AdvanceWave(int slot, int period) {
+bool CFishBase::AdvanceWave(int slot, int period) {
     WaveOsc& w = m_wave[slot];
     const int old = w.tick;
     w.tick = old + 1;
@@ -152,11 +152,17 @@ void CFishBase::AdvanceWave(int slot, int period) {
         w.tick = 0;
     }
     // Reset, not reduced by 2 pi.
-    if (w.phase > kTwoPi) w.phase = 0.0f;
+    if (w.phase <= kTwoPi) return false;
+    w.phase = 0.0f;
+    return true;
 }
 
 void CFishBase::FillWave(float* out, int n, int slot, int period) {
     AdvanceWave(slot, period);
+    WaveValues(out, n, slot);
+}
+
+void CFishBase::WaveValues(float* out, int n, int slot) {
     const WaveOsc& w = m_wave[slot];
     const float size = SizeFactor();
     for (int i = 0; i < n; ++i) out[i] = WaveAt(w, i) * size * w.amp;
@@ -171,6 +177,10 @@ void CFishBase::FillWaveUnscaled(float* out, int n, int slot, int period) {
 void CFishBase::FillWaveRamp(float* out, int n, int slot, int period, int start, float factor,
                              bool scaled) {
     AdvanceWave(slot, period);
+    WaveRampValues(out, n, slot, start, factor, scaled);
+}
+
+void CFishBase::WaveRampValues(float* out, int n, int slot, int start, float factor, bool scaled) {
     WaveOsc& w = m_wave[slot];
     const float size = scaled ? SizeFactor() : 1.0f;
     for (int i = 0; i < n; ++i) {

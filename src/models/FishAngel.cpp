@@ -46,9 +46,7 @@ CFishAngel::CFishAngel()
           t.boundsClearWall = true;
           t.bend.head = BendHead::Rigid;
           t.waveParams = WanderReset();
-          // Length, width and height, then the head, tail, top and bottom points.
-          t.hull = {0.64383f, 1.0f, 0.181513f, {0.321915f, -0.000149923f, 0.153061f}, {-0.321915f, 0.0f, 0.0558026f},
-                    {-0.081601f, 0.0907566f, 0.0106835f}, {-0.081601f, -0.0907566f, 0.0106835f}};
+          t.hull = kAngelHull;
           return t;
       })) {
     m_bActive = 1;

@@ -11,6 +11,7 @@
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
 #include "models/FishModel04.h"
+#include "models/FishModel09.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::AsiaArowana, Described<CFishAsiaArowana>("CFishAsiaArowana"));
     add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
+    add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
 }
 
 void InstallBuiltInFishClasses() {

@@ -39,4 +39,19 @@ inline std::uint8_t UnscrambleAssetByte(std::uint8_t stored, std::size_t pos) {
     return static_cast<std::uint8_t>((stored ^ AssetMaskAt(pos)) - AssetOffsetAt(pos));
 }
 
+// UnscrambleAssetByte over a whole buffer that starts at position 0. The key's
+// two indexes advance by counting instead of by division: start-up restores
+// tens of megabytes this way.
+inline void UnscrambleAssetBytes(std::uint8_t* data, std::size_t size) {
+    std::size_t maskIndex = 0, offsetIndex = 3;
+    for (std::size_t pos = 0; pos < size; ++pos) {
+        const std::uint32_t p = static_cast<std::uint32_t>(pos);
+        const auto mask = static_cast<std::uint8_t>(kAssetKey[maskIndex] ^ (p * 151u + (p >> 9)));
+        data[pos] = static_cast<std::uint8_t>((data[pos] ^ mask) - kAssetKey[offsetIndex]);
+        if (++maskIndex == kAssetKeyLength) maskIndex = 0;
+        offsetIndex += 7;
+        if (offsetIndex >= kAssetKeyLength) offsetIndex -= kAssetKeyLength;
+    }
+}
+
 }  // namespace plat

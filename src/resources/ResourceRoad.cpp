@@ -59,7 +59,7 @@ bool UnscrambleTempFile(const std::string& dir, const std::string& name) {
         Report("cannot open infile", inPath);
         return false;
     }
-    for (std::size_t pos = 0; pos < bytes.size(); ++pos) bytes[pos] = plat::UnscrambleAssetByte(bytes[pos], pos);
+    plat::UnscrambleAssetBytes(bytes.data(), bytes.size());
     const int out = plat::CreateExclusive(outPath);
     if (out < 0) {
         Report(" cannot open outfile", outPath);

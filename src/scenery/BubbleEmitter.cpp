@@ -109,6 +109,7 @@ void CBubbleEmitter::DrawLightRay() {
     if (g_fRayTexOffset < -0.01f) g_bRayOffsetRising = 1;
     // Far behind the background picture on purpose: the depth test shows the
     // rays only where the picture leaves the view open.
+    if (m_bRayHidden) return;
     const float o = g_fRayTexOffset, z = -108.0f;
     glBegin(GL_QUADS);
     glTexCoord2f(o, 0); glVertex3f(-180, -110, z);

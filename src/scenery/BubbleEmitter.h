@@ -13,6 +13,10 @@ public:
     // False, with nothing loaded, when the bubbles cannot be allocated.
     bool Init(int count) override;
     void SetDisabled(bool disabled) { m_bDisabled = disabled; }
+    // The frame knows when the background picture, which lies in front of
+    // the ray quad, covers the whole view: the ray then still sways but is
+    // not sent to GL, where the depth test would discard every pixel of it.
+    void SetRayHidden(bool hidden) { m_bRayHidden = hidden; }
     // Takes min(count, 1000, allocated) bubbles into use; unless disabled,
     // draws them (and the ray quad when showRays) in the current model-view
     // and advances them one step. The third argument is not used.
@@ -38,6 +42,7 @@ private:
     void DrawLightRay();
 
     float m_jitter[kMaxBubbles][2] = {};  // this frame's x and z shimmer
+    bool m_bRayHidden = false;
 };
 
 // The sway of the ray quad's texture: its offset along s and its direction.

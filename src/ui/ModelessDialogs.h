@@ -43,27 +43,3 @@ protected:
     void OnEscapeKey() override { OnCloseBox(); }
     void OnEnterKey() override {}
 };
-
-class CCustomMusicDlg : public CModelessDialog {
-public:
-    CCustomMusicDlg();
-
-protected:
-    void OnTick() override;  // an empty list turns the user's music off
-    void OnEscapeKey() override { OnCloseBox(); }
-    void OnEnterKey() override {}
-};
-
-// Add/Delete Fish, run modally from the menu. Enter and the close box end
-// it as OK (which will save the counts), Esc ends it without saving.
-class CAddFishDlg : public CSkinnedDialog {
-public:
-    CAddFishDlg();
-    CHyperLink* m_link = nullptr;
-
-protected:
-    void OnCloseBox() override { EndModal(wxID_OK); }
-    void OnEscapeKey() override { EndModal(wxID_CANCEL); }
-    void OnEnterKey() override { EndModal(wxID_OK); }
-    void PaintContent(wxDC& dc) override;
-};

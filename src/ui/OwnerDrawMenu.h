@@ -33,8 +33,6 @@ public:
     // Paints one entry into `dc` at `rect` (exposed for tests).
     static void DrawItem(wxDC& dc, const wxRect& rect, const PopupMenuItem* item, bool selected);
 
-    int GetSelection() const { return m_nSelected; }
-
 private:
     struct Entry {
         int commandId;

@@ -44,6 +44,9 @@ protected:
 
     std::vector<StaticItem> m_statics;
 
+    // Gives the keyboard back to the dialog (GTK hands keys to a control only).
+    void FocusKeyTarget() { m_pKeyTarget->SetFocus(); }
+
 private:
     void OnPaint(wxPaintEvent&);
     void OnLeftDown(wxMouseEvent& e);

@@ -106,8 +106,12 @@ if with_wm; then
     check "the dialog closes" test "$(visible_windows)" = "Monitor 1 (Primary)"
     press_tool F6 1038 169
 else
-    # No manager to ask for the close: give the aquarium the keys directly.
-    focus "$wid"
+    # Esc hides the dialog; with no manager to hand the focus back, the
+    # program gives the keys back to the aquarium itself.
+    xdotool key Escape
+    for _ in $(seq 1 50); do [ -z "$(visible_windows | grep Settings)" ] && break; sleep 0.1; done
+    check "Esc hides the dialog" test "$(visible_windows)" = "Monitor 1 (Primary)"
+    press_tool F6 1038 169
 fi
 
 # Esc ends the program with 0.

@@ -49,6 +49,12 @@ T PlacedFish(unsigned seed) {
     return fish;
 }
 
+// Gives the fish a size as its class keeps it: whole, or a real number.
+inline void SetSize(CFishBase& fish, int size) {
+    fish.m_nSize = size;
+    if (fish.Traits().sizeMode == SizeMode::Real) fish.m_fSize = static_cast<float>(size);
+}
+
 // Stills every wave (a sine of phase 0 and frequency 0 is 0, and ramps and
 // fin fills give 0 with the fin flag set), lays the fish along heading 0
 // and keeps it from wandering this frame.
@@ -60,7 +66,7 @@ inline void StillFish(CFishBase& fish, int size) {
         w.tick = 0;
     }
     fish.m_bFinFlag = 1;
-    fish.m_nSize = size;
+    SetSize(fish, size);
     fish.m_fYaw = fish.m_fYawTarget = fish.m_fBendTarget = 0.0f;
     fish.m_fPitch = fish.m_fPitchTarget = 0.0f;
     fish.m_fWobble = fish.m_fWobbleStep = 0.0f;

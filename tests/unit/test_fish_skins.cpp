@@ -23,6 +23,7 @@
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
+#include "models/FishModel09Mesh.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -49,6 +50,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel02", FishModel02Skin::kAll),
         Layout("CFishModel03", FishModel03Skin::kAll),
         Layout("CFishModel04", FishModel04Skin::kAll),
+        Layout("CFishModel09", FishModel09Skin::kAll),
     };
     return layouts;
 }

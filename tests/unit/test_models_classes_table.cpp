@@ -14,6 +14,7 @@
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
+#include "models/FishModel09Mesh.h"
 #include "models_test_util.h"
 
 namespace {
@@ -33,6 +34,7 @@ struct ModelRow {
     // The frame in which a slot's phase first steps, from tick 0.
     std::vector<std::pair<int, int>> slotFirstStep;
     int unscaledSlot = -1;  // a wave the class adds without the size factor
+    int ownDraws = 0;       // numbers for the class's own use after the slot ticks
 };
 
 template <std::size_t N>
@@ -72,6 +74,10 @@ const ModelRow kRows[] = {
     {"CFishModel04", FishModel::Model04, {39, 46}, true, 2, 4, 0.1f, 502, {-0.5f, -0.226f, -0.336f},
      {0.5f, 0.226f, 0.336f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel04Skin::kAll),
      {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
+    // Draws the mouth's period and the body wave's start station in place of slot ticks.
+    {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
+     {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
 };
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }
@@ -100,10 +106,10 @@ TEST(ModelClasses, SwimAsTheirSpecies) {
 
 TEST(ModelClasses, ConstructWithTheirDrawsInOrder) {
     for (const ModelRow& r : kRows) {
-        const int draws = 3 + r.slotTicksDrawn;
+        const int draws = 3 + r.slotTicksDrawn + r.ownDraws;
         const std::vector<int> n = PeekRandom(21, draws + 1);
         Held fish(Info(r));
-        EXPECT_EQ(fish->m_nSize, r.size) << r.name;
+        EXPECT_EQ(fish->SizeFactor(), r.size) << r.name;
         EXPECT_FLOAT_EQ(fish->m_fSpeed, r.speed) << r.name;
         EXPECT_EQ(fish->m_bFinFlag, 1) << r.name << ": the mouth starts shut";
         EXPECT_EQ(fish->m_nState, 8) << r.name;
@@ -198,7 +204,7 @@ TEST(ModelClasses, ASizeSixFishIsASizeTwoFishScaledByThree) {
             plat::srand(8);
             Held fish(Info(r));
             Place(*fish);
-            fish->m_nSize = k == 0 ? 2 : 6;
+            SetSize(*fish, k == 0 ? 2 : 6);
             fish->m_bFinFlag = 0;  // the mouth open
             fish->m_nWanderTick = 0;
             fish->m_fYawTarget = 60;  // turning, so the body bends
@@ -257,17 +263,19 @@ TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
         RecordingSink sink;
         fish.Draw();
         const std::vector<ModelCall>& calls = sink.calls;
-        // Only a tint may come before the frame.
+        // Only a tint may come before the frame, and a kind's proportions
+        // right after the push.
         std::size_t push = 0;
         while (push < calls.size() && calls[push].kind == ModelCall::Color) ++push;
-        ASSERT_GE(calls.size(), push + 4) << r.name;
+        const std::size_t turns = push + 1 < calls.size() && calls[push + 1].kind == ModelCall::Scale ? push + 1 : push;
+        ASSERT_GE(calls.size(), turns + 4) << r.name;
         EXPECT_EQ(calls[push].kind, ModelCall::Push) << r.name;
         EXPECT_EQ(calls.back().kind, ModelCall::Pop) << r.name;
         EXPECT_EQ(sink.Count(ModelCall::Push), sink.Count(ModelCall::Pop)) << r.name;
         // Model z turned up, then the tilt by the eased pitch about the
         // horizontal axis across the heading.
-        const ModelCall& up = calls[push + 1];
-        const ModelCall& tilt = calls[push + 2];
+        const ModelCall& up = calls[turns + 1];
+        const ModelCall& tilt = calls[turns + 2];
         EXPECT_EQ(up.kind, ModelCall::Rotate) << r.name;
         EXPECT_FLOAT_EQ(up.v[0], -90.0f) << r.name;
         EXPECT_FLOAT_EQ(up.v[1], 1.0f) << r.name;

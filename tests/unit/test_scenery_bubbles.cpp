@@ -181,6 +181,20 @@ TEST_F(BubbleTest, RaySwaysBetweenItsBoundsOnlyWhenShown) {
     EXPECT_EQ(turns, 3) << "up to 0.01, down to -0.01, up again within 600 steps";
 }
 
+TEST_F(BubbleTest, HiddenRaySwaysWithoutBeingDrawn) {
+    CBubbleEmitter e;
+    ASSERT_TRUE(e.Init(1000));
+    e.SetDisabled(false);
+    e.SetRayHidden(true);
+    const Drawn hidden = RenderCounted(e, 5, true);
+    EXPECT_EQ(hidden.bubbles, 5);
+    EXPECT_EQ(hidden.rays, 0);
+    EXPECT_FLOAT_EQ(g_fRayTexOffset, 0.0001f) << "the sway goes on behind the picture";
+    e.SetRayHidden(false);
+    EXPECT_EQ(RenderCounted(e, 5, true).rays, 1);
+    EXPECT_FLOAT_EQ(g_fRayTexOffset, 0.0002f);
+}
+
 }  // namespace
 
 // The start-up warm-up moves the bubbles exactly as the same number of

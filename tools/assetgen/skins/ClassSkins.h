@@ -22,5 +22,6 @@ Image PaintModel01Skin(const SkinLook& look);
 Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
+Image PaintModel09Skin(const SkinLook& look);
 
 }  // namespace assetgen

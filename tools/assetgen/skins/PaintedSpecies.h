@@ -18,6 +18,13 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {39, "CFishModel04"},   {43, "CFishAsiaArowana"}, {45, "CFishModel03"},    {46, "CFishModel04"},
     {51, "CFishModel01"},   {59, "CFishAsiaArowana"}, {71, "CFishAmago"},      {72, "CFishAmago"},
     {73, "CFishAmago"},     {74, "CFishAmago"},
+    {125, "CFishModel09"},  {126, "CFishModel09"},   {127, "CFishModel09"},    {128, "CFishModel09"},
+    {129, "CFishModel09"},  {130, "CFishModel09"},   {131, "CFishModel09"},    {132, "CFishModel09"},
+    {133, "CFishModel09"},  {134, "CFishModel09"},   {135, "CFishModel09"},    {136, "CFishModel09"},
+    {137, "CFishModel09"},  {138, "CFishModel09"},   {139, "CFishModel09"},    {140, "CFishModel09"},
+    {141, "CFishModel09"},  {142, "CFishModel09"},   {143, "CFishModel09"},    {144, "CFishModel09"},
+    {145, "CFishModel09"},  {146, "CFishModel09"},   {147, "CFishModel09"},    {148, "CFishModel09"},
+    {149, "CFishModel09"},
 };
 
 }  // namespace assetgen

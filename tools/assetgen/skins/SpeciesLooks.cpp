@@ -133,6 +133,116 @@ const SpeciesLook kLooks[] = {
           {L{M::Band, 0xd898a8, 0, 0, 0.42f, 0.58f, 0.1f, 0.95f},
            L{M::Spots, 0x15181c, 0.003f, 0.45f, 0.55f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
           7401}},
+    // Coral hind: scarlet, sprinkled with dark-ringed blue spots, fins and all.
+    {125, {0x9a1a1a, 0xd83a2a, 0xf08a6a, 0, 0xc8302a, 0x3a6ad0, 0, 0, 0xe0c040, 0.25f, 0.01f, 0,
+           {L{M::Spots, 0x48b0f8, 0.005f, 0.45f, -1.0f, 2.0f, 0.0f, 1.0f, 0x14306a, Where::BodyAndFins}, L{}, L{}},
+           12501}},
+    // Leopard grouper: sand with close brown leopard spots and dark fin rims.
+    {126, {0x7a5a3a, 0xc8a070, 0xf0dcb8, 0, 0xb08858, 0x3a2a1a, 0, 0, 0xd0a040, 0.3f, 0.01f, 0,
+           {L{M::Spots, 0x4a2a14, 0.0055f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::BodyAndFins},
+            L{M::Blotches, 0x8a6440, 0.05f, 0.3f, -1.0f, 2.0f}, L{}},
+           12601}},
+    // Red snapper: rose red over a silvery pink belly, red fins with dark rims.
+    {127, {0xa01830, 0xe04a5a, 0xf8c8c8, 0, 0xd83a48, 0x801020, 0, 0, 0xd02020, 0.3f, 0.012f, 0,
+           {L{}, L{}, L{}}, 12701}},
+    // Bluestripe snapper: yellow with four blue, dark-edged lines along the flank.
+    {128, {0xc09010, 0xf0cc30, 0xfff0c0, 0, 0xf0c828, 0xf8e070, 0, 0, 0x303030, 0.2f, 0.01f, 0,
+           {L{M::Band, 0x2a6ae0, 0, 0, 0.72f, 0.78f, 0.1f, 0.97f}, L{M::Band, 0x2a6ae0, 0, 0, 0.56f, 0.62f, 0.1f, 0.97f},
+            L{M::Band, 0x2a6ae0, 0, 0, 0.4f, 0.46f, 0.1f, 0.95f}},
+           12801}},
+    // A cleaner wrasse: a black band from snout to tail, pale blue above, white below.
+    {129, {0x3a78c8, 0x9ac8f0, 0xf8f8f8, 0, 0x4a8ad8, 0x101828, 0x101828, 0x6aa8f0, 0x202028, 0.3f, 0.0f, 0,
+           {L{M::Band, 0x0c0e14, 0, 0, 0.44f, 0.62f, 0.0f, 1.1f}, L{}, L{}},
+           12901}},
+    // A lined wrasse: green with rose lines along the body and a rose-edged tail.
+    {130, {0x2a7a4a, 0x4ab070, 0xd0f0c0, 0, 0x40a060, 0xe06a9a, 0, 0, 0xe04040, 0.3f, 0.0f, 0,
+           {L{M::Band, 0xe86aa0, 0, 0, 0.66f, 0.71f, 0.1f, 0.95f}, L{M::Band, 0xe86aa0, 0, 0, 0.48f, 0.53f, 0.1f, 0.95f},
+            L{M::Band, 0xe86aa0, 0, 0, 0.3f, 0.35f, 0.15f, 0.9f}},
+           13001}},
+    // A royal basslet: violet front half, golden rear half, a dark spot on the dorsal fin.
+    {131, {0x6a1aa0, 0xa040d8, 0xd090f0, 0, 0x9038c8, 0xf0c020, 0xf0c020, 0xf8e080, 0x202020, 0.2f, 0.0f, 0,
+           {L{M::Band, 0xf0c020, 0, 0, -0.2f, 1.2f, 0.5f, 1.1f}, L{M::Spots, 0x101010, 0.01f, 0.1f, -1.0f, 2.0f,
+                                                                   0.0f, 1.0f, 0, Where::Fins}, L{}},
+           13101}},
+    // Panther grouper: white with round black dots, larger toward the back.
+    {132, {0xb0b0a8, 0xf0f0ea, 0xffffff, 0, 0xe8e8e0, 0x303030, 0, 0, 0xd0b070, 0.35f, 0.0f, 0,
+           {L{M::Spots, 0x101010, 0.011f, 0.55f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+           13201}},
+    // Tomato grouper: brick red with pale blotches and a dark tail rim.
+    {133, {0x701810, 0xb83020, 0xe07050, 0, 0xa02818, 0x401008, 0, 0, 0xd08030, 0.2f, 0.012f, 0,
+           {L{M::Blotches, 0xf0b090, 0.045f, 0.22f, 0.2f, 0.95f}, L{M::Spots, 0x5a1008, 0.004f, 0.4f, -1.0f, 2.0f},
+            L{}},
+           13301}},
+    // Mangrove snapper: bronze-grey with dark-rimmed scales, reddish fins.
+    {134, {0x4a4038, 0x8a7a6a, 0xd8c8b8, 0, 0xa05040, 0x602820, 0, 0, 0xc04020, 0.3f, 0.018f, 0x3a3028,
+           {L{}, L{}, L{}}, 13401}},
+    // Lyretail grouper: red with fine violet spots, the fins rimmed in yellow.
+    {135, {0x8a1028, 0xd02a3a, 0xe86060, 0, 0xc02030, 0xf8d020, 0, 0, 0xe0c020, 0.25f, 0.01f, 0,
+           {L{M::Spots, 0x7a3aa0, 0.0035f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+           13501}},
+    // Banded grouper: grey with five broad brown bars from back to belly.
+    {136, {0x4a4a4a, 0xa8a89e, 0xe8e8e0, 0, 0x8a8a80, 0x3a3a34, 0, 0, 0xd0b060, 0.3f, 0.01f, 0,
+           {L{M::Bars, 0x3a2a20, 0.42f, 5.0f, -0.1f, 1.1f, 0.12f, 0.96f}, L{M::Spots, 0x2a2a2a, 0.003f, 0.4f, 0.4f, 1.1f},
+            L{}},
+           13601}},
+    // Yellowtail snapper: blue-grey with yellow spots above, a yellow band into a yellow tail.
+    {137, {0x4a5a8a, 0x9aa8c8, 0xf0f0f4, 0, 0xe8d070, 0xf8e090, 0xf0c828, 0xf8e060, 0xd02020, 0.35f, 0.01f, 0,
+           {L{M::Band, 0xf0c828, 0, 0, 0.42f, 0.52f, 0.0f, 1.1f}, L{M::Spots, 0xe8c840, 0.005f, 0.4f, 0.6f, 1.0f},
+            L{}},
+           13701}},
+    // A bicoloured basslet: flame orange in front, deep violet behind.
+    {138, {0xc04010, 0xf07020, 0xf8b070, 0, 0xe86020, 0x5a1a90, 0x5a1a90, 0x9a60d0, 0x202020, 0.2f, 0.0f, 0,
+           {L{M::Band, 0x5a1a90, 0, 0, -0.2f, 1.2f, 0.55f, 1.1f}, L{}, L{}},
+           13801}},
+    // Humpback snapper: silver with a black spot below the second dorsal fin, yellow fins.
+    {139, {0x6a6a78, 0xc8c8d0, 0xf8f8fa, 0, 0xf0d060, 0xf8e8a0, 0, 0, 0xd03030, 0.3f, 0.012f, 0,
+           {L{M::Band, 0x0c0c0c, 0, 0, 0.5f, 0.7f, 0.63f, 0.71f}, L{}, L{}},
+           13901}},
+    // Peacock grouper: blue-black with electric blue ringed spots, pale bars behind.
+    {140, {0x101828, 0x203048, 0x405070, 0, 0x182438, 0x5ab0f8, 0, 0, 0xe0a030, 0.2f, 0.0f, 0,
+           {L{M::Spots, 0x48a8ff, 0.005f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x0a1020, Where::BodyAndFins},
+            L{M::Bars, 0x4a5a70, 0.3f, 4.0f, -0.1f, 1.1f, 0.6f, 0.95f}, L{}},
+           14001}},
+    // A harlequin wrasse: orange bars edged in blue on white-blue.
+    {141, {0x5a7ab0, 0xc8dcf0, 0xf8fcff, 0, 0xf07020, 0x3a6ad0, 0, 0, 0xd04020, 0.2f, 0.0f, 0,
+           {L{M::Bars, 0xf06a18, 0.38f, 7.0f, -0.1f, 1.1f, 0.06f, 0.98f}, L{}, L{}},
+           14101}},
+    // A bird wrasse: green with a dark lengthwise stripe and violet fins.
+    {142, {0x1a5a3a, 0x40a070, 0xa8e0c0, 0, 0x6040a0, 0x3a2060, 0, 0, 0xe04040, 0.3f, 0.0f, 0,
+           {L{M::Band, 0x103020, 0, 0, 0.52f, 0.6f, 0.2f, 1.0f}, L{}, L{}},
+           14201}},
+    // A cuckoo wrasse: orange with blue lines running back from the head.
+    {143, {0xd05010, 0xf08030, 0xf8c890, 0, 0xf09040, 0x3060d0, 0, 0, 0x303030, 0.3f, 0.0f, 0,
+           {L{M::Band, 0x3a6ae0, 0, 0, 0.7f, 0.76f, 0.05f, 0.6f}, L{M::Band, 0x3a6ae0, 0, 0, 0.5f, 0.56f, 0.05f, 0.45f},
+            L{M::Band, 0x3a6ae0, 0, 0, 0.84f, 0.88f, 0.1f, 0.9f}},
+           14301}},
+    // A moon wrasse: sea green with magenta vermiculations and a yellow crescent tail.
+    {144, {0x1a6a5a, 0x30a090, 0x80d0c0, 0x5a2a80, 0x40a0a0, 0xe04a9a, 0xf0d040, 0xe04a9a, 0xe04040, 0.25f, 0.0f, 0,
+           {L{M::Marbling, 0xd04a90, 0.03f, 0.2f, 0.1f, 1.1f}, L{}, L{}},
+           14401}},
+    // Vermilion snapper: vermilion back with thin yellow lines, a silver belly.
+    {145, {0xb02018, 0xe05a3a, 0xf8e0d8, 0, 0xe07050, 0xf0c060, 0, 0, 0xd02020, 0.35f, 0.012f, 0,
+           {L{M::Band, 0xf0c040, 0, 0, 0.7f, 0.73f, 0.15f, 0.95f}, L{M::Band, 0xf0c040, 0, 0, 0.55f, 0.58f, 0.15f, 0.95f},
+            L{M::Band, 0x3a70d0, 0, 0, 0.85f, 0.88f, 0.2f, 0.85f}},
+           14501}},
+    // A rainbow wrasse: deep blue with a bright yellow band and a green head.
+    {146, {0x1a2a8a, 0x3050c8, 0x70a0f0, 0x40a060, 0x3050c8, 0xf0d030, 0, 0, 0xe04040, 0.25f, 0.0f, 0,
+           {L{M::Band, 0xf0d030, 0, 0, 0.46f, 0.56f, 0.25f, 1.1f}, L{}, L{}},
+           14601}},
+    // Honeycomb grouper: cream netted by close dark brown spots.
+    {147, {0x5a4a3a, 0xe0d0b0, 0xf8f0e0, 0, 0xd8c8a8, 0x2a2018, 0, 0, 0xc0a060, 0.3f, 0.0f, 0,
+           {L{M::Spots, 0x3a2418, 0.008f, 0.9f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+           14701}},
+    // Saddled grouper: pale with four dark saddles over the back and red dots.
+    {148, {0x5a4a40, 0xe8dcd0, 0xfaf4f0, 0, 0xe0d0c0, 0x5a3a30, 0, 0, 0xd0a040, 0.35f, 0.0f, 0,
+           {L{M::Bars, 0x2a1a14, 0.45f, 4.0f, 0.5f, 1.1f, 0.15f, 0.95f}, L{M::Spots, 0xc83020, 0.004f, 0.5f, -1.0f, 2.0f},
+            L{}},
+           14801}},
+    // A golden basslet: lemon yellow with blue lines across the face.
+    {149, {0xd0a000, 0xf8d820, 0xfff080, 0, 0xf8d020, 0x40a0f0, 0, 0, 0x303030, 0.2f, 0.0f, 0,
+           {L{M::Band, 0x3a90f0, 0, 0, 0.62f, 0.66f, 0.05f, 0.24f}, L{M::Band, 0x3a90f0, 0, 0, 0.45f, 0.49f, 0.05f, 0.24f},
+            L{}},
+           14901}},
 };
 
 struct ClassPainter {
@@ -151,6 +261,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
+    {"CFishModel09", PaintModel09Skin},
 };
 
 const SkinLook* LookOf(int species) {

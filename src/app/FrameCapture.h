@@ -1,0 +1,8 @@
+#pragma once
+
+// For automated tests: with VANTREL_TEST_CAPTURE set to a file name and
+// VANTREL_TEST_CAPTURE_TICK to a tick number, the first display's frame of
+// that tick is read back before its swap and written there as a binary PPM.
+// The random sequence is fixed from start, so one tick always gives the same
+// picture: two builds can be compared pixel by pixel.
+void CaptureFrameForTest(long tick, int displayIndex);

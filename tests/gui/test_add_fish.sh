@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Add/Delete Fish in the real program, from a file with few fish: a cell
+# picked on the second page takes three more fish by key, the file follows
+# within the save interval and the fish swim; the arrow keys turn pages at
+# the edges; Random and Clear rewrite every count; Esc and Enter close it,
+# Enter saving first; the aquarium keeps ticking behind the dialog.
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1600x1000
+INI=$XDG_CACHE_HOME/vantrel/VantrelSet.ini
+NAME='^Vantrel - Add/Delete Fish$'
+SPECIES=28   # a built species, on page 1 in row 0, column 3
+
+mkdir -p "$XDG_CACHE_HOME/vantrel"
+{
+    echo "[Fish Number]"
+    for s in $(seq 0 149); do
+        case $s in $SPECIES) echo "Fish$s=3" ;; 0) echo "Fish$s=2" ;; *) echo "Fish$s=0" ;; esac
+    done
+} >"$INI"
+start_app
+wait_ticks 5
+
+visible() { test -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)"; }
+key() { sed -n "s/^$1=//p" "$INI" | tr -d '\r'; }
+swimming() { grep -c "^fish$1_" "$VANTREL_TEST_STATUS" || true; }
+keys() { sed -n 's/^Fish[0-9]*=//p' "$INI" | tr -d '\r'; }
+
+open_dialog() {
+    open_menu 300 200 menu
+    xdotool mousemove 360 $((200 + 40 * 5 + 22)) sleep 0.2 click 1
+    for _ in $(seq 1 50); do visible "$NAME" && break; sleep 0.1; done
+    WID=$(xdotool search --onlyvisible --name "$NAME" | head -n 1)
+    [ -n "$WID" ] || fail "the dialog did not open"
+    read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
+    focus "$WID"
+}
+# Clicks the middle of species S's cell (its page must show).
+click_cell() {
+    local p=$(($1 % 25))
+    xdotool mousemove $((X + 4 + 100 * (p % 5) + 52)) $((Y + 26 + 90 * (p / 5) + 77)) sleep 0.1 click 1 sleep 0.3
+}
+click_next() { xdotool mousemove $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)) sleep 0.1 click 1 sleep 0.3; }
+# The middle three rows of cells on the screen, saved as NAME.png: away
+# from the first and last cells, which a selection repaints on its own.
+page_shot() { shot screen; convert "$ARTIFACTS/screen.png" -crop "500x270+$((X + 4 + 2))+$((Y + 26 + 122))" +repage "$ARTIFACTS/$1.png"; }
+# Species S's cell on the screen, saved as NAME.png.
+cell_shot() {
+    local p=$(($1 % 25))
+    shot screen
+    convert "$ARTIFACTS/screen.png" -crop "100x90+$((X + 4 + 2 + 100 * (p % 5)))+$((Y + 26 + 32 + 90 * (p / 5)))" \
+        +repage "$ARTIFACTS/$2.png"
+}
+differ() { [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1 || true)" != 0 ]; }
+
+check "the prepared fish swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 3
+
+open_dialog
+click_next
+click_cell $SPECIES
+xdotool key a a a
+for _ in $(seq 1 10); do [ "$(key Fish$SPECIES)" = 6 ] && break; sleep 0.1; done
+check "A three times: Fish$SPECIES is 6 within the save interval (got $(key Fish$SPECIES))" \
+    test "$(key Fish$SPECIES)" = 6
+t0=$(status ticks)
+wait_ticks $((t0 + 5))
+check "the tank keeps ticking while the dialog is open" kill -0 "$APP_PID"
+check "six fish of the species swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 6
+
+# Right on the page's last cell shows the next page; Left brings the same
+# picture back.
+click_cell 49
+page_shot page1
+xdotool key Right sleep 0.4
+page_shot page2
+xdotool key Left sleep 0.4
+page_shot back
+check "Right on the last cell shows another page" differ page1 page2
+check "Left returns to the same page and cell" not differ page1 back
+cell_shot 49 selected
+xdotool mousemove $((X + 4 + 250)) $((Y + 26 + 15)) sleep 0.1 click 1 sleep 0.4
+cell_shot 49 unselected
+check "the selected cell shows marked, a click beside the cells clears it" differ selected unselected
+
+xdotool key r sleep 0.8
+check "R: every count 0 or 1" test -z "$(keys | grep -vx '[01]')"
+total=$(keys | paste -sd+ | bc)
+check "R: at most 50 in all ($total)" test "$total" -le 50
+xdotool key c sleep 0.8
+check "C: every count 0" test -z "$(keys | grep -vx 0)"
+check "all 150 keys written" test "$(keys | wc -l)" = 150
+
+xdotool key Escape sleep 0.4
+check "Esc closes it" not visible "$NAME"
+
+open_dialog
+click_next
+click_cell $SPECIES
+xdotool key a Return sleep 0.2
+check "Enter closes it" not visible "$NAME"
+check "Enter saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = 1
+check "the program runs on" kill -0 "$APP_PID"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The test-only frame capture: two runs with the same settings write the same
+# frame of a given tick, pixel for pixel, and that frame is the aquarium (the
+# picture fills it). Comparing a build's frames with another's rests on this.
+source "$(dirname "$0")/lib.sh"
+start_xvfb 800x600
+SETTINGS_DIR=$XDG_CACHE_HOME/vantrel
+
+capture() {
+    rm -rf "$SETTINGS_DIR" "$VANTREL_TEST_STATUS"
+    mkdir -p "$SETTINGS_DIR"
+    {
+        echo "[Fish Number]"
+        for s in $(seq 0 149); do
+            case $s in 0 | 6 | 9) echo "Fish$s=3" ;; *) echo "Fish$s=0" ;; esac
+        done
+    } >"$SETTINGS_DIR/VantrelSet.ini"
+    VANTREL_TEST_CAPTURE=$ARTIFACTS/$1.ppm VANTREL_TEST_CAPTURE_TICK=40 start_app
+    for _ in $(seq 1 300); do
+        [ -f "$ARTIFACTS/$1.ppm" ] && break
+        kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"
+        sleep 0.1
+    done
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+    check "frame of tick 40 written ($1)" test -f "$ARTIFACTS/$1.ppm"
+}
+
+rm -f "$ARTIFACTS"/capture-*.ppm
+capture capture-first
+capture capture-second
+check "the frame is 800 x 600" test "$(identify -format %wx%h "$ARTIFACTS/capture-first.ppm")" = 800x600
+check "the picture fills the frame (no black corner)" \
+    above "$(convert "$ARTIFACTS/capture-first.ppm" -crop 40x40+0+0 +repage -colorspace Gray -format '%[fx:mean]' info:)" 0.05
+check "both runs drew the same pixels" cmp -s "$ARTIFACTS/capture-first.ppm" "$ARTIFACTS/capture-second.ppm"
+echo "1 passed, 0 failed"

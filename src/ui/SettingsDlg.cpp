@@ -1,15 +1,11 @@
 #include "ui/SettingsDlg.h"
 
 #include <cstring>
-#include <string>
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
-#include "pictures/BmpImage.h"
-#include "platform/AssetTable.h"
-#include "resources/ResourceRoad.h"
 #include "ui/AboutInfoDlg.h"
 #include "ui/Artwork.h"
 #include "ui/BitmapStatic.h"
@@ -20,11 +16,19 @@
 #include "ui/DialogUnits.h"
 #include "ui/HoverButton.h"
 #include "ui/LedButton.h"
+#include "ui/SettingsThumbnails.h"
 #include "ui/SkinSlider.h"
+#include "ui/StaticTable.h"
+
+// Both ends of the thumbnails, from SettingsThumbnailsBlob.S.
+extern "C" const std::uint8_t vantrel_settings_thumbs[];
+extern "C" const std::uint8_t vantrel_settings_thumbs_end[];
 
 namespace {
 
 using M = CSettingsModel;
+static_assert(kThumbnailPixelsPerUnit == kPixelsPerUnit, "thumbnails made at the dialogs' scale");
+static_assert(kThumbnailCount == M::kImageCount, "one thumbnail per built-in picture");
 
 const CSkinnedDialog::Skin kSettingsSkin{"Vantrel - Settings", " Settings(V2.0)", 50, 634, 255, 272};
 
@@ -37,17 +41,12 @@ enum : int {
     IDC_LOCK_FORE = 1044, IDC_LOCK_BACK, IDC_FRONT_FIX, IDC_BACK_AUTO, IDC_BACK_FIX, IDC_FRONT_AUTO, IDC_BACK_GRADUAL,
     IDC_IMAGE_PREV = 1053, IDC_IMAGE_NEXT = 1055,
 };
-constexpr int kThumbIds[M::kImageCount] = {1071, 1056, 1057, 1058, 1051, 1064, 1065, 1066, 1067, 1068};
 constexpr int kToggleOff = 274, kToggleOn = 275, kRadioOn = 276, kRadioOff = 277;
 
 using C = ControlSpec;
-// In keyboard order; sliders, swatches and LEDs in the model's order.
-const std::vector<ControlSpec> kControls = {
-    {C::Picture, 1071, nullptr, 9, 16, 120, 66},   {C::Picture, 1056, nullptr, 130, 16, 125, 68},
-    {C::Picture, 1057, nullptr, 257, 16, 125, 68}, {C::Picture, 1058, nullptr, 381, 16, 120, 66},
-    {C::Picture, 1051, nullptr, 505, 16, 120, 66}, {C::Picture, 1064, nullptr, 9, 91, 120, 66},
-    {C::Picture, 1065, nullptr, 130, 91, 120, 66}, {C::Picture, 1066, nullptr, 256, 91, 120, 68},
-    {C::Picture, 1067, nullptr, 380, 91, 120, 68}, {C::Picture, 1068, nullptr, 505, 91, 120, 66},
+// In keyboard order after the thumbnails; sliders, swatches and LEDs in the
+// model's order.
+const std::vector<ControlSpec> kControlsAfterThumbnails = {
     {C::Picture, IDC_IMAGE_PREV, nullptr, 13, 184, 24, 8}, {C::Picture, IDC_IMAGE_NEXT, nullptr, 37, 184, 26, 8},
     {C::Edit, IDC_IMAGE_NUMBER, "", 139, 181, 18, 12},
     {C::Led, IDC_REPEAT_ONE, "", 14, 203, 10, 9}, {C::Led, IDC_REPEAT_ALL, "", 76, 203, 10, 9},
@@ -78,6 +77,13 @@ const std::vector<ControlSpec> kControls = {
     {C::ColorSwatch, IDC_COLOR_BACK2, nullptr, 103, 49, 20, 10, false},
     {C::HoverButton, IDC_ABOUT_BUTTON, "about", 146, 63, 22, 15, false},
 };
+
+std::vector<ControlSpec> Controls() {
+    std::vector<ControlSpec> controls;
+    for (const ThumbnailPlace& t : kThumbnailPlaces) controls.push_back({C::Picture, t.id, nullptr, t.x, t.y, t.w, t.h});
+    controls.insert(controls.end(), kControlsAfterThumbnails.begin(), kControlsAfterThumbnails.end());
+    return controls;
+}
 
 using S = StaticItem;
 const std::vector<StaticItem> kStatics = {
@@ -135,7 +141,11 @@ const wxColour kSliderBacks[M::kSliderCount] = {{161, 164, 178}, {152, 157, 171}
                                                 {186, 187, 199}, {161, 164, 178}, {161, 164, 178}};
 constexpr int kSwatchIds[M::kSwatchCount] = {IDC_COLOR_FRONT, IDC_COLOR_FRONT1, IDC_COLOR_FRONT2,
                                              IDC_COLOR_BACK,  IDC_COLOR_BACK1,  IDC_COLOR_BACK2};
-constexpr int kHandIds[] = {IDC_SHOW_WATER, IDC_SHOW_LIGHT, IDC_SHOW_TERRA, IDC_SLIDER_BUBBLES, IDC_SLIDER_VOLUME,
+// The pictures that report clicks, the sliders, and every button (LEDs,
+// swatches, the hover button) show the hand; the thumbnails do not.
+constexpr int kHandIds[] = {IDC_REPEAT_ONE, IDC_REPEAT_ALL, IDC_RANDOM, IDC_RAINBOW, IDC_PULSE, IDC_WHITE_NOISE,
+                            IDC_COLOR_BACK, IDC_COLOR_FRONT1, IDC_COLOR_FRONT2, IDC_COLOR_BACK1, IDC_COLOR_BACK2,
+                            IDC_SHOW_WATER, IDC_SHOW_LIGHT, IDC_SHOW_TERRA, IDC_SLIDER_BUBBLES, IDC_SLIDER_VOLUME,
                             IDC_SLIDER_FOG, IDC_SLIDER_WIDE, IDC_SLIDER_HEIGHT, IDC_SLIDER_LIGHT, IDC_LOCK_FORE,
                             IDC_LOCK_BACK, IDC_FRONT_FIX, IDC_BACK_AUTO, IDC_BACK_FIX, IDC_FRONT_AUTO,
                             IDC_BACK_GRADUAL, IDC_IMAGE_PREV, IDC_IMAGE_NEXT, IDC_ABOUT_BITMAP, IDC_COLOR_FRONT,
@@ -158,19 +168,36 @@ wxBitmap ArrowBitmap(const wxSize& size, bool left) {
     return bmp;
 }
 
-// Built-in background k as a picture of `size`, read the road the view's
-// textures take, so the thumbnail always matches what the aquarium shows.
-wxBitmap Thumbnail(int k, const wxSize& size) {
-    wxBitmap result;
-    LoadBuiltinAsset(plat::kBackgroundIds[k], "BackGround" + std::to_string(k), [&](const std::string& path) {
-        BmpInfo info;
-        const std::vector<std::uint8_t> rgb = LoadBmpRgb(path, info);
-        if (rgb.empty()) return;
-        wxImage image(info.width, info.height, false);
-        std::memcpy(image.GetData(), rgb.data(), static_cast<std::size_t>(info.width) * info.height * 3);
-        result = wxBitmap(image.Mirror(false).Scale(size.x, size.y, wxIMAGE_QUALITY_BILINEAR));
-    });
-    return result;
+// Thumbnail k as the build made it; none when the embedded pixels are not
+// the ten thumbnails' size.
+wxBitmap Thumbnail(int k) {
+    std::size_t offset = 0, total = 0;
+    for (int t = 0; t < kThumbnailCount; ++t) {
+        if (t < k) offset += ThumbnailBytes(t);
+        total += ThumbnailBytes(t);
+    }
+    if (static_cast<std::size_t>(vantrel_settings_thumbs_end - vantrel_settings_thumbs) != total) return wxBitmap();
+    wxImage image(ThumbnailWidth(k), ThumbnailHeight(k), false);
+    std::memcpy(image.GetData(), vantrel_settings_thumbs + offset, ThumbnailBytes(k));
+    return wxBitmap(image);
+}
+
+// Labels that lie over a thumbnail would be covered by it: they are painted
+// into its picture instead, where the screen shows them in the same place.
+wxBitmap LabelledThumbnail(int k) {
+    wxBitmap picture = Thumbnail(k);
+    const ThumbnailPlace& place = kThumbnailPlaces[k];
+    const wxRect area = DluRect(place.x, place.y, place.w, place.h);
+    std::vector<StaticItem> over;
+    for (const StaticItem& item : kStatics)
+        if (item.kind == StaticItem::Label && area.Intersects(DluRect(item.x, item.y, item.w, item.h)))
+            over.push_back(item);
+    if (over.empty() || !picture.IsOk()) return picture;
+    wxMemoryDC dc(picture);
+    dc.SetDeviceOrigin(-area.x, -area.y);
+    PaintStatics(dc, over);
+    dc.SelectObject(wxNullBitmap);
+    return picture;
 }
 
 }  // namespace
@@ -178,8 +205,9 @@ wxBitmap Thumbnail(int k, const wxSize& size) {
 CSettingsDlg::CSettingsDlg(SettingsDlgLinks links)
     : CModelessDialog(nullptr, kSettingsSkin, DluRect(7, 244, 0, 0).GetPosition()), m_model(std::move(links)) {
     m_statics = kStatics;
-    BuildControls(this, kControls);
-    for (int id : kThumbIds) m_thumbs.push_back(static_cast<CBitmapStatic*>(FindWindow(id)));
+    BuildControls(this, Controls());
+    for (int k = 0; k < kThumbnailCount; ++k)
+        static_cast<CBitmapStatic*>(FindWindow(kThumbnailPlaces[k].id))->SetBitmap(LabelledThumbnail(k));
     static_cast<CBitmapStatic*>(FindWindow(IDC_IMAGE_PREV))
         ->SetBitmap(ArrowBitmap(FindWindow(IDC_IMAGE_PREV)->GetSize(), true));
     static_cast<CBitmapStatic*>(FindWindow(IDC_IMAGE_NEXT))
@@ -203,24 +231,11 @@ CSettingsDlg::CSettingsDlg(SettingsDlgLinks links)
     Bind(wxEVT_BUTTON, &CSettingsDlg::OnCommand, this);
     Bind(wxEVT_SLIDER, &CSettingsDlg::OnSlider, this);
     m_imageTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_model.SetImageTimeText(m_imageTime->GetValue().ToStdString()); });
-    // The thumbnails are decoded after the dialog's first paint, not at
-    // start-up, so neither the first frame nor the menu command waits on them.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
-        e.Skip();
-        if (e.IsShown() && !m_bThumbsLoaded) {
-            m_bThumbsLoaded = true;
-            CallAfter([this] { LoadThumbnails(); });
-        }
-    });
 
     m_model.OnInitDialog();
     m_imageTime->ChangeValue(m_model.ImageTimeText());
     ShowState();
     CentreOnScreen();
-}
-
-void CSettingsDlg::LoadThumbnails() {
-    for (int k = 0; k < M::kImageCount; ++k) m_thumbs[k]->SetBitmap(Thumbnail(k, m_thumbs[k]->GetSize()));
 }
 
 void CSettingsDlg::OnTick() {
@@ -250,8 +265,8 @@ void CSettingsDlg::PickColour(M::Swatch swatch) {
 
 void CSettingsDlg::OnCommand(wxCommandEvent& e) {
     const int id = e.GetId();
-    for (int k = 0; k < M::kImageCount; ++k)
-        if (id == kThumbIds[k]) m_model.OnThumbnail(k + 1);
+    for (int k = 0; k < kThumbnailCount; ++k)
+        if (id == kThumbnailPlaces[k].id) m_model.OnThumbnail(k + 1);
     for (int s = 0; s < M::kSwatchCount; ++s)
         if (id == kSwatchIds[s]) PickColour(M::Swatch(s));
     switch (id) {

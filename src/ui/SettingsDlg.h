@@ -5,7 +5,6 @@
 #include "ui/ModelessDialogs.h"
 #include "ui/SettingsModel.h"
 
-class CBitmapStatic;
 class CColorButton;
 class CLedButton;
 class CSkinSlider;
@@ -37,15 +36,12 @@ private:
     void OnCommand(wxCommandEvent& e);
     void OnSlider(wxCommandEvent& e);
     void PickColour(CSettingsModel::Swatch swatch);
-    void LoadThumbnails();
     void ShowState();
 
     CSettingsModel m_model;
     std::vector<CLedButton*> m_modeLeds, m_formulaLeds;
     std::vector<CSkinSlider*> m_sliders;
     std::vector<CColorButton*> m_swatches;
-    std::vector<CBitmapStatic*> m_thumbs;
     wxTextCtrl* m_imageNumber = nullptr;
     wxTextCtrl* m_imageTime = nullptr;
-    bool m_bThumbsLoaded = false;
 };

@@ -99,6 +99,21 @@ open_menu() {
     fail "the menu did not open at $x,$y"
 }
 
+# Waits until the skinned window whose top-left corner is at X, Y has
+# painted its title on the band (pixels of exactly the title colour): the
+# server maps a window before the program has drawn it.
+wait_painted() {
+    local x=$1 y=$2
+    for _ in $(seq 1 30); do
+        local n; n=$(import -window root -crop "260x18+$((x + 40))+$((y + 8))" +repage png:- |
+            convert png:- -fill black +opaque 'rgb(0,0,210)' -fill white -opaque 'rgb(0,0,210)' \
+                -format '%[fx:round(mean*w*h)]' info:)
+        [ "$n" -gt 20 ] && return 0
+        sleep 0.1
+    done
+    fail "the window at $x,$y never painted its title"
+}
+
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # ---- desktops ----

@@ -35,6 +35,7 @@ choose() {
     for _ in $(seq 1 50); do visible "$name" && break; sleep 0.1; done
     WID=$(xdotool search --onlyvisible --name "$name" | head -n 1)
     read -r X Y W H <<<"$(geometry "$WID")"
+    wait_painted "$X" "$Y"
 }
 
 # Pixels of exactly the title colour in the band's title area.
@@ -109,6 +110,7 @@ for how in cross Escape Return; do
     for _ in $(seq 1 50); do visible '^About$' && break; sleep 0.1; done
     WID=$(xdotool search --onlyvisible --name '^About$' | head -n 1)
     read -r X Y W H <<<"$(geometry "$WID")"
+    wait_painted "$X" "$Y"
     if [ "$how" = cross ]; then
         check "About: window size 442x270 (got ${W}x$H)" test "${W}x$H" = 442x270
         shot about

@@ -20,10 +20,6 @@
 #include "ui/SkinSlider.h"
 #include "ui/StaticTable.h"
 
-// Both ends of the thumbnails, from SettingsThumbnailsBlob.S.
-extern "C" const std::uint8_t vantrel_settings_thumbs[];
-extern "C" const std::uint8_t vantrel_settings_thumbs_end[];
-
 namespace {
 
 using M = CSettingsModel;
@@ -168,17 +164,12 @@ wxBitmap ArrowBitmap(const wxSize& size, bool left) {
     return bmp;
 }
 
-// Thumbnail k as the build made it; none when the embedded pixels are not
-// the ten thumbnails' size.
+// Thumbnail k as the build made it.
 wxBitmap Thumbnail(int k) {
-    std::size_t offset = 0, total = 0;
-    for (int t = 0; t < kThumbnailCount; ++t) {
-        if (t < k) offset += ThumbnailBytes(t);
-        total += ThumbnailBytes(t);
-    }
-    if (static_cast<std::size_t>(vantrel_settings_thumbs_end - vantrel_settings_thumbs) != total) return wxBitmap();
+    const std::uint8_t* rgb = SettingsThumbnailRgb(k);
+    if (!rgb) return wxBitmap();
     wxImage image(ThumbnailWidth(k), ThumbnailHeight(k), false);
-    std::memcpy(image.GetData(), vantrel_settings_thumbs + offset, ThumbnailBytes(k));
+    std::memcpy(image.GetData(), rgb, ThumbnailBytes(k));
     return wxBitmap(image);
 }
 

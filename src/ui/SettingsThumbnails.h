@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // The Settings dialog's ten thumbnails, one per built-in background and in
 // the backgrounds' order: each control's id and place in dialog units. The
@@ -25,3 +26,7 @@ inline constexpr int ThumbnailHeight(int k) { return kThumbnailPlaces[k].h * kTh
 inline constexpr std::size_t ThumbnailBytes(int k) {
     return static_cast<std::size_t>(ThumbnailWidth(k)) * ThumbnailHeight(k) * 3;
 }
+
+// Thumbnail k's pixels as linked into the program; null when what is linked
+// is not the ten thumbnails.
+const std::uint8_t* SettingsThumbnailRgb(int k);

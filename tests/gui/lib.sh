@@ -101,17 +101,29 @@ open_menu() {
 
 # Waits until the skinned window whose top-left corner is at X, Y has
 # painted its title on the band (pixels of exactly the title colour): the
-# server maps a window before the program has drawn it.
+# server maps a window before the program has drawn it. A screenshot taken
+# while another window goes away may fail; the next one is taken then.
 wait_painted() {
-    local x=$1 y=$2
+    local x=$1 y=$2 n
     for _ in $(seq 1 30); do
-        local n; n=$(import -window root -crop "260x18+$((x + 40))+$((y + 8))" +repage png:- |
-            convert png:- -fill black +opaque 'rgb(0,0,210)' -fill white -opaque 'rgb(0,0,210)' \
+        if import -window root -crop "260x18+$((x + 40))+$((y + 8))" +repage "$ARTIFACTS/band.png" 2>/dev/null; then
+            n=$(convert "$ARTIFACTS/band.png" -fill black +opaque 'rgb(0,0,210)' -fill white -opaque 'rgb(0,0,210)' \
                 -format '%[fx:round(mean*w*h)]' info:)
-        [ "$n" -gt 20 ] && return 0
+            [ "$n" -gt 20 ] && return 0
+        fi
         sleep 0.1
     done
     fail "the window at $x,$y never painted its title"
+}
+
+# SDL's disk audio driver writes the program's sound to a file as it plays:
+# 22050 Hz, two channels of 16 bits.
+AUDIO_BYTES_PER_SECOND=88200
+audio_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+# Waits until the sound file FILE holds BYTES bytes (30 s at most).
+wait_audio_bytes() {
+    for _ in $(seq 1 300); do [ "$(audio_size "$1")" -ge "$2" ] && return 0; sleep 0.1; done
+    fail "no sound output up to byte $2"
 }
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }

@@ -14,14 +14,12 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$AUDIO
 start_app
 wait_ticks 5
 
-kBytesPerSecond=88200
-size() { stat -c %s "$AUDIO" 2>/dev/null || echo 0; }
+kBytesPerSecond=$AUDIO_BYTES_PER_SECOND
+size() { audio_size "$AUDIO"; }
 # The peaks of the left and right channel in the TENTHS of a second of
 # sound after byte MARK, once they are written: "LEFT RIGHT".
 peaks() {
-    local want=$(($1 + $2 * kBytesPerSecond / 10))
-    for _ in $(seq 1 300); do [ "$(size)" -ge "$want" ] && break; sleep 0.1; done
-    [ "$(size)" -ge "$want" ] || fail "no sound output up to byte $want"
+    wait_audio_bytes "$AUDIO" $(($1 + $2 * kBytesPerSecond / 10))
     tail -c +$(($1 + 1)) "$AUDIO" | head -c $(($2 * kBytesPerSecond / 10)) | od -An -v -t d2 -w4 | awk '
         function abs(v) { return v < 0 ? -v : v }
         { if (abs($1) > l) l = abs($1); if (abs($2) > r) r = abs($2) }

@@ -62,6 +62,18 @@ wait_exit() {
 
 window_id() { xdotool search --name "$1" 2>/dev/null | head -n 1 || true; }
 
+# The shown window named NAME once it is there (5 s at most), else nothing. A
+# search fails when a window goes away while it walks the tree (a closing
+# menu); it is tried again then.
+shown_window() {
+    local id
+    for _ in $(seq 1 50); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+}
+
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
 shot() { import -window root "$ARTIFACTS/$1.png"; }

@@ -19,8 +19,7 @@ saved() { for _ in 1 2 3 4 5 6; do [ "$(key "$1")" = "$2" ] && return 0; sleep 0
 open_settings() {
     open_menu 300 200 menu
     xdotool mousemove 360 $((200 + 40 * 6 + 22)) sleep 0.2 click 1
-    for _ in $(seq 1 50); do visible "^Vantrel - Settings\$" && break; sleep 0.1; done
-    WID=$(xdotool search --onlyvisible --name "^Vantrel - Settings\$" | head -n 1)
+    WID=$(shown_window "^Vantrel - Settings\$")
     read -r X Y _ _ <<<"$(xdotool getwindowgeometry "$WID" | tr -d '\n' |
         sed 's/.*Position: \([-0-9]*\),\([-0-9]*\).*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/')"
     wait_painted "$X" "$Y"
@@ -111,8 +110,7 @@ shot reopened
 # changes nothing, its Select button takes the colour.
 chooser() {
     click_dlu 265 180 44 11
-    for _ in $(seq 1 50); do CHOOSER=$(xdotool search --onlyvisible --name '^Choose colour$' | head -n 1 || true)
-        [ -n "$CHOOSER" ] && break; sleep 0.1; done
+    CHOOSER=$(shown_window '^Choose colour$')
     check "the swatch opens the colour chooser" test -n "$CHOOSER"
     sleep 0.5
     if [ "$1" = Escape ]; then

@@ -33,7 +33,7 @@ check "  ... on both channels alike" within "$(awk -v l="$LEFT" -v r="$RIGHT" 'B
 
 open_menu 300 200 menu
 xdotool mousemove 360 $((200 + 40 * 6 + 22)) sleep 0.2 click 1
-for _ in $(seq 1 50); do WID=$(window_id '^Vantrel - Settings$'); [ -n "$WID" ] && break; sleep 0.1; done
+WID=$(shown_window '^Vantrel - Settings$')
 read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
 # The volume slider: 106 x 12 units at 506, 183; its thumb's centre keeps
 # 10 pixels from either end.

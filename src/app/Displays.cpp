@@ -9,6 +9,7 @@
 #include "platform/Audio.h"
 #include "scenery/LightColor.h"
 #include "settings/Settings.h"
+#include "ui/CustomBackgroundDlg.h"
 #include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"
 #include "ui/SettingsDlg.h"
@@ -135,8 +136,12 @@ void CAquariumView::ReleaseDisplayContext(MonitorRecord* record) {
 void CAquariumView::CreateDialogs() {
     m_pCustomMusicDlg = new CCustomMusicDlg();
     m_pCustomMusicDlg->Hide();
+    // The own pictures restored from the settings file become textures of
+    // the main context, so every display can draw them.
+    MakeMainContextCurrent();
     m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
-    m_pCustomBackgroundDlg->m_pView = this;
+    plat::ReleaseCurrentContext();
+    m_pCustomBackgroundDlg->SetMainContext(&m_mainContext);
     m_pCustomBackgroundDlg->Hide();
     m_pSettingsDlg = new CSettingsDlg({g_fLightPhase, g_fBackColorPhase, g_bStopOwnImages, plat::SetVolume});
     m_pSettingsDlg->Hide();

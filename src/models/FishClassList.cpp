@@ -7,11 +7,17 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
+#include "models/FishHariyoM.h"
+#include "models/FishDemeKin.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
 #include "models/FishModel04.h"
 #include "models/FishModel09.h"
+#include "models/FishNeonTetra.h"
+#include "models/FishRantyu.h"
+#include "models/FishShovelNose.h"
+#include "models/FishZatou.h"
 
 namespace {
 
@@ -29,6 +35,7 @@ const FishClassInfo* Described(const char* name) {
 // not listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
     add(FishModel::Angel, Described<CFishAngel>("CFishAngel"));
+    add(FishModel::HariyoM, Described<CFishHariyoM>("CFishHariyoM"));
     add(FishModel::BlueTang, Described<CFishBlueTang>("CFishBlueTang"));
     add(FishModel::Amago, Described<CFishAmago>("CFishAmago"));
     add(FishModel::Model02, Described<CFishModel02>("CFishModel02"));
@@ -39,6 +46,11 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
+    add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
+    add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
+    add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
+    add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
+    add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
 }
 
 void InstallBuiltInFishClasses() {

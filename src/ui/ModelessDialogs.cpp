@@ -1,18 +1,10 @@
 #include "ui/ModelessDialogs.h"
 
-#include "settings/Settings.h"
 #include "ui/DialogIds.h"
-#include "ui/DialogUnits.h"
 #include "ui/HomePage.h"
 #include "ui/HyperLink.h"
 
 namespace {
-
-constexpr int kMetal = 272;
-const CSkinnedDialog::Skin kBackgroundSkin{"Vantrel - Custom Backgrounds", "Custom Backgrounds(V2.0)", 50, 305, 143,
-                                           kMetal};
-
-wxPoint LinkAt(int x, int y) { return DluRect(x, y, 0, 0).GetPosition(); }
 
 CHyperLink* MakeLink(wxWindow* parent, const wxPoint& at) {
     return new CHyperLink(parent, IDC_LINK, at, HomePageUrl());
@@ -37,9 +29,4 @@ void CModelessDialog::OnClose(wxCloseEvent& event) {
         event.Skip();
     }
 }
-
-CCustomBackgroundDlg::CCustomBackgroundDlg(wxWindow* parent)
-    : CModelessDialog(parent, kBackgroundSkin, LinkAt(6, 134)) {}
-
-void CCustomBackgroundDlg::OnTick() { g_bOwnImage = false; }
 

@@ -138,6 +138,24 @@ wait_audio_bytes() {
     fail "no sound output up to byte $2"
 }
 
+# Opens a modeless dialog from the menu (entry ENTRY, counted from 1) and
+# waits for the window named NAME and its first paint; TAG names the menu's
+# screenshot. Leaves the window in WID and its position in X, Y: the content
+# starts 4 right, 26 down.
+open_dialog() {
+    local entry=$1 name=$2 tag=$3
+    open_menu 300 200 "menu-$tag"
+    xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
+    WID=$(shown_window "$name")
+    check "the menu shows the dialog ($tag)" test -n "$WID"
+    read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
+    wait_painted "$X" "$Y"
+}
+
+# Clicks the middle of the control at dialog units X, Y, W, H of the dialog
+# open_dialog found.
+click_unit() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.4; }
+
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # ---- desktops ----

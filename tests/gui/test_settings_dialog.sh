@@ -16,16 +16,6 @@ visible() { test -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || t
 key() { sed -n "s/^$1=//p" "$INI" 2>/dev/null | tr -d '\r'; }
 # Waits up to two dialog ticks (with a margin for the slow server) for KEY=VALUE.
 saved() { for _ in 1 2 3 4 5 6; do [ "$(key "$1")" = "$2" ] && return 0; sleep 0.1; done; [ "$(key "$1")" = "$2" ]; }
-open_settings() {
-    open_menu 300 200 menu
-    xdotool mousemove 360 $((200 + 40 * 6 + 22)) sleep 0.2 click 1
-    WID=$(shown_window "^Vantrel - Settings\$")
-    read -r X Y _ _ <<<"$(xdotool getwindowgeometry "$WID" | tr -d '\n' |
-        sed 's/.*Position: \([-0-9]*\),\([-0-9]*\).*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/')"
-    wait_painted "$X" "$Y"
-}
-# Clicks the middle of a control given in dialog units (x, y, w, h).
-click_dlu() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.3; }
 # True when the LED at dialog units (x, y) is lit green.
 led_on() {
     shot led
@@ -34,8 +24,7 @@ led_on() {
     awk -v s="$g" 'BEGIN { split(s, c, " "); exit !(c[1] > 200 && c[2] < 80) }'
 }
 
-open_settings
-check "the menu opens Settings" visible "^Vantrel - Settings\$"
+open_dialog 7 "^Vantrel - Settings\$" first
 shot before
 # Every thumbnail shows its picture at once, exactly as the build made it
 # (up to its last two columns, which the third's neighbour covers).
@@ -61,7 +50,7 @@ done
 # The third is its picture with the three labels over it.
 check "thumbnail 3 shows its picture with the labels over it ($third pixels differ)" \
     test "$third" -gt 300 -a "$third" -lt 2000
-click_dlu 505 91 120 66
+click_unit 505 91 120 66
 check "thumbnail 10: BACKGROUND=9 within two ticks" saved BACKGROUND 9
 check "thumbnail 10: Repeat One saved" saved HjRepeatImage 1
 sleep 0.5
@@ -71,7 +60,7 @@ b=$(mean before 1500x120+50+40) a=$(mean after 1500x120+50+40)
 check "the aquarium shows picture 10 ($b -> $a)" awk -v a="$a" -v b="$b" 'BEGIN { d = a - b; exit !(d > 0.02 || d < -0.02) }'
 
 check "Rainbow starts on" led_on 287 203
-click_dlu 287 203 10 9
+click_unit 287 203 10 9
 check "Rainbow clicked while on stays on" led_on 287 203
 check "Rainbow still saved" saved GradientType 0
 
@@ -82,9 +71,9 @@ xdotool mousemove $((bx + 22)) $by sleep 0.1 mousedown 1 sleep 0.1 mousemove $((
 check "dragging the bubbles slider changes QIPAONUM ($before_bubbles -> $(key QIPAONUM))" \
     test "$(key QIPAONUM)" != "$before_bubbles"
 
-click_dlu 37 184 26 8
+click_unit 37 184 26 8
 check "Next from 10 gives 1" saved HjImageNo 0
-click_dlu 13 184 24 8
+click_unit 13 184 24 8
 check "Prev from 1 gives 10" saved HjImageNo 9
 
 # Pulse and at once the close box. That the close box saves before the
@@ -95,11 +84,11 @@ for _ in $(seq 1 100); do visible "^Vantrel - Settings\$" || break; sleep 0.01; 
 check "the close box hides it" not visible "^Vantrel - Settings\$"
 check "Pulse is saved" saved GradientType 1
 
-open_settings
+open_dialog 7 "^Vantrel - Settings\$" again
 key_to_esc() { xdotool windowfocus "$WID" 2>/dev/null || true; xdotool key Escape; sleep 0.4; }
 key_to_esc
 check "Esc hides it" not visible "^Vantrel - Settings\$"
-open_settings
+open_dialog 7 "^Vantrel - Settings\$" reopened
 check "reopened: Pulse kept" led_on 287 212
 check "reopened: Rainbow off" not led_on 287 203
 check "reopened: picture 10 kept" saved BACKGROUND 9
@@ -109,7 +98,7 @@ shot reopened
 # The swatch opens the system colour chooser, which offers black; Esc there
 # changes nothing, its Select button takes the colour.
 chooser() {
-    click_dlu 265 180 44 11
+    click_unit 265 180 44 11
     CHOOSER=$(shown_window '^Choose colour$')
     check "the swatch opens the colour chooser" test -n "$CHOOSER"
     sleep 0.5

@@ -31,10 +31,7 @@ read -r LEFT RIGHT <<<"$(peaks 0 30)"
 check "the built-in music plays (peaks $LEFT, $RIGHT)" test "$LEFT" -gt 1000
 check "  ... on both channels alike" within "$(awk -v l="$LEFT" -v r="$RIGHT" 'BEGIN { print r / l }')" 0.95 1.05
 
-open_menu 300 200 menu
-xdotool mousemove 360 $((200 + 40 * 6 + 22)) sleep 0.2 click 1
-WID=$(shown_window '^Vantrel - Settings$')
-read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
+open_dialog 7 '^Vantrel - Settings$' settings
 # The volume slider: 106 x 12 units at 506, 183; its thumb's centre keeps
 # 10 pixels from either end.
 left=$((X + 4 + 2 * 506)) y=$((Y + 26 + 2 * 183 + 12))

@@ -62,16 +62,16 @@ wait_exit() {
 
 window_id() { xdotool search --name "$1" 2>/dev/null | head -n 1 || true; }
 
-# The shown window named NAME once it is there (5 s at most), else nothing. A
-# search fails when a window goes away while it walks the tree (a closing
-# menu); it is tried again then.
-shown_window() {
-    local id
+# The first visible window named like the pattern, waiting up to 5 s for it
+# to show; empty when none does.
+wait_visible() {
+    local wid=""
     for _ in $(seq 1 50); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
+        wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && break
         sleep 0.1
     done
+    echo "$wid"
 }
 
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
@@ -146,7 +146,7 @@ open_dialog() {
     local entry=$1 name=$2 tag=$3
     open_menu 300 200 "menu-$tag"
     xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
-    WID=$(shown_window "$name")
+    WID=$(wait_visible "$name")
     check "the menu shows the dialog ($tag)" test -n "$WID"
     read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
     wait_painted "$X" "$Y"
@@ -155,6 +155,13 @@ open_dialog() {
 # Clicks the middle of the control at dialog units X, Y, W, H of the dialog
 # open_dialog found.
 click_unit() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.4; }
+
+# The cursor the pointer shows at screen position (x, y), as one line; equal
+# lines are the same cursor.
+cursor_at() {
+    xdotool mousemove "$1" "$2" sleep 0.3
+    "$(dirname "$APP")/tests/cursorprobe"
+}
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 

@@ -32,7 +32,7 @@ choose() {
     local entry=$1 name=$2
     open_menu 300 200 "menu-$entry"
     xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
-    WID=$(shown_window "$name")
+    WID=$(wait_visible "$name")
     read -r X Y W H <<<"$(geometry "$WID")"
     wait_painted "$X" "$Y"
 }
@@ -111,7 +111,7 @@ choose 7 "^Vantrel - Settings\$"
 SX=$X SY=$Y SWID=$WID
 for how in cross Escape Return; do
     xdotool mousemove $((SX + 4 + 1204 + 26)) $((SY + 26 + 490 + 8)) sleep 0.1 click 1
-    WID=$(shown_window '^About$')
+    WID=$(wait_visible '^About$')
     read -r X Y W H <<<"$(geometry "$WID")"
     wait_painted "$X" "$Y"
     if [ "$how" = cross ]; then

@@ -99,7 +99,7 @@ shot reopened
 # changes nothing, its Select button takes the colour.
 chooser() {
     click_unit 265 180 44 11
-    CHOOSER=$(shown_window '^Choose colour$')
+    CHOOSER=$(wait_visible '^Choose colour$')
     check "the swatch opens the colour chooser" test -n "$CHOOSER"
     sleep 0.5
     if [ "$1" = Escape ]; then

@@ -3,7 +3,8 @@
 // window (caption band, title, close bar and frame) at the Settings size;
 // then from the Settings command (show and centre the hidden dialog) to the
 // dialog's first paint, and the same for Add/Delete Fish, which is made anew
-// for each use. Prints median times; asserts nothing.
+// for each use; and the Settings dialog's creation, which the start-up pays
+// before the first frame. Prints median times; asserts nothing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "ui/HoverButton.h"
 #include "ui/AddFishDlg.h"
 #include "ui/ModelessDialogs.h"
+#include "ui/SettingsDlg.h"
 #include "ui/SkinSlider.h"
 
 namespace {
@@ -71,7 +73,18 @@ void Run() {
     button->SetStateForPicture(true, false, true);
     Repaint("hovered button 116 x 24 with icon", 116, 24, [&](wxDC& dc) { button->Render(dc); });
 
-    auto* settings = new CSettingsDlg();
+    // The dialog is made at start-up, before the first frame: the first one
+    // made in the process pays for the toolkit's first use of every kind of
+    // control, later ones show the dialog's own cost.
+    float lightPhase = 0, backPhase = 0;
+    bool stopOwn = false;
+    const auto makeSettings = [&] { return new CSettingsDlg({lightPhase, backPhase, stopOwn, [](int) {}}); };
+    const auto made = Clock::now();
+    auto* settings = makeSettings();
+    std::printf("%-42s %9.1f ms\n", "Settings dialog created, first in process",
+                std::chrono::duration<double, std::milli>(Clock::now() - made).count());
+    std::printf("%-42s %9.1f ms\n", "Settings dialog created again",
+                MedianMicros(5, [&] { makeSettings()->Destroy(); }) / 1000.0);
     const wxSize size = settings->GetClientSize();
     Repaint("skinned Settings window 1276 x 540", size.x, size.y, [&](wxDC& dc) { settings->Render(dc); });
 

@@ -1,7 +1,8 @@
 # The built-in assets: the generator in tools/assetgen paints and composes
 # them at build time into one scrambled resource table, which the assembler
 # links into the program as a binary blob (fast to build at tens of
-# megabytes, unlike generated array source).
+# megabytes, unlike generated array source). Beside it the Settings dialog's
+# thumbnails of the backgrounds, which the ui room links in.
 find_package(Threads REQUIRED)
 
 file(GLOB ASSETGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/*.cpp)
@@ -13,14 +14,15 @@ target_link_libraries(assetgen PRIVATE Threads::Threads)
 
 set(VANTREL_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 set(VANTREL_RCAD_BLOB ${VANTREL_ASSET_DIR}/rcad.bin)
+set(VANTREL_SETTINGS_THUMBS ${VANTREL_ASSET_DIR}/settings_thumbs.rgb)
 add_custom_command(
-  OUTPUT ${VANTREL_RCAD_BLOB}
+  OUTPUT ${VANTREL_RCAD_BLOB} ${VANTREL_SETTINGS_THUMBS}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTREL_ASSET_DIR}
   COMMAND assetgen ${VANTREL_ASSET_DIR}
   DEPENDS assetgen
   COMMENT "Painting the built-in assets"
   VERBATIM)
-add_custom_target(vantrel_asset_table DEPENDS ${VANTREL_RCAD_BLOB})
+add_custom_target(vantrel_asset_table DEPENDS ${VANTREL_RCAD_BLOB} ${VANTREL_SETTINGS_THUMBS})
 
 # embed_file(<assembler source> <macro> <file>): the source's .incbin takes
 # the file's path from the macro and is assembled again when the file changes.

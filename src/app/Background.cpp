@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 #include "ui/CustomBackgroundDlg.h"
 #include "ui/ModelessDialogs.h"
+#include "ui/SettingsDlg.h"
 
 namespace {
 

@@ -6,9 +6,13 @@
 #include "platform/MessageBox.h"
 #include "platform/Monitors.h"
 #include "platform/Windowing.h"
+#include "platform/Audio.h"
+#include "scenery/LightColor.h"
+#include "settings/Settings.h"
 #include "ui/CustomBackgroundDlg.h"
 #include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"
+#include "ui/SettingsDlg.h"
 
 namespace {
 // How long a new display window may take to reach the screen.
@@ -139,7 +143,7 @@ void CAquariumView::CreateDialogs() {
     plat::ReleaseCurrentContext();
     m_pCustomBackgroundDlg->SetMainContext(&m_mainContext);
     m_pCustomBackgroundDlg->Hide();
-    m_pSettingsDlg = new CSettingsDlg();
+    m_pSettingsDlg = new CSettingsDlg({g_fLightPhase, g_fBackColorPhase, g_bStopOwnImages, plat::SetVolume});
     m_pSettingsDlg->Hide();
     m_pSettingsDlg->m_nCurImage = 0;
     m_pSettingsDlg->m_nPrevImage = 1;

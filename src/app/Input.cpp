@@ -8,6 +8,7 @@
 #include "ui/CustomBackgroundDlg.h"
 #include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"
+#include "ui/SettingsDlg.h"
 #include "ui/OwnerDrawMenu.h"
 #include "platform/Windowing.h"
 

@@ -1,21 +1,10 @@
 #include "ui/ModelessDialogs.h"
 
-#include "settings/Settings.h"
-#include "ui/AboutInfoDlg.h"
-#include "ui/Artwork.h"
-#include "ui/BitmapStatic.h"
-#include "ui/DialogArt.h"
 #include "ui/DialogIds.h"
-#include "ui/DialogUnits.h"
 #include "ui/HomePage.h"
 #include "ui/HyperLink.h"
 
 namespace {
-
-constexpr int kMetal = 272;
-const CSkinnedDialog::Skin kSettingsSkin{"Vantrel - Settings", " Settings(V2.0)", 50, 634, 255, kMetal};
-
-wxPoint LinkAt(int x, int y) { return DluRect(x, y, 0, 0).GetPosition(); }
 
 CHyperLink* MakeLink(wxWindow* parent, const wxPoint& at) {
     return new CHyperLink(parent, IDC_LINK, at, HomePageUrl());
@@ -41,8 +30,3 @@ void CModelessDialog::OnClose(wxCloseEvent& event) {
     }
 }
 
-CSettingsDlg::CSettingsDlg() : CModelessDialog(nullptr, kSettingsSkin, LinkAt(7, 244)) {
-    auto* about = new CBitmapStatic(this, IDC_ABOUT_BITMAP, DluRect(602, 245, 26, 8), art::DialogBitmap(424));
-    about->SetCursor(art::ToolCursor(art::kHandCursorId));
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CAboutInfoDlg().ShowModal(); }, IDC_ABOUT_BITMAP);
-}

@@ -116,22 +116,45 @@ open_menu() {
     fail "the menu did not open at $x,$y"
 }
 
+# Waits until the skinned window whose top-left corner is at X, Y has
+# painted its title on the band (pixels of exactly the title colour): the
+# server maps a window before the program has drawn it. A screenshot taken
+# while another window goes away may fail; the next one is taken then.
+wait_painted() {
+    local x=$1 y=$2 n
+    for _ in $(seq 1 30); do
+        if import -window root -crop "260x18+$((x + 40))+$((y + 8))" +repage "$ARTIFACTS/band.png" 2>/dev/null; then
+            n=$(convert "$ARTIFACTS/band.png" -fill black +opaque 'rgb(0,0,210)' -fill white -opaque 'rgb(0,0,210)' \
+                -format '%[fx:round(mean*w*h)]' info:)
+            [ "$n" -gt 20 ] && return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window at $x,$y never painted its title"
+}
+
+# SDL's disk audio driver writes the program's sound to a file as it plays:
+# 22050 Hz, two channels of 16 bits.
+AUDIO_BYTES_PER_SECOND=88200
+audio_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+# Waits until the sound file FILE holds BYTES bytes (30 s at most).
+wait_audio_bytes() {
+    for _ in $(seq 1 300); do [ "$(audio_size "$1")" -ge "$2" ] && return 0; sleep 0.1; done
+    fail "no sound output up to byte $2"
+}
+
 # Opens a modeless dialog from the menu (entry ENTRY, counted from 1) and
-# waits for the window named NAME; TAG names the menu's screenshot. Leaves
-# the window in WID and its position in X, Y: the content starts 4 right,
-# 26 down.
+# waits for the window named NAME and its first paint; TAG names the menu's
+# screenshot. Leaves the window in WID and its position in X, Y: the content
+# starts 4 right, 26 down.
 open_dialog() {
     local entry=$1 name=$2 tag=$3
     open_menu 300 200 "menu-$tag"
     xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
-    WID=""
-    for _ in $(seq 1 50); do
-        WID=$(xdotool search --onlyvisible --name "$name" | head -n 1 || true)
-        [ -n "$WID" ] && break
-        sleep 0.1
-    done
+    WID=$(wait_visible "$name")
     check "the menu shows the dialog ($tag)" test -n "$WID"
     read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
+    wait_painted "$X" "$Y"
 }
 
 # Clicks the middle of the control at dialog units X, Y, W, H of the dialog

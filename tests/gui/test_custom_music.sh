@@ -35,14 +35,10 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$AUDIO
 start_app
 wait_ticks 5
 
-kBytesPerSecond=88200
-size() { stat -c %s "$AUDIO" 2>/dev/null || echo 0; }
+kBytesPerSecond=$AUDIO_BYTES_PER_SECOND
+size() { audio_size "$AUDIO"; }
 # Waits until the output has grown by SECONDS of sound past byte MARK.
-wait_audio() {
-    local want=$(($1 + $2 * kBytesPerSecond / 10))
-    for _ in $(seq 1 300); do [ "$(size)" -ge "$want" ] && return 0; sleep 0.1; done
-    fail "no sound output up to byte $want"
-}
+wait_audio() { wait_audio_bytes "$AUDIO" $(($1 + $2 * kBytesPerSecond / 10)); }
 # What the left channel carries in bytes [FROM, FROM + LENGTH): the tones
 # in turn (A = 440 Hz, B = 880 Hz, runs of fewer than five periods
 # dropped), the count of periods that were neither tone, and

@@ -34,6 +34,7 @@ choose() {
     xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
     WID=$(wait_visible "$name")
     read -r X Y W H <<<"$(geometry "$WID")"
+    wait_painted "$X" "$Y"
 }
 
 # Pixels of exactly the title colour in the band's title area.
@@ -112,6 +113,7 @@ for how in cross Escape Return; do
     xdotool mousemove $((SX + 4 + 1204 + 26)) $((SY + 26 + 490 + 8)) sleep 0.1 click 1
     WID=$(wait_visible '^About$')
     read -r X Y W H <<<"$(geometry "$WID")"
+    wait_painted "$X" "$Y"
     if [ "$how" = cross ]; then
         check "About: window size 442x270 (got ${W}x$H)" test "${W}x$H" = 442x270
         shot about

@@ -12,13 +12,13 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
+}  // namespace
+
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
-
-}  // namespace
 
 bool WriteRcadTable(const std::string& path, const std::vector<plat::BuiltinAsset>& assets,
                     const std::vector<std::vector<std::uint8_t>>& contents) {

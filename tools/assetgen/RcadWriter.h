@@ -8,6 +8,8 @@
 
 namespace assetgen {
 
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
 // The scrambled resource table that the program links in.
 bool WriteRcadTable(const std::string& path, const std::vector<plat::BuiltinAsset>& assets,
                     const std::vector<std::vector<std::uint8_t>>& contents);

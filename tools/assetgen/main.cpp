@@ -1,7 +1,9 @@
 // Paints, composes and stores the program's built-in assets: every picture
 // and the music are made here from code, the same bytes on every run.
 //
-//   assetgen OUT_DIR           writes OUT_DIR/rcad.bin, the scrambled table
+//   assetgen OUT_DIR           writes OUT_DIR/rcad.bin, the scrambled table,
+//                              and OUT_DIR/settings_thumbs.rgb, the Settings
+//                              dialog's thumbnails of the backgrounds
 //   assetgen --plain OUT_DIR   writes every asset as its own .bmp/.wav file
 #include <atomic>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "Music.h"
 #include "Plants.h"
 #include "RcadWriter.h"
+#include "Thumbnails.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -55,6 +58,16 @@ std::vector<std::vector<std::uint8_t>> MakeAll(const std::vector<plat::BuiltinAs
     return made;
 }
 
+// The stored backgrounds, in background order.
+std::vector<const std::vector<std::uint8_t>*> Backgrounds(const std::vector<plat::BuiltinAsset>& assets,
+                                                          const std::vector<std::vector<std::uint8_t>>& made) {
+    std::vector<const std::vector<std::uint8_t>*> backgrounds;
+    for (int k = 0; k < plat::kBackgroundCount; ++k)
+        for (std::size_t i = 0; i < assets.size(); ++i)
+            if (assets[i].id == plat::kBackgroundIds[k]) backgrounds.push_back(&made[i]);
+    return backgrounds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +79,9 @@ int main(int argc, char** argv) {
     const std::string dir = std::string(argv[argc - 1]) + "/";
     const std::vector<plat::BuiltinAsset> assets = plat::AllBuiltinAssets();
     const std::vector<std::vector<std::uint8_t>> made = MakeAll(assets);
-    const bool ok = plain ? WritePlainFiles(dir, assets, made) : WriteRcadTable(dir + "rcad.bin", assets, made);
+    const bool ok = plain ? WritePlainFiles(dir, assets, made)
+                          : WriteRcadTable(dir + "rcad.bin", assets, made) &&
+                                WriteFile(dir + "settings_thumbs.rgb", ShrinkBackgrounds(Backgrounds(assets, made)));
     if (!ok) {
         std::fprintf(stderr, "assetgen: cannot write to %s\n", dir.c_str());
         return 1;

@@ -128,6 +128,11 @@ public:
     void FlapFin1Long(float* out, int n) { FlapFin(out, n, 1, {false, true, 0, false}, kRandomFlapLimit); }
     void FillFinRamp2Long(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 0, false}); }
     void FillFinRamp2Short(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 2, false}); }
+    // The same over all values but the last, which keeps what it held.
+    void FlapFin1AllButLast(float* out, int n) { FlapFin(out, n, 1, {false, true, 1, false}, kRandomFlapLimit); }
+    void FillFinRamp2AllButLast(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 1, false}); }
+    // A pelvic ramp from 0: i x 0.005 x size.
+    void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);

@@ -12,6 +12,8 @@
 #include "models/FishModel03.h"
 #include "models/FishModel04.h"
 #include "models/FishModel09.h"
+#include "models/FishModel12.h"
+#include "models/FishModel13.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
+    add(FishModel::Model12, Described<CFishModel12>("CFishModel12"));
+    add(FishModel::Model13, Described<CFishModel13>("CFishModel13"));
 }
 
 void InstallBuiltInFishClasses() {

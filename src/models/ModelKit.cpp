@@ -8,16 +8,34 @@ struct FinFrame {
     const float* bend;
     const float* sway;
     float fixedSway;  // the sway of a fin on one segment, or with its own sway segment
+    float size;
 };
+
+// Moves p's emitted position where the reshape puts it.
+void Reshape(MeshOffset& moved, const MeshPoint& p, const PointReshape& r, int c, float size) {
+    const auto axis = [&](float v, float scale, float shift, float perColumn) {
+        return size * (v * (scale - 1.0f) + shift + static_cast<float>(c) * perColumn);
+    };
+    moved.x += axis(p.x, r.scale.x, r.shift.x, r.perColumn.x);
+    moved.y += axis(p.y, r.scale.y, r.shift.y, r.perColumn.y);
+    moved.z += axis(p.z, r.scale.z, r.shift.z, r.perColumn.z);
+}
 
 StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
     const FinPart& fin = f.fin;
     StripColumn col;
     col.keepBend = !fin.segments;
     if (fin.segments) col.angle = AtSegment(f.bend, fin.segments[c]);
+    if (fin.reshape) {
+        Reshape(col.first, fin.mesh[c][0], fin.reshape->outer, c, f.size);
+        Reshape(col.second, fin.mesh[c][1], fin.reshape->root, c, f.size);
+    }
     if (fin.sways) {
         const bool own = fin.segments && fin.swaySegment < 0.0f;
-        col.first.y = col.second.y = own ? AtSegment(f.sway, fin.segments[c]) : f.fixedSway;
+        float sway = own ? AtSegment(f.sway, fin.segments[c]) : f.fixedSway;
+        if (fin.swaySegments) sway = AtSegment(f.sway, fin.swaySegments[c]);
+        col.first.y += sway;
+        col.second.y += sway;
     }
     if (fin.edge) {
         // An axis the wave does not move along is left as it is (adding
@@ -43,8 +61,8 @@ StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
 void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway) {
     if (!fin.segments) fish.SetBendMatrix(AtSegment(bend, fin.segment), 0.0f, 0.0f, 1.0f);
     const float swaySegment = fin.swaySegment >= 0.0f ? fin.swaySegment : fin.segment;
-    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) : 0.0f};
     const float size = fish.SizeFactor();
+    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) : 0.0f, size};
     const int sides = fin.paired ? 2 : 1;
     for (int side = 0; side < sides; ++side) {
         const bool mirror = side == 1;

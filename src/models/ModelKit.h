@@ -185,6 +185,20 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, con
     }
 }
 
+// How a variant reshapes a fin's points before the waves move them: each
+// coordinate times scale, then shifted by shift plus the column's index
+// times perColumn (both in size units).
+struct PointReshape {
+    MeshOffset scale = {1.0f, 1.0f, 1.0f};
+    MeshOffset shift;
+    MeshOffset perColumn;
+};
+
+struct FinReshape {
+    PointReshape outer;  // each column's first point
+    PointReshape root;   // its second
+};
+
 // One fin of two-point columns and how it moves, as one row of a Draw:
 //     Fin(mesh::kAnalFin, 7).Sways().Edge(w.anal, 1)
 // A fin is bent by the body at its segment (or column c at segments[c],
@@ -201,10 +215,12 @@ struct FinPart {
     const float* segments = nullptr;
     bool sways = false;
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
+    const float* swaySegments = nullptr;  // or one per column, whatever bends it
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
     bool paired = false;
+    const FinReshape* reshape = nullptr;
 
     FinPart& OnSegments(const float* perColumn) {
         segments = perColumn;
@@ -219,6 +235,11 @@ struct FinPart {
         swaySegment = bodySegment;
         return *this;
     }
+    FinPart& SwaysAlong(const float* perColumn) {
+        sways = true;
+        swaySegments = perColumn;
+        return *this;
+    }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {
         edge = wave;
         edgePoint = point;
@@ -227,6 +248,10 @@ struct FinPart {
     }
     FinPart& Paired() {
         paired = true;
+        return *this;
+    }
+    FinPart& Reshaped(const FinReshape& shape) {
+        reshape = &shape;
         return *this;
     }
 };

@@ -153,3 +153,33 @@ void ExpectInSkinLayout(const std::vector<RecordingSink::Emitted>& v, const Skin
         ASSERT_TRUE(inside) << label << ": vertex " << i << " at (" << s << ", " << t << ") outside the skin layout";
     }
 }
+
+// One mesh part's skin rectangle: the range its skin coordinates fill at rest.
+struct PartSkin {
+    const char* name;
+    int count;
+    float s0, s1, t0, t1;
+};
+
+// Checks each part's range of skin coordinates in emission order.
+inline void ExpectPartSkins(const std::vector<RecordingSink::Emitted>& v, const std::vector<PartSkin>& parts,
+                            const std::string& label, float tolerance = 1e-3f) {
+    std::size_t at = 0;
+    for (const PartSkin& p : parts) {
+        ASSERT_LE(at + p.count, v.size()) << label << ": " << p.name;
+        float lo[2] = {1e9f, 1e9f};
+        float hi[2] = {-1e9f, -1e9f};
+        for (std::size_t i = at; i < at + p.count; ++i) {
+            for (int k = 0; k < 2; ++k) {
+                lo[k] = std::min(lo[k], v[i].tex[k]);
+                hi[k] = std::max(hi[k], v[i].tex[k]);
+            }
+        }
+        EXPECT_NEAR(lo[0], p.s0, tolerance) << label << ": " << p.name << " least s";
+        EXPECT_NEAR(hi[0], p.s1, tolerance) << label << ": " << p.name << " greatest s";
+        EXPECT_NEAR(lo[1], p.t0, tolerance) << label << ": " << p.name << " least t";
+        EXPECT_NEAR(hi[1], p.t1, tolerance) << label << ": " << p.name << " greatest t";
+        at += p.count;
+    }
+    EXPECT_EQ(at, v.size()) << label << ": vertices beyond the listed parts";
+}

@@ -15,6 +15,8 @@
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishModel12Mesh.h"
+#include "models/FishModel13Mesh.h"
 #include "models_test_util.h"
 
 namespace {
@@ -78,6 +80,13 @@ const ModelRow kRows[] = {
     {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
      {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
+    // Its skin rectangles lie below t 1, which the repeating skin shows as t 1..2.
+    {"CFishModel12", FishModel::Model12, {37, 42, 56, 57}, true, 2, 4, 0.1f, 478, {-0.5f, -0.163f, -0.145f},
+     {0.5f, 0.163f, 0.241f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel12Skin::kAll),
+     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel13", FishModel::Model13, {38, 40}, true, 2, 4, 0.1f, 574, {-0.5f, -0.144f, -0.256f},
+     {0.5f, 0.144f, 0.257f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel13Skin::kAll),
+     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
 };
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }

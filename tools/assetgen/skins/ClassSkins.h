@@ -23,5 +23,7 @@ Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);
+Image PaintModel12Skin(const SkinLook& look);
+Image PaintModel13Skin(const SkinLook& look);
 
 }  // namespace assetgen

@@ -25,6 +25,8 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {141, "CFishModel09"},  {142, "CFishModel09"},   {143, "CFishModel09"},    {144, "CFishModel09"},
     {145, "CFishModel09"},  {146, "CFishModel09"},   {147, "CFishModel09"},    {148, "CFishModel09"},
     {149, "CFishModel09"},
+    {37, "CFishModel12"},   {42, "CFishModel12"},    {56, "CFishModel12"},     {57, "CFishModel12"},
+    {38, "CFishModel13"},   {40, "CFishModel13"},
 };
 
 }  // namespace assetgen

@@ -243,6 +243,33 @@ const SpeciesLook kLooks[] = {
            {L{M::Band, 0x3a90f0, 0, 0, 0.62f, 0.66f, 0.05f, 0.24f}, L{M::Band, 0x3a90f0, 0, 0, 0.45f, 0.49f, 0.05f, 0.24f},
             L{}},
            14901}},
+    // Yellow watchman goby: lemon yellow, blue-ringed spots over the head and fins.
+    {37, {0xb89010, 0xf0c820, 0xf8e080, 0, 0xf0c830, 0x3a78d0, 0, 0, 0x402a10, 0.3f, 0.0f, 0,
+          {L{M::Spots, 0x4a90e8, 0.004f, 0.45f, 0.3f, 1.0f, 0.0f, 0.45f, 0x1a3a70, Where::BodyAndFins}, L{}, L{}},
+          3701}},
+    // Firefish: a pale yellow face, white body, the rear and the fins flame red with dark rims.
+    {42, {0xe0d8c0, 0xf8f4e8, 0xffffff, 0xf0d850, 0xf04020, 0x401830, 0xe03020, 0x301020, 0xf0b020, 0.2f, 0.0f, 0,
+          {L{M::Band, 0xf05028, 0, 0, -0.2f, 1.2f, 0.62f, 0.85f}, L{M::Band, 0xc02018, 0, 0, -0.2f, 1.2f, 0.85f, 1.1f},
+           L{}},
+          4201}},
+    // Blue-mottled goby (half-length form): steel blue with dark blotches and a pale belly.
+    {56, {0x1a4a6a, 0x3a8ab0, 0xd0e8f8, 0, 0x4a90b8, 0xd8f0ff, 0, 0, 0xf0c040, 0.4f, 0.0f, 0,
+          {L{M::Blotches, 0x123048, 0.05f, 0.35f, 0.2f, 1.1f}, L{M::Spots, 0xa0e0ff, 0.003f, 0.4f, 0.3f, 1.0f}, L{}},
+          5601}},
+    // Orange-striped goby (half-length form): orange with a dark blue stripe from snout to tail.
+    {57, {0x7a3a0a, 0xe07a2a, 0xffe0c0, 0, 0xf09040, 0x1a3a6a, 0, 0, 0x202020, 0.35f, 0.0f, 0,
+          {L{M::Band, 0x1a3a6a, 0, 0, 0.46f, 0.58f, 0.0f, 1.0f}, L{}, L{}},
+          5701}},
+    // Pearl gourami: violet-brown netted with pearly spots, a dark line to the tail, threads orange.
+    {38, {0x4a2a5a, 0x8a6aa0, 0xe8d0e8, 0, 0x8a6aa8, 0xf0d8f8, 0, 0, 0xd04030, 0.35f, 0.0f, 0,
+          {L{M::Spots, 0xf4e8ff, 0.004f, 0.75f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins},
+           L{M::Band, 0x2a1a30, 0, 0, 0.4f, 0.46f, 0.25f, 0.95f}, L{}},
+          3801}},
+    // Blue gourami: teal blue with darker marbling, two dark spots, orange-rimmed fins.
+    {40, {0x1a3a4a, 0x3a8a9a, 0xc8f0f0, 0, 0x3a7a8a, 0xf0702a, 0, 0, 0xe06030, 0.3f, 0.0f, 0,
+          {L{M::Marbling, 0x1a4a5a, 0.03f, 0.3f, 0.1f, 1.0f}, L{M::Spots, 0x0a1a20, 0.014f, 0.04f, 0.4f, 0.6f, 0.4f, 0.9f},
+           L{}},
+          4001}},
 };
 
 struct ClassPainter {
@@ -262,6 +289,8 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
     {"CFishModel09", PaintModel09Skin},
+    {"CFishModel12", PaintModel12Skin},
+    {"CFishModel13", PaintModel13Skin},
 };
 
 const SkinLook* LookOf(int species) {

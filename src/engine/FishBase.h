@@ -16,7 +16,7 @@
 // built on zero-filled storage.
 class CFishBase {
 public:
-    static constexpr int kMaxWaveSlots = 12;
+    static constexpr int kMaxWaveSlots = 13;
     static constexpr int kMaxSegments = 32;
 
     explicit CFishBase(const FishTraits& traits) : m_pTraits(&traits) {}
@@ -101,6 +101,7 @@ public:
         bool zeroLast;  // out[n - 1] = 0 afterwards
     };
     static constexpr int kRandomFlapLimit = -1;  // limit drawn as rand() % 10 + 15
+    static constexpr FinRamp kRisingRamp = {true, false, 0, false};  // i x amp, unsized, over all n
     // A fin ramp from the slot's amp, all 0 while the fin flag is set.
     void FillFinRamp(float* out, int n, int slot, const FinRamp& ramp);
     // The fin ramp, then the slot's tick counts and the fin flag flips when
@@ -133,6 +134,8 @@ public:
     void FillFinRamp2AllButLast(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 1, false}); }
     // A pelvic ramp from 0: i x 0.005 x size.
     void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
+    // A jaw's ramp i x amp, without the size, from slot 1.
+    void FillFinRamp1(float* out, int n) { FillFinRamp(out, n, 1, kRisingRamp); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);

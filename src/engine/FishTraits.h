@@ -60,7 +60,8 @@ inline constexpr HullConstants kAngelHull{0.64383f,
 
 // One slot written by the wave reset of a wander event. The amplitude and
 // the step are multiplied by 1.5 at a target speed of 0.2 or more unless the
-// slot keeps them fixed.
+// slot keeps them fixed; a slot whose amplitude a ramp fill owns keeps the
+// one it has.
 struct WaveParam {
     int slot = 0;
     float freq = 0.0f;
@@ -68,6 +69,7 @@ struct WaveParam {
     float step = 0.0f;
     bool ampScaled = true;
     bool stepScaled = true;
+    bool keepsAmp = false;
 };
 
 struct WaveParamSet {

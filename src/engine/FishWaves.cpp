@@ -44,7 +44,7 @@ void CFishBase::SetWaveParams(float speedTarget, float, float, bool finFlag) {
         const WaveParam& p = set.params[i];
         WaveOsc& w = m_wave[p.slot];
         w.freq = p.freq;
-        w.amp = p.ampScaled ? p.amp * m : p.amp;
+        if (!p.keepsAmp) w.amp = p.ampScaled ? p.amp * m : p.amp;
         w.step = p.stepScaled ? p.step * m : p.step;
     }
 }
@@ -118,7 +118,8 @@ void CFishBase::BendBody(float* out, int n, float target) {
             settle = static_cast<float>(bt.feedSettleStep);
             if (bt.feedSettleStepRandom > 0) settle += static_cast<float>(plat::rand() % bt.feedSettleStepRandom);
         }
-        if (bt.settleWallStepIsTarget && sideWall) settle = target;
+        // By the target's size: a negative target must not step the segments away.
+        if (bt.settleWallStepIsTarget && sideWall) settle = std::fabs(target);
         const int whole = static_cast<int>(target);
         bool moving = false;
         for (int i = 0; i < n; ++i) {

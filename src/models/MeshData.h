@@ -213,3 +213,17 @@ constexpr MeshGrid<N> Textured(const MeshPosition (&p)[N], const MeshNormal& n, 
     for (std::size_t i = 0; i < N; ++i) g.at[i][0] = Textured({p[i].x, p[i].y, p[i].z, n.nx, n.ny, n.nz}, m);
     return g;
 }
+
+// A part of another part's make: its own positions, the normals and skin
+// coordinates of `like` point for point.
+template <std::size_t C, std::size_t R>
+constexpr MeshGrid<C, R> Moved(const MeshGrid<C, R>& like, const MeshPosition (&p)[C][R]) {
+    MeshGrid<C, R> g = like;
+    for (std::size_t c = 0; c < C; ++c)
+        for (std::size_t r = 0; r < R; ++r) {
+            g.at[c][r].x = p[c][r].x;
+            g.at[c][r].y = p[c][r].y;
+            g.at[c][r].z = p[c][r].z;
+        }
+    return g;
+}

@@ -8,6 +8,7 @@ struct FinFrame {
     const float* bend;
     const float* sway;
     float fixedSway;  // the sway of a fin on one segment, or with its own sway segment
+    float waveScale;
     float size;
 };
 
@@ -34,35 +35,37 @@ StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
         const bool own = fin.segments && fin.swaySegment < 0.0f;
         float sway = own ? AtSegment(f.sway, fin.segments[c]) : f.fixedSway;
         if (fin.swaySegments) sway = AtSegment(f.sway, fin.swaySegments[c]);
-        col.first.y += sway;
-        col.second.y += sway;
-    }
-    if (fin.edge) {
-        // An axis the wave does not move along is left as it is (adding
-        // 0 x e would change nothing).
-        const float e = fin.edge[c];
-        const auto move = [&](MeshOffset& moved) {
-            if (fin.along.x != 0.0f) moved.x += fin.along.x * e;
-            moved.y += fin.along.y * e;
-            if (fin.along.z != 0.0f) moved.z += fin.along.z * e;
-        };
-        if (fin.edgePoint != 1) move(col.first);
-        if (fin.edgePoint != 0) move(col.second);
+        col.second.y += sway * f.waveScale;
+        if (fin.outerSwaySegment >= 0.0f) sway = AtSegment(f.sway, fin.outerSwaySegment);
+        col.first.y += sway * f.waveScale;
     }
     if (mirror) {
         col.first.y = -col.first.y;
         col.second.y = -col.second.y;
+    }
+    if (fin.edge) {
+        // An axis the wave does not move along is left as it is (adding
+        // 0 x e would change nothing).
+        const float e = fin.edge[c] * f.waveScale;
+        const float side = mirror && !fin.edgeAlike ? -1.0f : 1.0f;
+        const auto move = [&](MeshOffset& moved) {
+            if (fin.along.x != 0.0f) moved.x += fin.along.x * e;
+            moved.y += side * fin.along.y * e;
+            if (fin.along.z != 0.0f) moved.z += fin.along.z * e;
+        };
+        if (fin.edgePoint != 1) move(col.first);
+        if (fin.edgePoint != 0) move(col.second);
     }
     return col;
 }
 
 }  // namespace
 
-void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway) {
+void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, float waveScale) {
     if (!fin.segments) fish.SetBendMatrix(AtSegment(bend, fin.segment), 0.0f, 0.0f, 1.0f);
     const float swaySegment = fin.swaySegment >= 0.0f ? fin.swaySegment : fin.segment;
     const float size = fish.SizeFactor();
-    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) : 0.0f, size};
+    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) : 0.0f, waveScale, size};
     const int sides = fin.paired ? 2 : 1;
     for (int side = 0; side < sides; ++side) {
         const bool mirror = side == 1;

@@ -97,14 +97,16 @@ inline StripColumn KeptBend() {
     return c;
 }
 
-// One GL_QUAD_STRIP over columns points of two table rows (strides in
-// MeshPoints between columns), column c shaped by pose(c).
+// One strip over columns points of two table rows (strides in MeshPoints
+// between columns), column c shaped by pose(c): a GL_QUAD_STRIP, or each
+// column a line of its own (GL_LINES) or another primitive of point pairs.
 template <class Pose>
 void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, int columns, int stride,
-               float size, bool mirror, Pose pose, const float bendAxis[3] = nullptr) {
+               float size, bool mirror, Pose pose, const float bendAxis[3] = nullptr,
+               unsigned primitive = GL_QUAD_STRIP) {
     static const float kZ[3] = {0.0f, 0.0f, 1.0f};
     const float* axis = bendAxis ? bendAxis : kZ;
-    CFishBase::BeginPrimitive(GL_QUAD_STRIP);
+    CFishBase::BeginPrimitive(primitive);
     for (int c = 0; c < columns; ++c) {
         const StripColumn col = pose(c);
         if (!col.keepBend) fish.SetBendMatrix(col.angle, axis[0], axis[1], axis[2]);
@@ -131,11 +133,40 @@ void EmitFinPair(CFishBase& fish, const MeshGrid<C, 2>& fin, int columns, float 
     EmitFinPair(fish, fin.at, columns, bend, pose);
 }
 
-// The order in which the bands of a mirrored part go out.
+// The order in which the bands of a part go out.
 enum class BandOrder {
     SideAfterSide,  // every band on the stored side, then all of them mirrored
     BandByBand,     // each band on the stored side, then that band mirrored
+    StoredSide,     // the stored side alone: a part in the midplane
 };
+
+// Calls emit(band, mirrored) for the bands between neighbouring rows of an
+// R-row table, on the sides and in the order given.
+template <class Emit>
+void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
+    if (order == BandOrder::BandByBand) {
+        for (std::size_t band = 0; band + 1 < rows; ++band)
+            for (bool mirror : {false, true}) emit(band, mirror);
+        return;
+    }
+    for (bool mirror : {false, true}) {
+        if (mirror && order == BandOrder::StoredSide) return;
+        for (std::size_t band = 0; band + 1 < rows; ++band) emit(band, mirror);
+    }
+}
+
+// Every band of a table as a strip, column c of band b shaped by
+// pose(b, c, mirrored); the bend is the pose's (or the caller's, with
+// KeptBend columns).
+template <std::size_t C, std::size_t R, class Pose>
+void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, BandOrder order, Pose pose,
+               unsigned primitive = GL_QUAD_STRIP) {
+    ForEachBand(R, order, [&](std::size_t band, bool mirror) {
+        EmitStrip(
+            fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size, mirror,
+            [&](int c) { return pose(band, c, mirror); }, nullptr, primitive);
+    });
+}
 
 // A part that sits on one segment, such as a jaw or the eyes: the bend is
 // set once, then every band between neighbouring rows of the table goes out
@@ -147,42 +178,27 @@ void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, fl
                     const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
                     BandOrder order = BandOrder::SideAfterSide) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
-    const auto emit = [&](std::size_t band, bool mirror) {
-        EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
-                  mirror, [&](int c) {
-                      StripColumn col = KeptBend();
-                      col.first = col.second = drift;
-                      if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
-                      return col;
-                  });
-    };
-    if (order == BandOrder::BandByBand) {
-        for (std::size_t band = 0; band + 1 < R; ++band)
-            for (bool mirror : {false, true}) emit(band, mirror);
-    } else {
-        for (bool mirror : {false, true})
-            for (std::size_t band = 0; band + 1 < R; ++band) emit(band, mirror);
-    }
+    EmitBands(fish, table, size, order, [&](std::size_t, int c, bool) {
+        StripColumn col = KeptBend();
+        col.first = col.second = drift;
+        if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
+        return col;
+    });
 }
 
 // A body of bands between neighbouring rows of the table, column c on
-// segment c: each band on the stored side and then mirrored, every point of
-// column c bent by bend[c] and swaying sideways by sway[c] x swayScale, so
-// both halves move together.
+// segment c: each band on the stored side and then mirrored (or every band,
+// then every mirror), every point of column c bent by bend[c] and swaying
+// sideways by sway[c] x swayScale, so both halves move together.
 template <std::size_t C, std::size_t R>
 void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, const float* bend, const float* sway,
-                   float swayScale = 1.0f) {
-    for (std::size_t band = 0; band + 1 < R; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
-                      mirror, [&](int c) {
-                          StripColumn col;
-                          col.angle = bend[c];
-                          col.first.y = col.second.y = sway[c] * swayScale;
-                          return col;
-                      });
-        }
-    }
+                   float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand) {
+    EmitBands(fish, table, size, order, [&](std::size_t, int c, bool) {
+        StripColumn col;
+        col.angle = bend[c];
+        col.first.y = col.second.y = sway[c] * swayScale;
+        return col;
+    });
 }
 
 // How a variant reshapes a fin's points before the waves move them: each
@@ -216,10 +232,12 @@ struct FinPart {
     bool sways = false;
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
     const float* swaySegments = nullptr;  // or one per column, whatever bends it
+    float outerSwaySegment = -1.0f;       // the outer points' own, when they follow another
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
     bool paired = false;
+    bool edgeAlike = false;  // a pair's mirror takes the wave the same way, not mirrored
     const FinReshape* reshape = nullptr;
 
     FinPart& OnSegments(const float* perColumn) {
@@ -240,6 +258,10 @@ struct FinPart {
         swaySegments = perColumn;
         return *this;
     }
+    FinPart& OuterSwaysAt(float bodySegment) {
+        outerSwaySegment = bodySegment;
+        return *this;
+    }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {
         edge = wave;
         edgePoint = point;
@@ -248,6 +270,11 @@ struct FinPart {
     }
     FinPart& Paired() {
         paired = true;
+        return *this;
+    }
+    // Both fins of the pair swing to the same side together.
+    FinPart& EdgeAlike() {
+        edgeAlike = true;
         return *this;
     }
     FinPart& Reshaped(const FinReshape& shape) {
@@ -266,5 +293,6 @@ FinPart Fin(const MeshGrid<C, 2>& mesh, float segment) {
 }
 
 // Emits one fin under the body's bend and sway arrays (one value per
-// segment).
-void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway);
+// segment). The sway and the fin's wave are world offsets, or model units
+// times waveScale (the size) for a class whose fills leave out the size.
+void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, float waveScale = 1.0f);

@@ -100,12 +100,15 @@ inline void ExpectSlots(const CFishBase& fish, std::initializer_list<SlotValues>
     }
 }
 
-// One mesh part: how many vertices it emits and the box they fill at rest.
+// One mesh part: how many vertices it emits and the box they fill at rest,
+// and where a part's skin coordinates are given, the range they cover.
 struct PartSpan {
     const char* name;
     int count;
     float lo[3];
     float hi[3];
+    float s[2] = {0.0f, 0.0f};
+    float t[2] = {0.0f, 0.0f};
 };
 
 // Checks each part's span of the recorded vertices in emission order, and
@@ -126,6 +129,16 @@ inline void ExpectPartSpans(const std::vector<RecordingSink::Emitted>& v, const 
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(lo[k], p.lo[k], tolerance) << label << ": " << p.name << " min of axis " << k;
             EXPECT_NEAR(hi[k], p.hi[k], tolerance) << label << ": " << p.name << " max of axis " << k;
+        }
+        if (p.s[1] > 0.0f) {
+            const auto [s0, s1] = std::minmax_element(v.begin() + at, v.begin() + at + p.count,
+                                                      [](const auto& a, const auto& b) { return a.tex[0] < b.tex[0]; });
+            const auto [t0, t1] = std::minmax_element(v.begin() + at, v.begin() + at + p.count,
+                                                      [](const auto& a, const auto& b) { return a.tex[1] < b.tex[1]; });
+            EXPECT_NEAR(s0->tex[0], p.s[0], 1e-3) << label << ": " << p.name << " skin s from";
+            EXPECT_NEAR(s1->tex[0], p.s[1], 1e-3) << label << ": " << p.name << " skin s to";
+            EXPECT_NEAR(t0->tex[1], p.t[0], 1e-3) << label << ": " << p.name << " skin t from";
+            EXPECT_NEAR(t1->tex[1], p.t[1], 1e-3) << label << ": " << p.name << " skin t to";
         }
         at += p.count;
     }
@@ -152,34 +165,4 @@ void ExpectInSkinLayout(const std::vector<RecordingSink::Emitted>& v, const Skin
         });
         ASSERT_TRUE(inside) << label << ": vertex " << i << " at (" << s << ", " << t << ") outside the skin layout";
     }
-}
-
-// One mesh part's skin rectangle: the range its skin coordinates fill at rest.
-struct PartSkin {
-    const char* name;
-    int count;
-    float s0, s1, t0, t1;
-};
-
-// Checks each part's range of skin coordinates in emission order.
-inline void ExpectPartSkins(const std::vector<RecordingSink::Emitted>& v, const std::vector<PartSkin>& parts,
-                            const std::string& label, float tolerance = 1e-3f) {
-    std::size_t at = 0;
-    for (const PartSkin& p : parts) {
-        ASSERT_LE(at + p.count, v.size()) << label << ": " << p.name;
-        float lo[2] = {1e9f, 1e9f};
-        float hi[2] = {-1e9f, -1e9f};
-        for (std::size_t i = at; i < at + p.count; ++i) {
-            for (int k = 0; k < 2; ++k) {
-                lo[k] = std::min(lo[k], v[i].tex[k]);
-                hi[k] = std::max(hi[k], v[i].tex[k]);
-            }
-        }
-        EXPECT_NEAR(lo[0], p.s0, tolerance) << label << ": " << p.name << " least s";
-        EXPECT_NEAR(hi[0], p.s1, tolerance) << label << ": " << p.name << " greatest s";
-        EXPECT_NEAR(lo[1], p.t0, tolerance) << label << ": " << p.name << " least t";
-        EXPECT_NEAR(hi[1], p.t1, tolerance) << label << ": " << p.name << " greatest t";
-        at += p.count;
-    }
-    EXPECT_EQ(at, v.size()) << label << ": vertices beyond the listed parts";
 }

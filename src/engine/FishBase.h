@@ -136,6 +136,8 @@ public:
     void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
     // A jaw's ramp i x amp, without the size, from slot 1.
     void FillFinRamp1(float* out, int n) { FillFinRamp(out, n, 1, kRisingRamp); }
+    // The same ramp, then the mouth's timer: the flag flips every 52nd call.
+    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, kRisingRamp, 50); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);

@@ -58,6 +58,16 @@ inline constexpr HullConstants kAngelHull{0.64383f,
                                           {-0.081601f, 0.0907566f, 0.0106835f},
                                           {-0.081601f, -0.0907566f, 0.0106835f}};
 
+// The hull of the long-bodied classes (the salmon's make, the koi, the
+// catfish, the sunfish, the rice fish).
+inline constexpr HullConstants kLongHull{1.0f,
+                                         0.34605f,
+                                         0.2778f,
+                                         {0.5f, -0.00025f, -0.0117898f},
+                                         {-0.5f, 0.0f, -0.0176491f},
+                                         {-0.0763215f, 0.1389f, -0.0055011f},
+                                         {-0.0763215f, -0.1389f, -0.0055011f}};
+
 // One slot written by the wave reset of a wander event. The amplitude and
 // the step are multiplied by 1.5 at a target speed of 0.2 or more unless the
 // slot keeps them fixed; a slot whose amplitude a ramp fill owns keeps the

@@ -7,6 +7,8 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
+#include "models/FishKoi.h"
+#include "models/FishMedakaF.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -43,6 +45,8 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
     add(FishModel::Model12, Described<CFishModel12>("CFishModel12"));
     add(FishModel::Model13, Described<CFishModel13>("CFishModel13"));
+    add(FishModel::MedakaF, Described<CFishMedakaF>("CFishMedakaF"));
+    add(FishModel::Koi, Described<CFishKoi>("CFishKoi"));
 }
 
 void InstallBuiltInFishClasses() {

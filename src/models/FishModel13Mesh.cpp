@@ -147,16 +147,16 @@ constexpr MeshPosition kPectoralFinShape[9][2] = {
 
 // The -y pelvic thread hanging from the chest.
 constexpr MeshPosition kPelvicFinShape[10][2] = {
-    {{-0.2219f, -0.02f, -0.1441f}, {-0.233f, -0.02f, -0.133f}},
-    {{-0.209f, -0.024f, -0.1598f}, {-0.219f, -0.024f, -0.1498f}},
-    {{-0.1962f, -0.028f, -0.1733f}, {-0.2051f, -0.028f, -0.1644f}},
-    {{-0.1833f, -0.032f, -0.1861f}, {-0.1911f, -0.032f, -0.1782f}},
-    {{-0.1704f, -0.036f, -0.1984f}, {-0.1772f, -0.036f, -0.1916f}},
-    {{-0.1575f, -0.04f, -0.2103f}, {-0.1632f, -0.04f, -0.2047f}},
-    {{-0.1446f, -0.044f, -0.222f}, {-0.1493f, -0.044f, -0.2174f}},
-    {{-0.1318f, -0.048f, -0.2335f}, {-0.1353f, -0.048f, -0.23f}},
-    {{-0.1189f, -0.052f, -0.2448f}, {-0.1213f, -0.052f, -0.2424f}},
-    {{-0.106f, -0.056f, -0.256f}, {-0.1074f, -0.056f, -0.2546f}},
+    {{-0.2127f, -0.02f, -0.1533f}, {-0.233f, -0.02f, -0.133f}},
+    {{-0.2008f, -0.024f, -0.168f}, {-0.2193f, -0.024f, -0.1495f}},
+    {{-0.189f, -0.028f, -0.1804f}, {-0.2057f, -0.028f, -0.1637f}},
+    {{-0.1771f, -0.032f, -0.1921f}, {-0.192f, -0.032f, -0.1773f}},
+    {{-0.1653f, -0.036f, -0.2034f}, {-0.1784f, -0.036f, -0.1903f}},
+    {{-0.1534f, -0.04f, -0.2144f}, {-0.1647f, -0.04f, -0.2031f}},
+    {{-0.1416f, -0.044f, -0.225f}, {-0.151f, -0.044f, -0.2156f}},
+    {{-0.1297f, -0.048f, -0.2355f}, {-0.1374f, -0.048f, -0.2279f}},
+    {{-0.1179f, -0.052f, -0.2458f}, {-0.1237f, -0.052f, -0.24f}},
+    {{-0.106f, -0.056f, -0.256f}, {-0.1101f, -0.056f, -0.2519f}},
 };
 
 // The long anal fin, deepening to a point at its rear.
@@ -233,7 +233,7 @@ const MeshGrid<9, 2> kRearDorsalFin =
     Textured(kRearDorsalFinShape, kMidplane, SideView(skin::kRearDorsal, 0.011f, 0.246f, 0.024f, 0.173f));
 const MeshGrid<9, 2> kPectoralFin = Textured(kPectoralFinShape, MeshNormal{-0.3207f, -0.9472f, 0.0f},
                                              SideView(skin::kPectoral, -0.25f, 0.004f, -0.08f, 0.041f));
-const MeshGrid<10, 2> kPelvicFin = Textured(kPelvicFinShape, MeshNormal{-0.7049f, -0.0775f, -0.7051f},
+const MeshGrid<10, 2> kPelvicFin = Textured(kPelvicFinShape, MeshNormal{-0.7047f, -0.0758f, -0.7054f},
                                             SideView(skin::kPelvic, -0.233f, -0.106f, -0.256f, -0.133f));
 const MeshGrid<10, 2> kAnalFin =
     Textured(kAnalFinShape, kMidplane, SideView(skin::kAnal, -0.001f, 0.229f, -0.188f, -0.085f));

@@ -14,12 +14,13 @@ struct FinFrame {
 
 // Moves p's emitted position where the reshape puts it.
 void Reshape(MeshOffset& moved, const MeshPoint& p, const PointReshape& r, int c, float size) {
-    const auto axis = [&](float v, float scale, float shift, float perColumn) {
-        return size * (v * (scale - 1.0f) + shift + static_cast<float>(c) * perColumn);
+    const float odd = c % 2 == 1 ? 1.0f : 0.0f;
+    const auto axis = [&](float v, float scale, float shift, float perColumn, float oddColumns) {
+        return size * (v * (scale - 1.0f) + shift + static_cast<float>(c) * perColumn + odd * oddColumns);
     };
-    moved.x += axis(p.x, r.scale.x, r.shift.x, r.perColumn.x);
-    moved.y += axis(p.y, r.scale.y, r.shift.y, r.perColumn.y);
-    moved.z += axis(p.z, r.scale.z, r.shift.z, r.perColumn.z);
+    moved.x += axis(p.x, r.scale.x, r.shift.x, r.perColumn.x, r.oddColumns.x);
+    moved.y += axis(p.y, r.scale.y, r.shift.y, r.perColumn.y, r.oddColumns.y);
+    moved.z += axis(p.z, r.scale.z, r.shift.z, r.perColumn.z, r.oddColumns.z);
 }
 
 StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
@@ -28,8 +29,8 @@ StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
     col.keepBend = !fin.segments;
     if (fin.segments) col.angle = AtSegment(f.bend, fin.segments[c]);
     if (fin.reshape) {
-        Reshape(col.first, fin.mesh[c][0], fin.reshape->outer, c, f.size);
-        Reshape(col.second, fin.mesh[c][1], fin.reshape->root, c, f.size);
+        Reshape(col.first, fin.mesh[c][0], fin.reshape->first, c, f.size);
+        Reshape(col.second, fin.mesh[c][1], fin.reshape->second, c, f.size);
     }
     if (fin.sways) {
         const bool own = fin.segments && fin.swaySegment < 0.0f;

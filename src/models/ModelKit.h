@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -20,6 +21,18 @@ template <class Make>
 const FishTraits& ClassTraits(Make make) {
     static const FishTraits traits = make(FishTraits{});
     return traits;
+}
+
+// What the koi, the catfish, the sunfish and the rice fish share: the long
+// hull, the head keeping its own heading while the body trails it, a random
+// turn of one number and the wave reset of the quick pectoral (drawing none).
+inline FishTraits LongBodyTraits(FishTraits t) {
+    t.hull = kLongHull;
+    t.bend.head = BendHead::Keep;
+    t.randomTurnDropsDraw = false;
+    t.waveParams = AngelSWaveParams();
+    t.waveParams.drawsRandom = false;
+    return t;
 }
 
 // The constructor values of one wave slot (phase and tick stay as they are).
@@ -69,6 +82,14 @@ struct StripColumn {
     bool bendsApart = false;
     float secondAngle = 0.0f;
 };
+
+// A lip's ramp whose columns from `still` on keep still (the mouth's corner).
+template <std::size_t N>
+std::array<float, N> StillFrom(const float (&ramp)[N], std::size_t still) {
+    std::array<float, N> held{};
+    for (std::size_t c = 0; c < still && c < N; ++c) held[c] = ramp[c];
+    return held;
+}
 
 // The value of a per-segment array at a segment position: the segment's own
 // value, or the mean of the two neighbours for a position halfway between
@@ -203,16 +224,18 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, con
 
 // How a variant reshapes a fin's points before the waves move them: each
 // coordinate times scale, then shifted by shift plus the column's index
-// times perColumn (both in size units).
+// times perColumn, and by oddColumns more on the odd columns (a frilled
+// edge); all in size units.
 struct PointReshape {
     MeshOffset scale = {1.0f, 1.0f, 1.0f};
     MeshOffset shift;
     MeshOffset perColumn;
+    MeshOffset oddColumns;
 };
 
 struct FinReshape {
-    PointReshape outer;  // each column's first point
-    PointReshape root;   // its second
+    PointReshape first;   // each column's first point
+    PointReshape second;  // its second
 };
 
 // One fin of two-point columns and how it moves, as one row of a Draw:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -143,6 +144,12 @@ inline void ExpectPartSpans(const std::vector<RecordingSink::Emitted>& v, const 
         at += p.count;
     }
     EXPECT_EQ(at, v.size()) << label << ": vertices beyond the listed parts";
+}
+
+// The heading a rest point was turned by, in degrees.
+inline float TurnedBy(const RecordingSink::Emitted& v, const MeshPoint& rest) {
+    const double turn = (std::atan2(v.pos[1], v.pos[0]) - std::atan2(rest.y, rest.x)) * 180 / 3.14159265358979;
+    return static_cast<float>(std::remainder(turn, 360.0));
 }
 
 // Every skin coordinate of a draw lies in s 0..1, t 1..2.

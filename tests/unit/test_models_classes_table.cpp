@@ -10,6 +10,8 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishKoiMesh.h"
+#include "models/FishMedakaFMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -87,6 +89,12 @@ const ModelRow kRows[] = {
     {"CFishModel13", FishModel::Model13, {38, 40}, true, 2, 4, 0.1f, 574, {-0.5f, -0.144f, -0.256f},
      {0.5f, 0.144f, 0.257f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel13Skin::kAll),
      {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
+    {"CFishKoi", FishModel::Koi, {81, 95, 96}, true, 2, 4, 0.2f, 736, {-0.5f, -0.211f, -0.211f},
+     {0.5f, 0.211f, 0.211f}, 1.0f, 0.34605f, 0.2778f, Rects(FishKoiSkin::kAll),
+     {{0, 5}, {3, 7}, {4, 7}, {5, 7}, {9, 7}}},
+    {"CFishMedakaF", FishModel::MedakaF, {79}, true, 2, 4, 0.2f, 638, {-0.5f, -0.156f, -0.148f},
+     {0.499f, 0.156f, 0.148f}, 1.0f, 0.34605f, 0.2778f, Rects(FishMedakaFSkin::kAll),
+     {{0, 5}, {3, 7}, {7, 7}, {9, 7}}},
 };
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }

@@ -18,6 +18,8 @@ Image PaintAngelSSkin(const SkinLook& look);
 Image PaintAsiaArowanaSkin(const SkinLook& look);
 Image PaintBenizakeSkin(const SkinLook& look);
 Image PaintBlueTangSkin(const SkinLook& look);
+Image PaintKoiSkin(const SkinLook& look);
+Image PaintMedakaFSkin(const SkinLook& look);
 Image PaintModel01Skin(const SkinLook& look);
 Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);

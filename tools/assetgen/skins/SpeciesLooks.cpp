@@ -270,6 +270,27 @@ const SpeciesLook kLooks[] = {
           {L{M::Marbling, 0x1a4a5a, 0.03f, 0.3f, 0.1f, 1.0f}, L{M::Spots, 0x0a1a20, 0.014f, 0.04f, 0.4f, 0.6f, 0.4f, 0.9f},
            L{}},
           4001}},
+    // Kohaku koi: snow white with large vermilion patches over the back, white fins.
+    {81, {0xe8e4dc, 0xf8f6f0, 0xffffff, 0, 0xf4f0ea, 0xfffcf8, 0, 0, 0x202020, 0.55f, 0.03f, 0xd8d0c8,
+          {L{M::Blotches, 0xd8321c, 0.09f, 0.5f, 0.35f, 1.1f, 0.03f, 0.9f}, L{}, L{}},
+          8101}},
+    // Sanke koi: white with vermilion patches and small black ones, black-striped fins.
+    {95, {0xe8e4dc, 0xf8f6f0, 0xffffff, 0, 0xf4f0ea, 0x202020, 0, 0, 0x202020, 0.5f, 0.03f, 0xd8d0c8,
+          {L{M::Blotches, 0xd8321c, 0.09f, 0.45f, 0.35f, 1.1f, 0.03f, 0.9f},
+           L{M::Blotches, 0x181818, 0.05f, 0.22f, 0.45f, 1.1f, 0.2f, 1.0f}, L{}},
+          9501}},
+    // Showa koi: black wrapped round the body with vermilion and white patches,
+    // black-rooted pectorals.
+    {96, {0x141414, 0x1c1c1c, 0xe8e4dc, 0, 0x302c2a, 0xf0ece4, 0, 0, 0x303030, 0.45f, 0.03f, 0x3a3a3a,
+          {L{M::Blotches, 0xd8321c, 0.09f, 0.4f, 0.3f, 1.1f, 0.03f, 0.9f},
+           L{M::Blotches, 0xf4f0ea, 0.07f, 0.3f, -0.1f, 0.7f, 0.1f, 1.0f}, L{}},
+          9601}},
+    // Orange rice fish: pale orange, a faint dark line along the back, a silvery
+    // belly and see-through fins, a blue-silver eye.
+    {79, {0xd08a3a, 0xf4b060, 0xfff0d8, 0, 0xf8c888, 0xfff0e0, 0, 0, 0x8ab0d0, 0.75f, 0.008f, 0xe09a50,
+          {L{M::Band, 0x8a5a30, 0, 0, 0.9f, 0.97f, 0.3f, 1.0f}, L{M::Band, 0xfff4e0, 0, 0, 0.5f, 0.56f, 0.2f, 0.95f},
+           L{}},
+          7901}},
 };
 
 struct ClassPainter {
@@ -284,6 +305,8 @@ constexpr ClassPainter kPainters[] = {
     {"CFishAsiaArowana", PaintAsiaArowanaSkin},
     {"CFishBenizake", PaintBenizakeSkin},
     {"CFishBlueTang", PaintBlueTangSkin},
+    {"CFishKoi", PaintKoiSkin},
+    {"CFishMedakaF", PaintMedakaFSkin},
     {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},

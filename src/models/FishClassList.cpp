@@ -16,6 +16,7 @@
 #include "models/FishModel09.h"
 #include "models/FishModel12.h"
 #include "models/FishModel13.h"
+#include "models/FishNamazu.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model13, Described<CFishModel13>("CFishModel13"));
     add(FishModel::MedakaF, Described<CFishMedakaF>("CFishMedakaF"));
     add(FishModel::Koi, Described<CFishKoi>("CFishKoi"));
+    add(FishModel::Namazu, Described<CFishNamazu>("CFishNamazu"));
 }
 
 void InstallBuiltInFishClasses() {

@@ -19,6 +19,7 @@
 #include "models/FishModel09Mesh.h"
 #include "models/FishModel12Mesh.h"
 #include "models/FishModel13Mesh.h"
+#include "models/FishNamazuMesh.h"
 #include "models_test_util.h"
 
 namespace {
@@ -39,6 +40,10 @@ struct ModelRow {
     std::vector<std::pair<int, int>> slotFirstStep;
     int unscaledSlot = -1;  // a wave the class adds without the size factor
     int ownDraws = 0;       // numbers for the class's own use after the slot ticks
+    bool tilts = true;      // the frame tilts by the eased pitch
+    int frameDraws = -1;    // numbers a Draw without a wander event draws (-1: not checked here)
+    int resetDraws = -1;    // numbers the wave reset of a wander event draws (-1: not checked here)
+    int turnDraws = -1;     // numbers a random turn of the heading draws (-1: not checked here)
 };
 
 template <std::size_t N>
@@ -85,16 +90,20 @@ const ModelRow kRows[] = {
     // Its skin rectangles lie below t 1, which the repeating skin shows as t 1..2.
     {"CFishModel12", FishModel::Model12, {37, 42, 56, 57}, true, 2, 4, 0.1f, 478, {-0.5f, -0.163f, -0.145f},
      {0.5f, 0.163f, 0.241f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel12Skin::kAll),
-     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, true, 1, 0, 1},  // the mouth's limit
     {"CFishModel13", FishModel::Model13, {38, 40}, true, 2, 4, 0.1f, 574, {-0.5f, -0.144f, -0.256f},
      {0.5f, 0.144f, 0.257f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel13Skin::kAll),
-     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
+     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, true, 1, 0, 1},  // slot 3 runs twice a frame
     {"CFishKoi", FishModel::Koi, {81, 95, 96}, true, 2, 4, 0.2f, 736, {-0.5f, -0.211f, -0.211f},
      {0.5f, 0.211f, 0.211f}, 1.0f, 0.34605f, 0.2778f, Rects(FishKoiSkin::kAll),
-     {{0, 5}, {3, 7}, {4, 7}, {5, 7}, {9, 7}}},
+     {{0, 5}, {3, 7}, {4, 7}, {5, 7}, {9, 7}}, -1, 0, true, 0, 0, 1},
     {"CFishMedakaF", FishModel::MedakaF, {79}, true, 2, 4, 0.2f, 638, {-0.5f, -0.156f, -0.148f},
      {0.499f, 0.156f, 0.148f}, 1.0f, 0.34605f, 0.2778f, Rects(FishMedakaFSkin::kAll),
-     {{0, 5}, {3, 7}, {7, 7}, {9, 7}}},
+     {{0, 5}, {3, 7}, {7, 7}, {9, 7}}, -1, 0, true, 0, 0, 1},
+    // Never tilts; it has no wave reset.
+    {"CFishNamazu", FishModel::Namazu, {82}, true, 2, 4, 0.2f, 746, {-0.5f, -0.157f, -0.112f},
+     {0.5f, 0.157f, 0.112f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNamazuSkin::kAll),
+     {{0, 5}, {7, 7}, {9, 7}, {11, 7}}, -1, 0, false, 0, -1, 1},
 };
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }
@@ -184,6 +193,31 @@ TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
         }
         EXPECT_EQ(frame, r.frame) << r.model.name << " slot " << r.slot;
         EXPECT_FLOAT_EQ(w.phase, 0.5f + w.step) << r.model.name << " slot " << r.slot;
+    }
+}
+
+TEST(ModelClasses, DrawAndResetTheirNumbers) {
+    for (const ModelRow& r : kRows) {
+        plat::srand(5);
+        Held fish(Info(r));
+        Place(*fish);
+        fish->m_nWanderTick = 0;
+        if (r.frameDraws >= 0) {
+            const std::vector<int> n = PeekRandom(6, r.frameDraws + 1);
+            fish.Draw();
+            EXPECT_EQ(plat::rand(), n[r.frameDraws]) << r.name << ": " << r.frameDraws << " numbers a frame";
+        }
+        if (r.resetDraws >= 0) {
+            const std::vector<int> n = PeekRandom(7, r.resetDraws + 1);
+            fish->SetWaveParams(0.3f, 0.3f, 0.3f, true);
+            EXPECT_EQ(plat::rand(), n[r.resetDraws]) << r.name << ": " << r.resetDraws << " numbers a reset";
+        }
+        if (r.turnDraws >= 0) {
+            fish->m_fYaw = fish->m_fYawTarget = 0;
+            const std::vector<int> n = PeekRandom(8, r.turnDraws + 1);
+            fish->TurnYaw(0, true, CFishBase::kTurnAtRandom);
+            EXPECT_EQ(plat::rand(), n[r.turnDraws]) << r.name << ": " << r.turnDraws << " numbers a random turn";
+        }
     }
 }
 
@@ -285,7 +319,7 @@ TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
         std::size_t push = 0;
         while (push < calls.size() && calls[push].kind == ModelCall::Color) ++push;
         const std::size_t turns = push + 1 < calls.size() && calls[push + 1].kind == ModelCall::Scale ? push + 1 : push;
-        ASSERT_GE(calls.size(), turns + 4) << r.name;
+        ASSERT_GE(calls.size(), turns + (r.tilts ? 4 : 3)) << r.name;
         EXPECT_EQ(calls[push].kind, ModelCall::Push) << r.name;
         EXPECT_EQ(calls.back().kind, ModelCall::Pop) << r.name;
         EXPECT_EQ(sink.Count(ModelCall::Push), sink.Count(ModelCall::Pop)) << r.name;
@@ -296,6 +330,11 @@ TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
         EXPECT_EQ(up.kind, ModelCall::Rotate) << r.name;
         EXPECT_FLOAT_EQ(up.v[0], -90.0f) << r.name;
         EXPECT_FLOAT_EQ(up.v[1], 1.0f) << r.name;
+        if (!r.tilts) {
+            EXPECT_EQ(sink.Count(ModelCall::Rotate), 1) << r.name << ": no tilt";
+            EXPECT_EQ(fish->m_fPitch, 5.0f) << r.name << ": the pitch is not eased";
+            continue;
+        }
         EXPECT_EQ(tilt.kind, ModelCall::Rotate) << r.name;
         EXPECT_FLOAT_EQ(tilt.v[0], -6.0f) << r.name;
         EXPECT_NEAR(tilt.v[1], std::sin(30 * 3.14159265 / 180), 1e-6) << r.name;

@@ -27,5 +27,6 @@ Image PaintModel04Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);
 Image PaintModel12Skin(const SkinLook& look);
 Image PaintModel13Skin(const SkinLook& look);
+Image PaintNamazuSkin(const SkinLook& look);
 
 }  // namespace assetgen

@@ -28,7 +28,7 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {37, "CFishModel12"},   {42, "CFishModel12"},    {56, "CFishModel12"},     {57, "CFishModel12"},
     {38, "CFishModel13"},   {40, "CFishModel13"},
     {81, "CFishKoi"},       {95, "CFishKoi"},        {96, "CFishKoi"},
-    {79, "CFishMedakaF"},
+    {79, "CFishMedakaF"},   {82, "CFishNamazu"},
 };
 
 }  // namespace assetgen

@@ -291,6 +291,10 @@ const SpeciesLook kLooks[] = {
           {L{M::Band, 0x8a5a30, 0, 0, 0.9f, 0.97f, 0.3f, 1.0f}, L{M::Band, 0xfff4e0, 0, 0, 0.5f, 0.56f, 0.2f, 0.95f},
            L{}},
           7901}},
+    // Catfish: dark olive mottled over a grey-green back, a pale belly, dusky fins.
+    {82, {0x2a3222, 0x5a6448, 0xd8d8c0, 0, 0x4a5238, 0x2a301e, 0, 0, 0xc0a860, 0.3f, 0.0f, 0,
+          {L{M::Blotches, 0x1e2418, 0.06f, 0.45f, 0.25f, 1.1f}, L{M::Marbling, 0x3a4430, 0.03f, 0.2f, 0.3f, 1.1f}, L{}},
+          8201}},
 };
 
 struct ClassPainter {
@@ -314,6 +318,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel09", PaintModel09Skin},
     {"CFishModel12", PaintModel12Skin},
     {"CFishModel13", PaintModel13Skin},
+    {"CFishNamazu", PaintNamazuSkin},
 };
 
 const SkinLook* LookOf(int species) {

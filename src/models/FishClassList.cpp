@@ -8,6 +8,7 @@
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
 #include "models/FishKoi.h"
+#include "models/FishManbou.h"
 #include "models/FishMedakaF.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
@@ -47,6 +48,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model12, Described<CFishModel12>("CFishModel12"));
     add(FishModel::Model13, Described<CFishModel13>("CFishModel13"));
     add(FishModel::MedakaF, Described<CFishMedakaF>("CFishMedakaF"));
+    add(FishModel::Manbou, Described<CFishManbou>("CFishManbou"));
     add(FishModel::Koi, Described<CFishKoi>("CFishKoi"));
     add(FishModel::Namazu, Described<CFishNamazu>("CFishNamazu"));
 }

@@ -11,6 +11,7 @@
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
 #include "models/FishKoiMesh.h"
+#include "models/FishManbouMesh.h"
 #include "models/FishMedakaFMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
@@ -100,6 +101,9 @@ const ModelRow kRows[] = {
     {"CFishMedakaF", FishModel::MedakaF, {79}, true, 2, 4, 0.2f, 638, {-0.5f, -0.156f, -0.148f},
      {0.499f, 0.156f, 0.148f}, 1.0f, 0.34605f, 0.2778f, Rects(FishMedakaFSkin::kAll),
      {{0, 5}, {3, 7}, {7, 7}, {9, 7}}, -1, 0, true, 0, 0, 1},
+    {"CFishManbou", FishModel::Manbou, {80, 97}, true, 2, 4, 0.2f, 1002, {-0.324f, -0.164f, -0.5f},
+     {0.324f, 0.164f, 0.499f}, 1.0f, 0.34605f, 0.2778f, Rects(FishManbouSkin::kAll), {{9, 7}},
+     -1, 0, true, 0, 0, 1},
     // Never tilts; it has no wave reset.
     {"CFishNamazu", FishModel::Namazu, {82}, true, 2, 4, 0.2f, 746, {-0.5f, -0.157f, -0.112f},
      {0.5f, 0.157f, 0.112f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNamazuSkin::kAll),
@@ -298,6 +302,35 @@ TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
             EXPECT_NEAR(sink.vertices[i].pos[0], p[0] * std::cos(a) - p[1] * std::sin(a), 1e-5) << r.name << " " << i;
             EXPECT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-5) << r.name << " " << i;
             EXPECT_NEAR(sink.vertices[i].pos[2], p[2], 1e-6) << r.name << " " << i;
+        }
+    }
+}
+
+TEST(ModelClasses, AFishSnappedAtASideWallIsDrawnAtItsNewHeading) {
+    // The wall sets the heading to the target before the fish counts as
+    // turned: the segments lie along that heading, not at 0.
+    for (const ModelRow& r : kRows) {
+        plat::srand(6);
+        Held rest(Info(r));
+        Place(*rest);
+        const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, 2);
+
+        plat::srand(6);
+        Held fish(Info(r));
+        Place(*fish);
+        StillFish(*fish, 2);
+        fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = 150;
+        fish->m_bHeadTurned = fish->m_bBodyTurned = 0;
+        fish->m_nBendTick = 0;
+        RecordingSink sink;
+        fish.Draw();
+        EXPECT_EQ(fish->m_bHeadTurned, 0) << r.name << ": not yet counted as turned";
+        ASSERT_EQ(sink.vertices.size(), straight.size()) << r.name;
+        const double a = 150 * 3.14159265358979 / 180;
+        for (std::size_t i = 0; i < straight.size(); ++i) {
+            const float* p = straight[i].pos;
+            ASSERT_NEAR(sink.vertices[i].pos[0], p[0] * std::cos(a) - p[1] * std::sin(a), 1e-5) << r.name << " " << i;
+            ASSERT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-5) << r.name << " " << i;
         }
     }
 }

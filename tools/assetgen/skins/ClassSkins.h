@@ -19,6 +19,7 @@ Image PaintAsiaArowanaSkin(const SkinLook& look);
 Image PaintBenizakeSkin(const SkinLook& look);
 Image PaintBlueTangSkin(const SkinLook& look);
 Image PaintKoiSkin(const SkinLook& look);
+Image PaintManbouSkin(const SkinLook& look);
 Image PaintMedakaFSkin(const SkinLook& look);
 Image PaintModel01Skin(const SkinLook& look);
 Image PaintModel02Skin(const SkinLook& look);

@@ -29,6 +29,7 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {38, "CFishModel13"},   {40, "CFishModel13"},
     {81, "CFishKoi"},       {95, "CFishKoi"},        {96, "CFishKoi"},
     {79, "CFishMedakaF"},   {82, "CFishNamazu"},
+    {80, "CFishManbou"},    {97, "CFishManbou"},
 };
 
 }  // namespace assetgen

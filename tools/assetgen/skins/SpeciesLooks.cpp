@@ -295,6 +295,14 @@ const SpeciesLook kLooks[] = {
     {82, {0x2a3222, 0x5a6448, 0xd8d8c0, 0, 0x4a5238, 0x2a301e, 0, 0, 0xc0a860, 0.3f, 0.0f, 0,
           {L{M::Blotches, 0x1e2418, 0.06f, 0.45f, 0.25f, 1.1f}, L{M::Marbling, 0x3a4430, 0.03f, 0.2f, 0.3f, 1.1f}, L{}},
           8201}},
+    // Ocean sunfish: leaden grey, silvering to the belly, faint mottling, grey fins.
+    {80, {0x4a5058, 0x8a9098, 0xd8dce0, 0, 0x5a6068, 0x3a4048, 0, 0, 0x303438, 0.1f, 0.0f, 0,
+          {L{M::Blotches, 0x6a7078, 0.07f, 0.3f, 0.2f, 1.1f}, L{}, L{}},
+          8001}},
+    // Spotted sunfish: pale silver-grey dotted with dark spots over the body and fins.
+    {97, {0x6a7078, 0xb0b8c0, 0xeef0f2, 0, 0x8a9098, 0x4a5058, 0, 0, 0x303438, 0.1f, 0.0f, 0,
+          {L{M::Spots, 0x3a4048, 0.006f, 0.45f, 0.1f, 1.1f, 0.1f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          9701}},
 };
 
 struct ClassPainter {
@@ -310,6 +318,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishBenizake", PaintBenizakeSkin},
     {"CFishBlueTang", PaintBlueTangSkin},
     {"CFishKoi", PaintKoiSkin},
+    {"CFishManbou", PaintManbouSkin},
     {"CFishMedakaF", PaintMedakaFSkin},
     {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},

@@ -24,13 +24,7 @@ const FinReshape kFrilledDorsal = {{}, {{1, 1, 1}, {}, {0, 0, 0.005f}, {0, 0, -0
 }  // namespace
 
 CFishKoi::CFishKoi()
-    : CFishBase(ClassTraits([](FishTraits t) {
-          t = LongBodyTraits(t);
-          t.name = "CFishKoi";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          return t;
-      })) {
+    : CFishBase(ClassTraits([](FishTraits t) { return LongBodyTraits(t, "CFishKoi", kSegments); })) {
     InitSwimming(4, 0.2f);  // slot 2's tick is drawn but never read
     InitWaveSlots(*this, kSlots);
 }
@@ -55,8 +49,7 @@ void CFishKoi::Draw(int variant) {
     OpenDrawFrame();
     const float size = SizeFactor();
     EmitBodyBands(*this, mesh::kBody, size, w.bend, w.body, size, BandOrder::SideAfterSide);
-    EmitRigidBands(*this, mesh::kUpperLip, size, w.bend[0], w.upperLip, size);
-    EmitRigidBands(*this, mesh::kLowerLip, size, w.bend[0], StillFrom(w.lowerLip, 4).data(), -size);
+    EmitLips(*this, mesh::kUpperLip, w.upperLip, mesh::kLowerLip, w.lowerLip, 4, w.bend);
     FinPart dorsal = Fin(mesh::kDorsalFin, 0).OnSegments(kDorsal).Sways().Edge(w.dorsal, 1);
     if (variant == 2) dorsal.Reshaped(kFrilledDorsal);
     for (const FinPart& fin : {

@@ -6,11 +6,6 @@ namespace skin = FishKoiSkin;
 
 namespace {
 
-// Each part takes a side view of itself across its rectangle of the skin.
-constexpr SkinMap SideView(const SkinRect& r, float x0, float x1, float z0, float z1) {
-    return Project(r, {Axis::X, x0, x1}, {Axis::Z, z0, z1});
-}
-
 // The body's cross-section: dorsal midline, down the -y flank, ventral
 // midline; a broad, rounded back.
 constexpr RingPoint kBodyRing[6] = {{0.0f, 1.0f}, {0.55f, 0.93f}, {0.92f, 0.72f},
@@ -242,8 +237,10 @@ const MeshGrid<16, 2> kPectoralFin = Textured(kPectoralFinShape, MeshNormal{0.29
                                               SideView(skin::kPectoral, -0.28f, -0.169f, -0.142f, -0.058f));
 const MeshGrid<13, 2> kPelvicFin = Textured(kPelvicFinShape, MeshNormal{-0.709f, -0.7052f, 0.0f},
                                             SideView(skin::kPelvic, -0.101f, 0.007f, -0.211f, -0.107f));
-const MeshGrid<9, 2> kAnalFin = Textured(kAnalFinShape, kMidplane, SideView(skin::kAnal, 0.107f, 0.24f, -0.181f, -0.065f));
-const MeshGrid<23, 2> kTailFin = Textured(kTailFinShape, kMidplane, SideView(skin::kTail, 0.276f, 0.5f, -0.137f, 0.129f));
+const MeshGrid<9, 2> kAnalFin =
+    Textured(kAnalFinShape, kMidplane, SideView(skin::kAnal, 0.107f, 0.24f, -0.181f, -0.065f));
+const MeshGrid<23, 2> kTailFin =
+    Textured(kTailFinShape, kMidplane, SideView(skin::kTail, 0.276f, 0.5f, -0.137f, 0.129f));
 const MeshGrid<7, 3> kEye = Textured(kEyeShape, SideView(skin::kEye, -0.433f, -0.386f, -0.031f, 0.016f));
 const MeshGrid<3, 2> kBarbel = Textured(kBarbelShape, SideView(skin::kBarbel, -0.464f, -0.446f, -0.09f, -0.064f));
 

@@ -14,13 +14,7 @@ constexpr WaveSlotInit kSlots[] = {
 }  // namespace
 
 CFishManbou::CFishManbou()
-    : CFishBase(ClassTraits([](FishTraits t) {
-          t = LongBodyTraits(t);
-          t.name = "CFishManbou";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          return t;
-      })) {
+    : CFishBase(ClassTraits([](FishTraits t) { return LongBodyTraits(t, "CFishManbou", kSegments); })) {
     InitSwimming(4, 0.2f);  // the ticks of slots 1 and 2 are drawn but never read
     InitWaveSlots(*this, kSlots);
 }

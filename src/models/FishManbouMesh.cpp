@@ -6,11 +6,6 @@ namespace skin = FishManbouSkin;
 
 namespace {
 
-// Each part takes a side view of itself across its rectangle of the skin.
-constexpr SkinMap SideView(const SkinRect& r, float x0, float x1, float z0, float z1) {
-    return Project(r, {Axis::X, x0, x1}, {Axis::Z, z0, z1});
-}
-
 // The body's cross-section: dorsal midline, round the -y flank, ventral
 // midline; a thin, tall disc.
 constexpr RingPoint kBodyRing[9] = {{0.0f, 1.0f},  {0.35f, 0.97f}, {0.7f, 0.88f},  {0.95f, 0.7f}, {1.0f, 0.5f},
@@ -272,7 +267,8 @@ const MeshGrid<6, 8> kUpperCap = Textured(kUpperCapShape, SideView(skin::kUpperC
 const MeshGrid<6, 7> kLowerCap = Textured(kLowerCapShape, SideView(skin::kLowerCap, -0.324f, -0.255f, -0.118f, 0.002f));
 const MeshGrid<7, 3> kDorsalFin = Textured(kDorsalFinShape, SideView(skin::kDorsal, 0.059f, 0.192f, 0.209f, 0.499f));
 const MeshGrid<7, 3> kAnalFin = Textured(kAnalFinShape, SideView(skin::kAnal, 0.065f, 0.187f, -0.5f, -0.198f));
-const MeshGrid<9, 2> kRearFin = Textured(kRearFinShape, kMidplane, SideView(skin::kRear, 0.17f, 0.324f, -0.198f, 0.206f));
+const MeshGrid<9, 2> kRearFin =
+    Textured(kRearFinShape, kMidplane, SideView(skin::kRear, 0.17f, 0.324f, -0.198f, 0.206f));
 const MeshGrid<7, 3> kEye = Textured(kEyeShape, SideView(skin::kEye, -0.232f, -0.194f, 0.04f, 0.078f));
 const MeshGrid<12, 2> kPectoralFin = Textured(kPectoralFinShape, MeshNormal{-0.3041f, -0.2774f, -0.9114f},
                                               SideView(skin::kPectoral, -0.096f, -0.016f, -0.023f, 0.027f));

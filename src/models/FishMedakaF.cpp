@@ -20,13 +20,7 @@ constexpr float kAnal[14] = {7.5f, 8, 8, 8.5f, 8.5f, 9, 9, 10, 10, 11, 11, 12, 1
 }  // namespace
 
 CFishMedakaF::CFishMedakaF()
-    : CFishBase(ClassTraits([](FishTraits t) {
-          t = LongBodyTraits(t);
-          t.name = "CFishMedakaF";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          return t;
-      })) {
+    : CFishBase(ClassTraits([](FishTraits t) { return LongBodyTraits(t, "CFishMedakaF", kSegments); })) {
     InitSwimming(4, 0.2f);  // slot 2's tick is drawn but never read
     InitWaveSlots(*this, kSlots);
 }
@@ -52,8 +46,7 @@ void CFishMedakaF::Draw(int variant) {
     OpenDrawFrame();
     const float size = SizeFactor();
     EmitBodyBands(*this, mesh::kBody, size, w.bend, w.body, size, BandOrder::SideAfterSide);
-    EmitRigidBands(*this, mesh::kHeadTop, size, w.bend[0], w.headTop, size);
-    EmitRigidBands(*this, mesh::kSnout, size, w.bend[0], StillFrom(w.snout, 4).data(), -size);
+    EmitLips(*this, mesh::kHeadTop, w.headTop, mesh::kSnout, w.snout, 4, w.bend);
     for (const FinPart& fin : {
              Fin(mesh::kDorsalFin, 0).OnSegments(kDorsal).Sways().Edge(w.dorsal, 1),
              Fin(mesh::kPectoralFin, 4).Paired().Edge(w.pectoral, 0, {1, 1, 1}),

@@ -6,11 +6,6 @@ namespace skin = FishMedakaFSkin;
 
 namespace {
 
-// Each part takes a side view of itself across its rectangle of the skin.
-constexpr SkinMap SideView(const SkinRect& r, float x0, float x1, float z0, float z1) {
-    return Project(r, {Axis::X, x0, x1}, {Axis::Z, z0, z1});
-}
-
 // The body's cross-section: dorsal midline, down the -y flank, ventral
 // midline; a flat back, the belly rounded.
 constexpr RingPoint kBodyRing[6] = {{0.0f, 1.0f}, {0.7f, 0.9f}, {1.0f, 0.62f},

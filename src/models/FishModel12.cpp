@@ -104,7 +104,8 @@ void CFishModel12::DrawParts(const Waves& w) {
         anal.Reshaped(form.anal);
         tail.Reshaped(form.tail);
     }
-    if (m_nVariant != 2) EmitFin(*this, Fin(mesh::kDorsalFin, 0).OnSegments(kDorsal).Sways().Edge(w.dorsal, 0), w.bend, w.body);
+    const FinPart dorsal = Fin(mesh::kDorsalFin, 0).OnSegments(kDorsal).Sways().Edge(w.dorsal, 0);
+    if (m_nVariant != 2) EmitFin(*this, dorsal, w.bend, w.body);
     EmitFin(*this, rearDorsal, w.bend, w.body);
     EmitFin(*this, pectoral, w.bend, w.body);
     if (m_nVariant != 3) EmitFin(*this, pelvic, w.bend, w.body);

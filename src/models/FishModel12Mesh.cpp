@@ -6,21 +6,16 @@ namespace skin = FishModel12Skin;
 
 namespace {
 
-// Each part takes a side view of itself across its rectangle of the skin.
-constexpr SkinMap SideView(const SkinRect& r, float x0, float x1, float z0, float z1) {
-    return Project(r, {Axis::X, x0, x1}, {Axis::Z, z0, z1});
-}
-
 // The body's cross-section: dorsal midline, down the -y flank, ventral
-// midline; a rounded back and a flat belly.
-constexpr RingPoint kBodyRing[5] = {{0.0f, 1.0f}, {0.75f, 0.86f}, {1.0f, 0.5f}, {0.8f, 0.13f}, {0.0f, 0.0f}};
+// midline; a narrow crown, where the eyes sit, and a flat belly.
+constexpr RingPoint kBodyRing[5] = {{0.0f, 1.0f}, {0.5f, 0.86f}, {1.0f, 0.45f}, {0.8f, 0.13f}, {0.0f, 0.0f}};
 
 // The face (column 0) bulges ahead of its midline at the cheeks.
 constexpr MeshVertex kBodyHead[1][5] = {
-    {{-0.426f, 0.0f, 0.009f, -0.4573f, -0.1688f, 0.8731f},
-     {-0.434f, -0.0435f, -0.0036f, -0.385f, -0.4882f, 0.7832f},
-     {-0.444f, -0.058f, -0.036f, -0.2181f, -0.975f, 0.043f},
-     {-0.434f, -0.0464f, -0.0693f, -0.1194f, -0.5931f, -0.7962f},
+    {{-0.426f, 0.0f, 0.009f, -0.4494f, -0.2488f, 0.858f},
+     {-0.434f, -0.029f, -0.0036f, -0.3527f, -0.5417f, 0.763f},
+     {-0.444f, -0.058f, -0.0405f, -0.2376f, -0.939f, 0.2487f},
+     {-0.434f, -0.0464f, -0.0693f, -0.111f, -0.5534f, -0.8255f},
      {-0.432f, 0.0f, -0.081f, -0.0605f, -0.2416f, -0.9685f}},
 };
 
@@ -39,9 +34,9 @@ constexpr LoftColumn kBodyColumns[7] = {
 // The tail root (column 8) is a thin edge.
 constexpr MeshVertex kBodyTail[1][5] = {
     {{0.293f, 0.0f, 0.018f, 0.0f, -1.0f, 0.0f},
-     {0.297f, 0.0f, 0.0082f, 0.1236f, -0.9919f, 0.0282f},
-     {0.301f, 0.0f, -0.017f, 0.1554f, -0.9879f, 0.0f},
-     {0.297f, 0.0f, -0.0429f, 0.131f, -0.9908f, -0.0337f},
+     {0.297f, 0.0f, 0.0082f, 0.0827f, -0.9964f, 0.0172f},
+     {0.301f, 0.0f, -0.0205f, 0.1554f, -0.9879f, 0.0f},
+     {0.297f, 0.0f, -0.0429f, 0.1311f, -0.9907f, -0.0374f},
      {0.292f, 0.0f, -0.052f, 0.0f, -1.0f, 0.0f}},
 };
 
@@ -209,8 +204,10 @@ constexpr MeshVertex kEyeShape[5][3] = {
 
 const MeshGrid<9, 5> kBody =
     Loft(kBodyHead, kBodyColumns, kBodyTail, kBodyRing, SideView(skin::kBody, -0.444f, 0.301f, -0.1035f, 0.0445f));
-const MeshGrid<6, 4> kUpperJaw = Textured(kUpperJawShape, SideView(skin::kUpperJaw, -0.5f, -0.428f, -0.074f, 0.01f));
-const MeshGrid<6, 2> kLowerJaw = Textured(kLowerJawShape, SideView(skin::kLowerJaw, -0.5f, -0.416f, -0.081f, -0.04f));
+const MeshGrid<6, 4> kUpperJaw =
+    Textured(kUpperJawShape, SideView(skin::kUpperJaw, -0.5f, -0.428f, -0.074f, 0.01f));
+const MeshGrid<6, 2> kLowerJaw =
+    Textured(kLowerJawShape, SideView(skin::kLowerJaw, -0.5f, -0.416f, -0.081f, -0.04f));
 const MeshGrid<12, 2> kDorsalFin =
     Textured(kDorsalFinShape, kMidplane, SideView(skin::kDorsal, -0.234f, -0.075f, 0.039f, 0.241f));
 const MeshGrid<10, 2> kRearDorsalFin =
@@ -218,7 +215,8 @@ const MeshGrid<10, 2> kRearDorsalFin =
 const MeshGrid<15, 2> kPectoralFin = Textured(kPectoralFinShape, MeshNormal{-0.6528f, -0.7576f, -0.0015f},
                                               SideView(skin::kPectoral, -0.296f, -0.166f, -0.115f, 0.024f));
 const MeshGrid<11, 2> kPelvicFin =
-    Textured(kPelvicFinShape, MeshNormal{0.0f, 0.0f, -1.0f}, SideView(skin::kPelvic, -0.29f, -0.128f, -0.145f, -0.095f));
+    Textured(kPelvicFinShape, MeshNormal{0.0f, 0.0f, -1.0f},
+             SideView(skin::kPelvic, -0.29f, -0.128f, -0.145f, -0.095f));
 const MeshGrid<11, 2> kAnalFin =
     Textured(kAnalFinShape, kMidplane, SideView(skin::kAnal, -0.033f, 0.214f, -0.138f, -0.054f));
 const MeshGrid<14, 2> kTailFin =

@@ -6,11 +6,6 @@ namespace skin = FishModel13Skin;
 
 namespace {
 
-// Each part takes a side view of itself across its rectangle of the skin.
-constexpr SkinMap SideView(const SkinRect& r, float x0, float x1, float z0, float z1) {
-    return Project(r, {Axis::X, x0, x1}, {Axis::Z, z0, z1});
-}
-
 // The body's cross-section: dorsal midline, down the -y flank, ventral
 // midline; flat sides, a keeled back and belly.
 constexpr RingPoint kBodyRing[5] = {{0.0f, 1.0f}, {0.7f, 0.88f}, {1.0f, 0.55f}, {0.75f, 0.15f}, {0.0f, 0.0f}};
@@ -147,16 +142,16 @@ constexpr MeshPosition kPectoralFinShape[9][2] = {
 
 // The -y pelvic thread hanging from the chest.
 constexpr MeshPosition kPelvicFinShape[10][2] = {
-    {{-0.2127f, -0.02f, -0.1533f}, {-0.233f, -0.02f, -0.133f}},
-    {{-0.2008f, -0.024f, -0.168f}, {-0.2193f, -0.024f, -0.1495f}},
-    {{-0.189f, -0.028f, -0.1804f}, {-0.2057f, -0.028f, -0.1637f}},
-    {{-0.1771f, -0.032f, -0.1921f}, {-0.192f, -0.032f, -0.1773f}},
-    {{-0.1653f, -0.036f, -0.2034f}, {-0.1784f, -0.036f, -0.1903f}},
-    {{-0.1534f, -0.04f, -0.2144f}, {-0.1647f, -0.04f, -0.2031f}},
-    {{-0.1416f, -0.044f, -0.225f}, {-0.151f, -0.044f, -0.2156f}},
-    {{-0.1297f, -0.048f, -0.2355f}, {-0.1374f, -0.048f, -0.2279f}},
-    {{-0.1179f, -0.052f, -0.2458f}, {-0.1237f, -0.052f, -0.24f}},
-    {{-0.106f, -0.056f, -0.256f}, {-0.1101f, -0.056f, -0.2519f}},
+    {{-0.2035f, -0.02f, -0.1625f}, {-0.233f, -0.02f, -0.133f}},
+    {{-0.1927f, -0.024f, -0.1761f}, {-0.2195f, -0.024f, -0.1493f}},
+    {{-0.1818f, -0.028f, -0.1875f}, {-0.206f, -0.028f, -0.1634f}},
+    {{-0.171f, -0.032f, -0.1982f}, {-0.1925f, -0.032f, -0.1768f}},
+    {{-0.1602f, -0.036f, -0.2084f}, {-0.1789f, -0.036f, -0.1897f}},
+    {{-0.1493f, -0.04f, -0.2184f}, {-0.1654f, -0.04f, -0.2023f}},
+    {{-0.1385f, -0.044f, -0.2281f}, {-0.1519f, -0.044f, -0.2147f}},
+    {{-0.1277f, -0.048f, -0.2375f}, {-0.1384f, -0.048f, -0.2268f}},
+    {{-0.1168f, -0.052f, -0.2468f}, {-0.1249f, -0.052f, -0.2388f}},
+    {{-0.106f, -0.056f, -0.256f}, {-0.1114f, -0.056f, -0.2506f}},
 };
 
 // The long anal fin, deepening to a point at its rear.
@@ -233,7 +228,7 @@ const MeshGrid<9, 2> kRearDorsalFin =
     Textured(kRearDorsalFinShape, kMidplane, SideView(skin::kRearDorsal, 0.011f, 0.246f, 0.024f, 0.173f));
 const MeshGrid<9, 2> kPectoralFin = Textured(kPectoralFinShape, MeshNormal{-0.3207f, -0.9472f, 0.0f},
                                              SideView(skin::kPectoral, -0.25f, 0.004f, -0.08f, 0.041f));
-const MeshGrid<10, 2> kPelvicFin = Textured(kPelvicFinShape, MeshNormal{-0.7047f, -0.0758f, -0.7054f},
+const MeshGrid<10, 2> kPelvicFin = Textured(kPelvicFinShape, MeshNormal{-0.7046f, -0.075f, -0.7056f},
                                             SideView(skin::kPelvic, -0.233f, -0.106f, -0.256f, -0.133f));
 const MeshGrid<10, 2> kAnalFin =
     Textured(kAnalFinShape, kMidplane, SideView(skin::kAnal, -0.001f, 0.229f, -0.188f, -0.085f));

@@ -20,9 +20,8 @@ constexpr float kAnal[19] = {7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 1
 
 CFishNamazu::CFishNamazu()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t = LongBodyTraits(t);
-          t.name = "CFishNamazu";
-          t.segments = kSegments;
+          t = LongBodyTraits(t, "CFishNamazu", kSegments);
+          t.waveSlots = 12;
           t.wander.enabled = false;
           return t;
       })) {
@@ -56,8 +55,7 @@ void CFishNamazu::Draw(int variant) {
     Rotate(-90.0f, 1.0f, 0.0f, 0.0f);
     const float size = SizeFactor();
     EmitBodyBands(*this, mesh::kBody, size, w.bend, w.body, size, BandOrder::SideAfterSide);
-    EmitRigidBands(*this, mesh::kUpperLip, size, w.bend[0], w.upperLip, size);
-    EmitRigidBands(*this, mesh::kLowerLip, size, w.bend[0], StillFrom(w.lowerLip, 4).data(), -size);
+    EmitLips(*this, mesh::kUpperLip, w.upperLip, mesh::kLowerLip, w.lowerLip, 4, w.bend);
     for (const FinPart& fin : {
              Fin(mesh::kDorsalFin, 5),
              // both pectorals swing forward and to the same side together

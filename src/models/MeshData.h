@@ -84,6 +84,12 @@ constexpr SkinMap Project(const SkinRect& r, const Span& s, const Span& t) {
     return m;
 }
 
+// A part's side view: x from x0 to x1 across the rectangle, z from z0 to z1
+// up it.
+constexpr SkinMap SideView(const SkinRect& r, float x0, float x1, float z0, float z1) {
+    return Project(r, {Axis::X, x0, x1}, {Axis::Z, z0, z1});
+}
+
 constexpr float Within(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 constexpr MeshPoint Textured(const MeshVertex& v, const SkinMap& m) {

@@ -26,7 +26,10 @@ const FishTraits& ClassTraits(Make make) {
 // What the koi, the catfish, the sunfish and the rice fish share: the long
 // hull, the head keeping its own heading while the body trails it, a random
 // turn of one number and the wave reset of the quick pectoral (drawing none).
-inline FishTraits LongBodyTraits(FishTraits t) {
+inline FishTraits LongBodyTraits(FishTraits t, const char* name, int segments) {
+    t.name = name;
+    t.segments = segments;
+    t.waveSlots = 11;
     t.hull = kLongHull;
     t.bend.head = BendHead::Keep;
     t.randomTurnDropsDraw = false;
@@ -205,6 +208,16 @@ void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, fl
         if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
         return col;
     });
+}
+
+// A mouth of two caps on segment 0 that take one unsized ramp: the upper
+// rises, the lower sinks with its columns from `lowerStill` on held still.
+template <std::size_t C1, std::size_t R1, std::size_t C2, std::size_t R2, std::size_t N>
+void EmitLips(CFishBase& fish, const MeshGrid<C1, R1>& upper, const float* upperRamp, const MeshGrid<C2, R2>& lower,
+              const float (&lowerRamp)[N], std::size_t lowerStill, const float* bend) {
+    const float size = fish.SizeFactor();
+    EmitRigidBands(fish, upper, size, bend[0], upperRamp, size);
+    EmitRigidBands(fish, lower, size, bend[0], StillFrom(lowerRamp, lowerStill).data(), -size);
 }
 
 // A body of bands between neighbouring rows of the table, column c on

@@ -279,61 +279,48 @@ TEST(ModelClasses, ASizeSixFishIsASizeTwoFishScaledByThree) {
     }
 }
 
-TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
-    for (const ModelRow& r : kRows) {
-        plat::srand(6);
-        Held rest(Info(r));
-        Place(*rest);
-        const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, 2);
 
-        plat::srand(6);
-        Held fish(Info(r));
-        Place(*fish);
-        StillFish(*fish, 2);
-        fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = 30;
-        fish->m_bHeadTurned = fish->m_bBodyTurned = 1;
-        for (int& segment : fish->m_nSegYaw) segment = 30;
-        RecordingSink sink;
-        fish.Draw();
-        ASSERT_EQ(sink.vertices.size(), straight.size()) << r.name;
-        const double a = 30 * 3.14159265358979 / 180;
-        for (std::size_t i = 0; i < straight.size(); ++i) {
-            const float* p = straight[i].pos;
-            EXPECT_NEAR(sink.vertices[i].pos[0], p[0] * std::cos(a) - p[1] * std::sin(a), 1e-5) << r.name << " " << i;
-            EXPECT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-5) << r.name << " " << i;
-            EXPECT_NEAR(sink.vertices[i].pos[2], p[2], 1e-6) << r.name << " " << i;
-        }
+// Draws a still fish of the row at size 2 whose heading is `heading`,
+// either settled there (every segment turned) or just set there by a side
+// wall before it counts as turned, and checks that it is its rest mesh
+// turned by the heading.
+void ExpectRestMeshTurnedBy(const ModelRow& r, float heading, bool settled) {
+    plat::srand(6);
+    Held rest(Info(r));
+    Place(*rest);
+    const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, 2);
+
+    plat::srand(6);
+    Held fish(Info(r));
+    Place(*fish);
+    StillFish(*fish, 2);
+    fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = heading;
+    fish->m_bHeadTurned = fish->m_bBodyTurned = settled;
+    fish->m_nBendTick = 0;
+    for (int& segment : fish->m_nSegYaw) segment = settled ? static_cast<int>(heading) : 0;
+    RecordingSink sink;
+    fish.Draw();
+    EXPECT_EQ(fish->m_bHeadTurned, settled) << r.name;
+    ASSERT_EQ(sink.vertices.size(), straight.size()) << r.name;
+    const double a = heading * 3.14159265358979 / 180;
+    for (std::size_t i = 0; i < straight.size(); ++i) {
+        const float* p = straight[i].pos;
+        ASSERT_NEAR(sink.vertices[i].pos[0], p[0] * std::cos(a) - p[1] * std::sin(a), 1e-5) << r.name << " " << i;
+        ASSERT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-5) << r.name << " " << i;
+        ASSERT_NEAR(sink.vertices[i].pos[2], p[2], 1e-6) << r.name << " " << i;
     }
+}
+
+TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
+    for (const ModelRow& r : kRows) ExpectRestMeshTurnedBy(r, 30, true);
 }
 
 TEST(ModelClasses, AFishSnappedAtASideWallIsDrawnAtItsNewHeading) {
     // The wall sets the heading to the target before the fish counts as
     // turned: the segments lie along that heading, not at 0.
-    for (const ModelRow& r : kRows) {
-        plat::srand(6);
-        Held rest(Info(r));
-        Place(*rest);
-        const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, 2);
-
-        plat::srand(6);
-        Held fish(Info(r));
-        Place(*fish);
-        StillFish(*fish, 2);
-        fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = 150;
-        fish->m_bHeadTurned = fish->m_bBodyTurned = 0;
-        fish->m_nBendTick = 0;
-        RecordingSink sink;
-        fish.Draw();
-        EXPECT_EQ(fish->m_bHeadTurned, 0) << r.name << ": not yet counted as turned";
-        ASSERT_EQ(sink.vertices.size(), straight.size()) << r.name;
-        const double a = 150 * 3.14159265358979 / 180;
-        for (std::size_t i = 0; i < straight.size(); ++i) {
-            const float* p = straight[i].pos;
-            ASSERT_NEAR(sink.vertices[i].pos[0], p[0] * std::cos(a) - p[1] * std::sin(a), 1e-5) << r.name << " " << i;
-            ASSERT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-5) << r.name << " " << i;
-        }
-    }
+    for (const ModelRow& r : kRows) ExpectRestMeshTurnedBy(r, 150, false);
 }
+
 
 TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
     for (const ModelRow& r : kRows) {

@@ -11,12 +11,6 @@ namespace mesh = FishKoiMesh;
 
 CFishKoi MakeFish() { return PlacedFish<CFishKoi>(81); }
 
-std::vector<RecordingSink::Emitted> Drawn(CFishKoi& fish, int variant = 0) {
-    RecordingSink sink;
-    fish.Draw(variant);
-    return sink.vertices;
-}
-
 // Where the parts begin among the vertices of one Draw.
 constexpr int kUpperLipAt = 360, kLowerLipAt = 420, kDorsalAt = 460, kPectoralAt = 488, kTailAt = 622;
 constexpr int kEyesAt = 668, kBarbelsAt = 724;
@@ -24,9 +18,9 @@ constexpr int kEyesAt = 668, kBarbelsAt = 724;
 TEST(ModelKoi, TheLipsOpenAtTheirCornersAndTheTimerFlipsEvery52Frames) {
     CFishKoi fish = MakeFish();
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> shut = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> shut = DrawnVertices(fish);
     fish.m_bFinFlag = 0;
-    const std::vector<RecordingSink::Emitted> open = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> open = DrawnVertices(fish);
     // Column c of a lip's first band: its points 2c and 2c + 1.
     struct Row {
         const char* point;
@@ -54,17 +48,18 @@ TEST(ModelKoi, TheLipsOpenAtTheirCornersAndTheTimerFlipsEvery52Frames) {
 TEST(ModelKoi, TheShowaFrillsItsDorsalEdge) {
     CFishKoi fish = MakeFish();
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> plain = Drawn(fish, 0);
+    const std::vector<RecordingSink::Emitted> plain = DrawnVertices(fish, 0);
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> frilled = Drawn(fish, 2);
+    const std::vector<RecordingSink::Emitted> frilled = DrawnVertices(fish, 2);
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> sanke = Drawn(fish, 1);
+    const std::vector<RecordingSink::Emitted> sanke = DrawnVertices(fish, 1);
     ASSERT_EQ(plain.size(), 736u);
     ASSERT_EQ(frilled.size(), 736u);
     for (std::size_t i = 0; i < plain.size(); ++i)
         for (int a = 0; a < 3; ++a) ASSERT_EQ(sanke[i].pos[a], plain[i].pos[a]) << "variant 1 is variant 0";
     // Column k: its root at 2k, its top at 2k + 1.
-    const float tops[14] = {0, -0.1f, 0.04f, -0.06f, 0.08f, -0.02f, 0.12f, 0.02f, 0.16f, 0.06f, 0.2f, 0.1f, 0.24f, 0.14f};
+    const float tops[14] = {0,     -0.1f, 0.04f, -0.06f, 0.08f, -0.02f, 0.12f,
+                            0.02f, 0.16f, 0.06f, 0.2f,   0.1f,  0.24f,  0.14f};
     for (int k = 0; k < 14; ++k) {
         EXPECT_NEAR(frilled[kDorsalAt + 2 * k].pos[2], plain[kDorsalAt + 2 * k].pos[2], 1e-6) << "root " << k;
         EXPECT_NEAR(frilled[kDorsalAt + 2 * k + 1].pos[2] - plain[kDorsalAt + 2 * k + 1].pos[2], tops[k], 1e-5)
@@ -79,32 +74,25 @@ TEST(ModelKoi, TheHeadLeadsATurnAndTheBodyTrails) {
     fish.m_fYaw = 30;
     fish.m_fYawTarget = fish.m_fBendTarget = 90;
     fish.m_nBendTick = 0;
-    const std::vector<RecordingSink::Emitted> v = Drawn(fish);
-    struct Row {
-        const char* part;
-        int at;
-        const MeshPoint& rest;
-        float angle;
-    };
-    const Row rows[] = {
+    const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish);
+    ExpectPartsTurnedBy(v, {
         {"upper lip", kUpperLipAt, mesh::kUpperLip.at[0][0], 30.0f},
         {"lower lip", kLowerLipAt, mesh::kLowerLip.at[0][0], 30.0f},
         {"barbels", kBarbelsAt, mesh::kBarbel.at[0][0], 30.0f},
         {"eyes", kEyesAt, mesh::kEye.at[0][0], 24.70588f},  // 30 - 1.5 x 60 / 17
         {"pectoral fins", kPectoralAt, mesh::kPectoralFin.at[0][0], 15.88235f},  // 30 - 4 x 60 / 17
         {"tail fin", kTailAt, mesh::kTailFin.at[0][0], -30.0f},
-    };
-    for (const Row& r : rows) EXPECT_NEAR(TurnedBy(v[r.at], r.rest), r.angle, 1e-3) << r.part;
+    });
 }
 
 TEST(ModelKoi, PairedFinsSwingAsAPair) {
     CFishKoi fish = MakeFish();
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> rest = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> rest = DrawnVertices(fish);
     StillFish(fish, 4);
     fish.m_wave[4] = {1.0f, 0, 0.15707962f, 0.02f, 0.39269906f};  // pectoral
     fish.m_wave[5] = {1.0f, 0, 0.19634953f, 0.01f, 0.52359873f};  // pelvic
-    const std::vector<RecordingSink::Emitted> v = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish);
     // Column 3's outer point on each side: pectorals both toward +y and up,
     // pelvics out to both sides and up.
     const float p = 4 * 0.02f * std::sin(3 * 0.15707962f + 1.0f);
@@ -128,7 +116,7 @@ TEST(ModelKoi, MeshPartsFillTheirExtentsAndSkin) {
     CFishKoi fish = MakeFish();
     StillFish(fish, 1);
     ExpectPartSpans(
-        Drawn(fish),
+        DrawnVertices(fish),
         {{"body", 360, {-0.465f, -0.086f, -0.129f}, {0.345f, 0.086f, 0.130f}, {0.047f, 0.994f}, {1.097f, 1.313f}},
          {"upper lip", 60, {-0.5f, -0.045f, -0.069f}, {-0.451f, 0.045f, -0.002f}, {0.006f, 0.101f}, {1.155f, 1.203f}},
          {"lower lip", 40, {-0.494f, -0.042f, -0.090f}, {-0.443f, 0.042f, -0.064f}, {0.013f, 0.099f}, {1.129f, 1.159f}},

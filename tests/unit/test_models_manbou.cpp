@@ -10,12 +10,6 @@ namespace mesh = FishManbouMesh;
 
 CFishManbou MakeFish() { return PlacedFish<CFishManbou>(80); }
 
-std::vector<RecordingSink::Emitted> Drawn(CFishManbou& fish, int variant = 0) {
-    RecordingSink sink;
-    fish.Draw(variant);
-    return sink.vertices;
-}
-
 // Where the parts begin among the vertices of one Draw.
 constexpr int kUpperCapAt = 512, kLowerCapAt = 680, kDorsalAt = 824, kAnalAt = 852, kRearAt = 880;
 constexpr int kEyesAt = 898, kPectoralAt = 954;
@@ -27,14 +21,8 @@ TEST(ModelManbou, TurnsAsOnePieceWhileThePectoralsTrail) {
         fish.m_fYaw = 30;
         fish.m_fYawTarget = fish.m_fBendTarget = 90;
         fish.m_nBendTick = 0;
-        const std::vector<RecordingSink::Emitted> v = Drawn(fish, variant);
-        struct Row {
-            const char* part;
-            int at;
-            const MeshPoint& rest;
-            float angle;
-        };
-        const Row rows[] = {
+        const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish, variant);
+        ExpectPartsTurnedBy(v, {
             {"body", 0, mesh::kBody.at[0][0], 30.0f},
             {"upper cap", kUpperCapAt, mesh::kUpperCap.at[0][0], 30.0f},
             {"lower cap", kLowerCapAt, mesh::kLowerCap.at[0][0], 30.0f},
@@ -43,18 +31,17 @@ TEST(ModelManbou, TurnsAsOnePieceWhileThePectoralsTrail) {
             {"clavus", kRearAt, mesh::kRearFin.at[0][0], 30.0f},
             {"eyes", kEyesAt, mesh::kEye.at[0][0], 30.0f},
             {"pectoral fins", kPectoralAt, mesh::kPectoralFin.at[0][0], 12.857143f},  // 30 - 4 x 60 / 14
-        };
-        for (const Row& r : rows) EXPECT_NEAR(TurnedBy(v[r.at], r.rest), r.angle, 1e-3) << r.part << ", " << variant;
+        }, ", variant " + std::to_string(variant));
     }
 }
 
 TEST(ModelManbou, TheClavusEdgeSwingsAndItsRootHolds) {
     CFishManbou fish = MakeFish();
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> rest = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> rest = DrawnVertices(fish);
     const float phase = 2.0f;
     fish.m_wave[9] = {phase, 0, 0.39269906f, 0.03f, 0.52359873f};
-    const std::vector<RecordingSink::Emitted> v = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish);
     for (int c = 0; c < 9; ++c) {
         EXPECT_NEAR(v[kRearAt + 2 * c].pos[1], rest[kRearAt + 2 * c].pos[1], 1e-6) << "root " << c;
         EXPECT_NEAR(v[kRearAt + 2 * c + 1].pos[1] - rest[kRearAt + 2 * c + 1].pos[1],
@@ -69,7 +56,7 @@ TEST(ModelManbou, MeshPartsFillTheirExtentsAndSkin) {
     CFishManbou fish = MakeFish();
     StillFish(fish, 1);
     ExpectPartSpans(
-        Drawn(fish),
+        DrawnVertices(fish),
         {{"body", 512, {-0.266f, -0.093f, -0.230f}, {0.263f, 0.093f, 0.242f}, {0.079f, 0.744f}, {1.008f, 1.601f}},
          {"upper cap", 168, {-0.324f, -0.057f, -0.001f}, {-0.262f, 0.057f, 0.124f}, {0.006f, 0.084f},
           {1.297f, 1.454f}},

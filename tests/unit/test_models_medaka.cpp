@@ -8,21 +8,15 @@ namespace {
 
 CFishMedakaF MakeFish() { return PlacedFish<CFishMedakaF>(79); }
 
-std::vector<RecordingSink::Emitted> Drawn(CFishMedakaF& fish) {
-    RecordingSink sink;
-    fish.Draw(0);
-    return sink.vertices;
-}
-
 // Where the parts begin among the vertices of one Draw.
 constexpr int kHeadTopAt = 300, kSnoutAt = 360, kTailAt = 536;
 
 TEST(ModelMedaka, TheHeadOpensTowardTheSidesOnA52FrameTimer) {
     CFishMedakaF fish = MakeFish();
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> shut = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> shut = DrawnVertices(fish);
     fish.m_bFinFlag = 0;
-    const std::vector<RecordingSink::Emitted> open = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> open = DrawnVertices(fish);
     // Column c of a cap's first band: its points 2c and 2c + 1; the mirror
     // half moves alike.
     struct Row {
@@ -45,7 +39,7 @@ TEST(ModelMedaka, TheHeadOpensTowardTheSidesOnA52FrameTimer) {
         bool opened = false;
         while (!opened && draw < 60) {
             timed.m_nWanderTick = 0;
-            const std::vector<RecordingSink::Emitted> v = Drawn(timed);
+            const std::vector<RecordingSink::Emitted> v = DrawnVertices(timed);
             ++draw;
             opened = v[kHeadTopAt + 8].pos[2] != shut[kHeadTopAt + 8].pos[2];
         }
@@ -56,7 +50,7 @@ TEST(ModelMedaka, TheHeadOpensTowardTheSidesOnA52FrameTimer) {
 TEST(ModelMedaka, TheBodyRampAndTheTailFollowingIt) {
     CFishMedakaF fish = MakeFish();
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> rest = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> rest = DrawnVertices(fish);
     StillFish(fish, 4);
     fish.m_wave[0] = {1.0f, 0, 0.26179937f, 0.0f, 0.7853981f};
     CFishMedakaF::Waves w{};
@@ -69,7 +63,7 @@ TEST(ModelMedaka, TheBodyRampAndTheTailFollowingIt) {
     EXPECT_LE(std::fabs(w.body[14]) * 4, 0.28f);
     fish.m_wave[0].tick = 0;
     fish.m_wave[0].phase = 1.0f;
-    const std::vector<RecordingSink::Emitted> v = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish);
     // The tail's rear edge sways with column 12, its base with column 14.
     EXPECT_NEAR(v[kTailAt].pos[1] - rest[kTailAt].pos[1], 4 * w.body[12], 1e-5);
     EXPECT_NEAR(v[kTailAt + 1].pos[1] - rest[kTailAt + 1].pos[1], 4 * w.body[14], 1e-5);
@@ -79,7 +73,7 @@ TEST(ModelMedaka, MeshPartsFillTheirExtentsAndSkin) {
     CFishMedakaF fish = MakeFish();
     StillFish(fish, 1);
     ExpectPartSpans(
-        Drawn(fish),
+        DrawnVertices(fish),
         {{"body", 300, {-0.457f, -0.056f, -0.116f}, {0.334f, 0.056f, 0.095f}, {0.056f, 0.993f}, {1.354f, 1.728f}},
          {"head top", 60, {-0.487f, -0.033f, 0.016f}, {-0.444f, 0.033f, 0.062f}, {0.021f, 0.072f}, {1.576f, 1.669f}},
          {"snout", 48, {-0.5f, -0.033f, -0.021f}, {-0.449f, 0.033f, 0.047f}, {0.006f, 0.066f}, {1.522f, 1.631f}},

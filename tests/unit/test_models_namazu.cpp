@@ -11,12 +11,6 @@ namespace mesh = FishNamazuMesh;
 
 CFishNamazu MakeFish() { return PlacedFish<CFishNamazu>(82); }
 
-std::vector<RecordingSink::Emitted> Drawn(CFishNamazu& fish) {
-    RecordingSink sink;
-    fish.Draw(0);
-    return sink.vertices;
-}
-
 // Where the parts begin among the vertices of one Draw.
 constexpr int kUpperLipAt = 340, kLowerLipAt = 388, kDorsalAt = 460, kPectoralAt = 478, kPelvicAt = 526;
 constexpr int kTailAt = 616, kEyesAt = 666, kLongBarbelsAt = 714, kShortBarbelsAt = 730;
@@ -69,11 +63,11 @@ TEST(ModelNamazu, TheLipsTimerCountsTwiceAFrame) {
 TEST(ModelNamazu, TheLipsOpenTowardTheirCorners) {
     CFishNamazu fish = MakeFish();
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> shut = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> shut = DrawnVertices(fish);
     StillFish(fish, 4);
     fish.m_bFinFlag = 0;
     fish.m_wave[1].tick = 0;
-    const std::vector<RecordingSink::Emitted> open = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> open = DrawnVertices(fish);
     struct Row {
         const char* point;
         int at;
@@ -93,14 +87,8 @@ TEST(ModelNamazu, TheHeadLeadsATurnAndTheBodyTrails) {
     fish.m_fYaw = 30;
     fish.m_fYawTarget = fish.m_fBendTarget = 90;
     fish.m_nBendTick = 0;
-    const std::vector<RecordingSink::Emitted> v = Drawn(fish);
-    struct Row {
-        const char* part;
-        int at;
-        const MeshPoint& rest;
-        float angle;
-    };
-    const Row rows[] = {
+    const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish);
+    ExpectPartsTurnedBy(v, {
         {"upper lip", kUpperLipAt, mesh::kUpperLip.at[0][0], 30.0f},
         {"lower lip", kLowerLipAt, mesh::kLowerLip.at[0][0], 30.0f},
         {"eyes", kEyesAt, mesh::kEye.at[0][0], 30.0f},
@@ -110,18 +98,17 @@ TEST(ModelNamazu, TheHeadLeadsATurnAndTheBodyTrails) {
         {"dorsal fin", kDorsalAt, mesh::kDorsalFin.at[0][0], 11.25f},
         {"pelvic fins", kPelvicAt, mesh::kPelvicFin.at[0][0], 7.5f},
         {"tail fin", kTailAt, mesh::kTailFin.at[0][0], -30.0f},
-    };
-    for (const Row& r : rows) EXPECT_NEAR(TurnedBy(v[r.at], r.rest), r.angle, 1e-3) << r.part;
+    });
 }
 
 TEST(ModelNamazu, PelvicFinsSwingTwiceAsFarAndTheLongBarbelsWave) {
     CFishNamazu fish = MakeFish();
     StillFish(fish, 4);
-    const std::vector<RecordingSink::Emitted> rest = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> rest = DrawnVertices(fish);
     StillFish(fish, 4);
     fish.m_wave[7] = {1.5707963f, 0, 0.0f, 0.03f, 0.0f};  // every pelvic value at its peak
     fish.m_wave[11] = {1.0f, 0, 0.31415924f, 0.02f, 0.7853981f};
-    const std::vector<RecordingSink::Emitted> v = Drawn(fish);
+    const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish);
     struct Row {
         const char* point;
         int at;
@@ -143,7 +130,7 @@ TEST(ModelNamazu, MeshPartsFillTheirExtentsAndSkin) {
     CFishNamazu fish = MakeFish();
     StillFish(fish, 1);
     ExpectPartSpans(
-        Drawn(fish),
+        DrawnVertices(fish),
         {{"body", 340, {-0.453f, -0.073f, -0.065f}, {0.426f, 0.073f, 0.071f}, {0.056f, 0.994f}, {1.346f, 1.588f}},
          {"upper lip", 48, {-0.485f, -0.047f, -0.002f}, {-0.435f, 0.047f, 0.045f}, {0.021f, 0.075f}, {1.461f, 1.541f}},
          {"lower lip", 72, {-0.5f, -0.048f, -0.030f}, {-0.435f, 0.048f, 0.020f}, {0.006f, 0.075f}, {1.409f, 1.497f}},

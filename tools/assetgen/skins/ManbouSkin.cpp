@@ -33,10 +33,13 @@ void PaintFins(SkinCanvas& canvas, const SkinLook& look) {
 
 }  // namespace
 
+// The fins' rectangles overlap the body's and each other's: the body is
+// painted last and owns what it shares, so the clavus grows out of the body's
+// own skin and only its rim shows rays, as on the fish.
 Image PaintManbouSkin(const SkinLook& look) {
     SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
-    PaintBodyAndFace(canvas, look);
     PaintFins(canvas, look);
+    PaintBodyAndFace(canvas, look);
     PaintEye(canvas, layout::kEye, EyeFilling(layout::kEye), look, false);
     return canvas.Finish();
 }

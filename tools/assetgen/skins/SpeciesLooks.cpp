@@ -287,7 +287,7 @@ const SpeciesLook kLooks[] = {
           9601}},
     // Orange rice fish: pale orange, a faint dark line along the back, a silvery
     // belly and see-through fins, a blue-silver eye.
-    {79, {0xd08a3a, 0xf4b060, 0xfff0d8, 0, 0xf8c888, 0xfff0e0, 0, 0, 0x8ab0d0, 0.75f, 0.008f, 0xe09a50,
+    {79, {0xd08a3a, 0xf4b060, 0xfff0d8, 0, 0xf8d0a0, 0xfff4e8, 0, 0, 0x8ab0d0, 0.4f, 0.008f, 0xe09a50,
           {L{M::Band, 0x8a5a30, 0, 0, 0.9f, 0.97f, 0.3f, 1.0f}, L{M::Band, 0xfff4e0, 0, 0, 0.5f, 0.56f, 0.2f, 0.95f},
            L{}},
           7901}},

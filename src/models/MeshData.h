@@ -19,6 +19,10 @@ struct SkinRect {
     float t0, t1;
 };
 
+// The same rectangle one skin picture higher (t + 1): where a class whose
+// coordinates run t 0..1 finds its picture, as the skin repeats.
+constexpr SkinRect Lifted(const SkinRect& r) { return {r.part, r.s0, r.s1, r.t0 + 1.0f, r.t1 + 1.0f}; }
+
 // One designed vertex: position and normal.
 struct MeshVertex {
     float x, y, z;

@@ -19,11 +19,17 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishKoiMesh.h"
+#include "models/FishManbouMesh.h"
+#include "models/FishMedakaFMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishModel12Mesh.h"
+#include "models/FishModel13Mesh.h"
+#include "models/FishNamazuMesh.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -36,6 +42,14 @@ struct ClassLayout {
 template <std::size_t N>
 ClassLayout Layout(const char* name, const SkinRect (&rects)[N]) {
     return {name, {rects, rects + N}};
+}
+
+// A class whose skin coordinates run t 0..1 shows the picture one higher.
+template <std::size_t N>
+ClassLayout LiftedLayout(const char* name, const SkinRect (&rects)[N]) {
+    ClassLayout layout{name, {}};
+    for (const SkinRect& r : rects) layout.rects.push_back(Lifted(r));
+    return layout;
 }
 
 const std::vector<ClassLayout>& Layouts() {
@@ -51,6 +65,12 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel03", FishModel03Skin::kAll),
         Layout("CFishModel04", FishModel04Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
+        LiftedLayout("CFishModel12", FishModel12Skin::kAll),
+        Layout("CFishModel13", FishModel13Skin::kAll),
+        Layout("CFishKoi", FishKoiSkin::kAll),
+        Layout("CFishNamazu", FishNamazuSkin::kAll),
+        Layout("CFishManbou", FishManbouSkin::kAll),
+        Layout("CFishMedakaF", FishMedakaFSkin::kAll),
     };
     return layouts;
 }

@@ -10,8 +10,6 @@ namespace layout = FishModel12Skin;
 
 // The class's skin coordinates run t 0..1; the skin repeats, so they show
 // the picture painted one higher.
-constexpr SkinRect Lifted(const SkinRect& r) { return {r.part, r.s0, r.s1, r.t0 + 1.0f, r.t1 + 1.0f}; }
-
 constexpr SkinRect kBody = Lifted(layout::kBody);
 
 // The body's outline in its skin frame, measured from the mesh's columns.

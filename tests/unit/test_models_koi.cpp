@@ -45,6 +45,24 @@ TEST(ModelKoi, TheLipsOpenAtTheirCornersAndTheTimerFlipsEvery52Frames) {
     }
 }
 
+TEST(ModelKoi, AWanderEventRetunesTheBodyDorsalAndPelvicWaves) {
+    CFishKoi fish = MakeFish();
+    ExpectSlots(fish, {{0, 0.19634953f, 0.01f, 0.7853981f}, {3, 0.6283185f, 0.01f, 0.52359873f}}, "at birth");
+    struct Row {
+        float speed, k;
+    };
+    for (const Row& r : {Row{0.1f, 1.0f}, Row{0.3f, 1.5f}}) {
+        fish.SetWaveParams(r.speed, r.speed, r.speed, true);
+        ExpectSlots(fish,
+                    {{0, 0.26179937f, 0.1f * r.k, 0.7853981f * r.k},
+                     {3, 0.6283185f, 0.015f * r.k, 0.39269906f * r.k},
+                     {5, 0.19634953f, 0.01f * r.k, 0.52359873f * r.k},
+                     {4, 0.15707962f, 0.02f, 0.39269906f},
+                     {9, 0.19634953f, 0.01f, 0.52359873f}},
+                    "speed " + std::to_string(r.speed));
+    }
+}
+
 TEST(ModelKoi, TheShowaFrillsItsDorsalEdge) {
     CFishKoi fish = MakeFish();
     StillFish(fish, 4);

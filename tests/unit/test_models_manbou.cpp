@@ -35,6 +35,18 @@ TEST(ModelManbou, TurnsAsOnePieceWhileThePectoralsTrail) {
     }
 }
 
+TEST(ModelManbou, BothSpeciesDrawOneMesh) {
+    for (int variant : {2, 1, 7}) {
+        CFishManbou plain = MakeFish();
+        CFishManbou other = MakeFish();
+        const std::vector<RecordingSink::Emitted> a = DrawnVertices(plain, 0);
+        const std::vector<RecordingSink::Emitted> b = DrawnVertices(other, variant);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (int k = 0; k < 3; ++k) ASSERT_EQ(a[i].pos[k], b[i].pos[k]) << "variant " << variant << ", " << i;
+    }
+}
+
 TEST(ModelManbou, TheClavusEdgeSwingsAndItsRootHolds) {
     CFishManbou fish = MakeFish();
     StillFish(fish, 4);

@@ -1,7 +1,7 @@
-// One Draw of each of the dartfish, gourami, koi, catfish, sunfish and rice
-// fish classes under software OpenGL: the CPU time of the call, with the
-// rasteriser's work left pending and finished. Prints numbers; asserts
-// nothing.
+// One Draw of each of the guppy, stickleback, sculpin, tuna, ray, dartfish,
+// gourami, koi, catfish, sunfish and rice fish model classes (every variant
+// form) under software OpenGL: the CPU time of the
+// call with the rasteriser's work finished. Prints numbers; asserts nothing.
 #include <GL/gl.h>
 
 #include <chrono>
@@ -10,8 +10,17 @@
 
 #include "../tests/unit/engine_test_gl.h"
 #include "engine/FishClass.h"
-#include "engine/Species.h"
-#include "models/FishClassList.h"
+#include "models/FishGuppyBlueGrass.h"
+#include "models/FishHariyoM.h"
+#include "models/FishKazika.h"
+#include "models/FishKihada.h"
+#include "models/FishKoi.h"
+#include "models/FishManbou.h"
+#include "models/FishManta.h"
+#include "models/FishMedakaF.h"
+#include "models/FishModel12.h"
+#include "models/FishModel13.h"
+#include "models/FishNamazu.h"
 #include "platform/Random.h"
 #include "tank_camera.h"
 
@@ -19,41 +28,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Measured {
-    const char* name;
-    int species;  // drawn with this species' variant
-};
+constexpr int kDraws = 2000;
 
-void Measure(const Measured& m) {
-    const FishClassInfo& info = *FindFishClass(GetSpecies(m.species).model);
-    alignas(16) unsigned char storage[4096];
-    if (info.size > sizeof storage) return;
+template <class T>
+void Measure(const char* name, int variant) {
+    static const FishClassInfo info = DescribeFishClass<T>(name);
     plat::srand(1);
-    info.construct(storage);
-    CFishBase& fish = *info.base(storage);
+    T fish;
     fish.SetBounds(-85, 85, 30, -22, -41, 0);
     fish.m_fZ = -60;
     fish.m_fX = 1;
-    DrawArgs args;
-    args.variant = GetSpecies(m.species).variant;
-    constexpr int kDraws = 2000;
-    for (bool finished : {false, true}) {
-        const std::clock_t cpu = std::clock();
-        const auto wall = Clock::now();
-        for (int i = 0; i < kDraws; ++i) {
-            glPushMatrix();
-            glTranslatef(fish.m_fX, fish.m_fY, fish.m_fZ);
-            info.draw(fish, args);
-            glPopMatrix();
-            if (finished) glFinish();
-        }
+    const std::clock_t cpu = std::clock();
+    const auto wall = Clock::now();
+    for (int i = 0; i < kDraws; ++i) {
+        glPushMatrix();
+        glTranslatef(fish.m_fX, fish.m_fY, fish.m_fZ);
+        info.draw(fish, DrawArgs{variant, 0});
+        glPopMatrix();
         glFinish();
-        const double cpuUs = 1e6 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC / kDraws;
-        const std::chrono::duration<double, std::micro> spent = Clock::now() - wall;
-        std::printf("%-13s %4d  %8s  %17.1f  %18.1f\n", m.name, m.species, finished ? "yes" : "no", cpuUs,
-                    spent.count() / kDraws);
     }
-    info.destroy(storage);
+    const double cpuUs = 1e6 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC / kDraws;
+    const std::chrono::duration<double, std::micro> spent = Clock::now() - wall;
+    std::printf("%-20s %7d  %17.1f  %18.1f\n", name, variant, cpuUs, spent.count() / kDraws);
 }
 
 }  // namespace
@@ -65,11 +61,17 @@ int main() {
         return 0;
     }
     SetTankCamera(800, 600);
-    InstallBuiltInFishClasses();
-    std::printf("class      species  finished  CPU per Draw (us)  wall per Draw (us)\n");
-    for (const Measured& m : {Measured{"CFishModel12", 37}, Measured{"CFishModel12", 56}, Measured{"CFishModel13", 38},
-                              Measured{"CFishKoi", 96}, Measured{"CFishNamazu", 82}, Measured{"CFishManbou", 80},
-                              Measured{"CFishMedakaF", 79}})
-        Measure(m);
+    std::printf("%-20s %7s  %17s  %18s\n", "class", "variant", "CPU per Draw (us)", "wall per Draw (us)");
+    for (int variant : {0, 3, 4, 5, 7}) Measure<CFishGuppyBlueGrass>("CFishGuppyBlueGrass", variant);
+    Measure<CFishHariyoM>("CFishHariyoM", 0);
+    Measure<CFishKazika>("CFishKazika", 0);
+    Measure<CFishKihada>("CFishKihada", 0);
+    for (int variant : {0, 3, 4, 5}) Measure<CFishManta>("CFishManta", variant);
+    for (int variant : {0, 2, 3}) Measure<CFishModel12>("CFishModel12", variant);
+    Measure<CFishModel13>("CFishModel13", 0);
+    for (int variant : {0, 2}) Measure<CFishKoi>("CFishKoi", variant);
+    Measure<CFishNamazu>("CFishNamazu", 0);
+    Measure<CFishManbou>("CFishManbou", 0);
+    Measure<CFishMedakaF>("CFishMedakaF", 0);
     return 0;
 }

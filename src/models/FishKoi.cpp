@@ -55,7 +55,7 @@ void CFishKoi::Draw(int variant) {
     for (const FinPart& fin : {
              dorsal,
              // both pectorals swing out and up to the same side together
-             Fin(mesh::kPectoralFin, 4).Paired().EdgeAlike().Edge(w.pectoral, 0, {0, 1, 1}),
+             Fin(mesh::kPectoralFin, 4).PairedSameWave().Edge(w.pectoral, 0, {0, 1, 1}),
              Fin(mesh::kPelvicFin, 10).Paired().Edge(w.pelvic, 0, {0, 1, 1}),
              Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways(),
              // the edge trails the root by a segment

@@ -59,7 +59,7 @@ void CFishNamazu::Draw(int variant) {
     for (const FinPart& fin : {
              Fin(mesh::kDorsalFin, 5),
              // both pectorals swing forward and to the same side together
-             Fin(mesh::kPectoralFin, 3).Paired().EdgeAlike().Edge(w.pectoral, 0, {1, 1, 0}),
+             Fin(mesh::kPectoralFin, 3).PairedSameWave().Edge(w.pectoral, 0, {1, 1, 0}),
              Fin(mesh::kPelvicFin, 6).Paired().Edge(w.pelvic, 0, {0, 2, 0}),
              Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways().Edge(w.anal, 1),
              // the edge trails the root by a segment

@@ -47,11 +47,12 @@ StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
     if (fin.edge) {
         // An axis the wave does not move along is left as it is (adding
         // 0 x e would change nothing).
+        // The mirror's sideways move is mirrored too, unless the pair keeps it.
         const float e = fin.edge[c] * f.waveScale;
-        const float side = mirror && !fin.edgeAlike ? -1.0f : 1.0f;
+        const float side = mirror && !fin.mirrorKeepsWave ? -1.0f : 1.0f;
         const auto move = [&](MeshOffset& moved) {
             if (fin.along.x != 0.0f) moved.x += fin.along.x * e;
-            moved.y += side * fin.along.y * e;
+            moved.y += side * (fin.along.y * e);
             if (fin.along.z != 0.0f) moved.z += fin.along.z * e;
         };
         if (fin.edgePoint != 1) move(col.first);

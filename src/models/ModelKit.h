@@ -46,6 +46,24 @@ struct WaveSlotInit {
     float step;
 };
 
+// A wander event's wave reset from a table of slots, drawing no number.
+template <std::size_t N>
+WaveParamSet WaveReset(const WaveParam (&params)[N]) {
+    static_assert(N <= WaveParamSet::kMaxParams, "a reset writes at most kMaxParams slots");
+    WaveParamSet set;
+    set.count = static_cast<int>(N);
+    for (std::size_t i = 0; i < N; ++i) set.params[i] = params[i];
+    set.drawsRandom = false;
+    return set;
+}
+
+// The eyes of the classes whose eyes drift: within 0.008 either way, by
+// 0.002 a frame and more now and then (CFishBase::Wobble).
+inline void InitEyeDrift(CFishBase& fish) {
+    fish.m_fWobbleLimit = 0.008f;
+    fish.m_fWobbleStep = 0.002f;
+}
+
 template <std::size_t N>
 void InitWaveSlots(CFishBase& fish, const WaveSlotInit (&slots)[N]) {
     for (const WaveSlotInit& s : slots) {
@@ -182,10 +200,11 @@ void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
 // Every band of a table as a strip, column c of band b shaped by
 // pose(b, c, mirrored); the bend is the pose's (or the caller's, with
 // KeptBend columns).
+// Only the first `bands` bands go out when fewer are asked for.
 template <std::size_t C, std::size_t R, class Pose>
 void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, BandOrder order, Pose pose,
-               unsigned primitive = GL_QUAD_STRIP) {
-    ForEachBand(R, order, [&](std::size_t band, bool mirror) {
+               std::size_t bands = R - 1, unsigned primitive = GL_QUAD_STRIP) {
+    ForEachBand(bands + 1, order, [&](std::size_t band, bool mirror) {
         EmitStrip(
             fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size, mirror,
             [&](int c) { return pose(band, c, mirror); }, nullptr, primitive);
@@ -273,7 +292,7 @@ struct FinPart {
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
     bool paired = false;
-    bool edgeAlike = false;  // a pair's mirror takes the wave the same way, not mirrored
+    bool mirrorKeepsWave = false;  // the mirror's wave moves toward +y as the stored fin's does
     const FinReshape* reshape = nullptr;
 
     FinPart& OnSegments(const float* perColumn) {
@@ -308,9 +327,11 @@ struct FinPart {
         paired = true;
         return *this;
     }
-    // Both fins of the pair swing to the same side together.
-    FinPart& EdgeAlike() {
-        edgeAlike = true;
+    // A pair whose mirror takes the wave unmirrored: one fin closes on the
+    // body while the other opens.
+    FinPart& PairedSameWave() {
+        paired = true;
+        mirrorKeepsWave = true;
         return *this;
     }
     FinPart& Reshaped(const FinReshape& shape) {

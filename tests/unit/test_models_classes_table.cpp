@@ -10,8 +10,13 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishGuppyBlueGrassMesh.h"
+#include "models/FishHariyoMMesh.h"
+#include "models/FishKazikaMesh.h"
+#include "models/FishKihadaMesh.h"
 #include "models/FishKoiMesh.h"
 #include "models/FishManbouMesh.h"
+#include "models/FishMantaMesh.h"
 #include "models/FishMedakaFMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
@@ -41,8 +46,8 @@ struct ModelRow {
     std::vector<std::pair<int, int>> slotFirstStep;
     int unscaledSlot = -1;  // a wave the class adds without the size factor
     int ownDraws = 0;       // numbers for the class's own use after the slot ticks
+    int drawnPerDraw = -1;  // numbers one Draw of a fish in open water draws (-1: see the class's tests)
     bool tilts = true;      // the frame tilts by the eased pitch
-    int frameDraws = -1;    // numbers a Draw without a wander event draws (-1: not checked here)
     int resetDraws = -1;    // numbers the wave reset of a wander event draws (-1: not checked here)
     int turnDraws = -1;     // numbers a random turn of the heading draws (-1: not checked here)
 };
@@ -56,6 +61,18 @@ const ModelRow kRows[] = {
     {"CFishAngel", FishModel::Angel, {0, 12, 65, 66}, false, 2, 4, 0.1f, 890, {-0.3215f, -0.0905f, -0.5f},
      {0.322f, 0.0905f, 0.5f}, 0.64383f, 1.0f, 0.181513f, Rects(FishAngelSkin::kAll),
      {{0, 7}, {3, 4}, {4, 4}, {6, 7}, {8, 3}, {9, 3}}},
+    {"CFishGuppyBlueGrass", FishModel::GuppyBlueGrass, {3, 15, 60, 61, 62, 63, 64}, true, 2, 4, 0.1f, 840,
+     {-0.5f, -0.119f, -0.2517f}, {0.4907f, 0.119f, 0.2807f}, 1.0f, 0.610842f, 0.23883f,
+     Rects(FishGuppyBlueGrassSkin::kAll), {{0, 12}, {3, 3}, {4, 7}, {6, 7}, {8, 3}}, -1, 0, 2},
+    {"CFishHariyoM", FishModel::HariyoM, {4, 16}, true, 2, 4, 0.1f, 870, {-0.5f, -0.1387f, -0.173025f},
+     {0.5f, 0.1387f, 0.173025f}, 1.0f, 0.34605f, 0.2778f, Rects(FishHariyoMSkin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}, -1, 0, 2},
+    {"CFishKihada", FishModel::Kihada, {7, 18}, true, 2, 4, 0.1f, 938, {-0.5f, -0.334516f, -0.205176f},
+     {0.5f, 0.334516f, 0.205176f}, 1.0f, 0.410352f, 0.669032f, Rects(FishKihadaSkin::kAll),
+     {{0, 7}, {3, 7}, {6, 7}, {8, 7}, {12, 7}}, -1, 0, 2},
+    {"CFishKazika", FishModel::Kazika, {8, 17}, true, 2, 4, 0.1f, 990, {-0.5f, -0.1907f, -0.1717f},
+     {0.5f, 0.1907f, 0.1727f}, 1.0f, 0.35038799f, 0.38044801f, Rects(FishKazikaSkin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 7}, {10, 7}}, -1, 0, 2},
     {"CFishBlueTang", FishModel::BlueTang, {6, 13}, true, 0, 4, 0.1f, 786, {-0.5f, -0.179f, -0.257f},
      {0.498f, 0.179f, 0.257f}, 1.0f, 0.514202f, 0.36172f, Rects(FishBlueTangSkin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {6, 7}}},
@@ -64,6 +81,10 @@ const ModelRow kRows[] = {
      {0.5f, 0.1642f, 0.1834f}, 1.0f, 0.34605f, 0.2778f, Rects(FishAmagoSkin::kAll),
      {{0, 5}, {3, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}},
      10},  // the tail edge sways sideways by its tail wave as it is
+    // Draws no slot ticks; its whole body turns as one.
+    {"CFishManta", FishModel::Manta, {10, 19, 75, 76, 77}, true, 0, 6, 0.1f, 764, {-0.4867f, -0.5f, -0.0807f},
+     {0.4877f, 0.5f, 0.081f}, 0.975276f, 1.998394f, 1.95248f, Rects(FishMantaSkin::kAll), {{0, 7}, {1, 7}},
+     -1, 0, 2},
     {"CFishModel02", FishModel::Model02, {25}, true, 2, 4, 0.1f, 424, {-0.5f, -0.1357f, -0.221f},
      {0.4997f, 0.1357f, 0.2211f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel02Skin::kAll),
      {{0, 5}, {3, 4}, {5, 4}, {7, 5}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
@@ -91,23 +112,23 @@ const ModelRow kRows[] = {
     // Its skin rectangles lie below t 1, which the repeating skin shows as t 1..2.
     {"CFishModel12", FishModel::Model12, {37, 42, 56, 57}, true, 2, 4, 0.1f, 478, {-0.5f, -0.163f, -0.145f},
      {0.5f, 0.163f, 0.241f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel12Skin::kAll),
-     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, true, 1, 0, 1},  // the mouth's limit
+     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, 1, true, 0, 1},  // the mouth's limit
     {"CFishModel13", FishModel::Model13, {38, 40}, true, 2, 4, 0.1f, 574, {-0.5f, -0.144f, -0.256f},
      {0.5f, 0.144f, 0.257f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel13Skin::kAll),
-     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, true, 1, 0, 1},  // slot 3 runs twice a frame
+     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, 1, true, 0, 1},  // slot 3 runs twice a frame
     {"CFishKoi", FishModel::Koi, {81, 95, 96}, true, 2, 4, 0.2f, 736, {-0.5f, -0.211f, -0.211f},
      {0.5f, 0.211f, 0.211f}, 1.0f, 0.34605f, 0.2778f, Rects(FishKoiSkin::kAll),
-     {{0, 5}, {3, 7}, {4, 7}, {5, 7}, {9, 7}}, -1, 0, true, 0, 0, 1},
+     {{0, 5}, {3, 7}, {4, 7}, {5, 7}, {9, 7}}, -1, 0, 0, true, 0, 1},
     {"CFishMedakaF", FishModel::MedakaF, {79}, true, 2, 4, 0.2f, 638, {-0.5f, -0.156f, -0.148f},
      {0.499f, 0.156f, 0.148f}, 1.0f, 0.34605f, 0.2778f, Rects(FishMedakaFSkin::kAll),
-     {{0, 5}, {3, 7}, {7, 7}, {9, 7}}, -1, 0, true, 0, 0, 1},
+     {{0, 5}, {3, 7}, {7, 7}, {9, 7}}, -1, 0, 0, true, 0, 1},
     {"CFishManbou", FishModel::Manbou, {80, 97}, true, 2, 4, 0.2f, 1002, {-0.324f, -0.164f, -0.5f},
      {0.324f, 0.164f, 0.499f}, 1.0f, 0.34605f, 0.2778f, Rects(FishManbouSkin::kAll), {{9, 7}},
-     -1, 0, true, 0, 0, 1},
+     -1, 0, 0, true, 0, 1},
     // Never tilts; it has no wave reset.
     {"CFishNamazu", FishModel::Namazu, {82}, true, 2, 4, 0.2f, 746, {-0.5f, -0.157f, -0.112f},
      {0.5f, 0.157f, 0.112f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNamazuSkin::kAll),
-     {{0, 5}, {7, 7}, {9, 7}, {11, 7}}, -1, 0, false, 0, -1, 1},
+     {{0, 5}, {7, 7}, {9, 7}, {11, 7}}, -1, 0, 0, false, -1, 1},
 };
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }
@@ -173,6 +194,21 @@ TEST(ModelClasses, DrawTheirVerticesInsideTheirSkinLayout) {
     }
 }
 
+TEST(ModelClasses, ADrawDrawsItsNumbers) {
+    // The eyes' wobble draws two numbers a frame; nothing else draws while
+    // the fish swims freely, away from the walls and not wandering.
+    for (const ModelRow& r : kRows) {
+        if (r.drawnPerDraw < 0) continue;
+        plat::srand(5);
+        Held fish(Info(r));
+        Place(*fish);
+        fish->m_nWanderTick = 0;
+        const std::vector<int> n = PeekRandom(7, r.drawnPerDraw + 1);
+        fish.Draw();
+        EXPECT_EQ(plat::rand(), n[r.drawnPerDraw]) << r.name;
+    }
+}
+
 TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
     // The salmon's are in its own tests.
     struct Row {
@@ -200,17 +236,11 @@ TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
     }
 }
 
-TEST(ModelClasses, DrawAndResetTheirNumbers) {
+TEST(ModelClasses, AWaveResetAndARandomTurnDrawTheirNumbers) {
     for (const ModelRow& r : kRows) {
         plat::srand(5);
         Held fish(Info(r));
         Place(*fish);
-        fish->m_nWanderTick = 0;
-        if (r.frameDraws >= 0) {
-            const std::vector<int> n = PeekRandom(6, r.frameDraws + 1);
-            fish.Draw();
-            EXPECT_EQ(plat::rand(), n[r.frameDraws]) << r.name << ": " << r.frameDraws << " numbers a frame";
-        }
         if (r.resetDraws >= 0) {
             const std::vector<int> n = PeekRandom(7, r.resetDraws + 1);
             fish->SetWaveParams(0.3f, 0.3f, 0.3f, true);

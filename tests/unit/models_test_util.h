@@ -163,6 +163,15 @@ std::vector<RecordingSink::Emitted> DrawnVertices(T& fish, int variant = 0) {
     return sink.vertices;
 }
 
+// A still fish of size 4 caught in a turn from heading 0 toward 90: its
+// head at 30, not yet counted as turned, and no head step due this frame.
+inline void MidTurn(CFishBase& fish) {
+    StillFish(fish, 4);
+    fish.m_fYaw = 30;
+    fish.m_fYawTarget = fish.m_fBendTarget = 90;
+    fish.m_nBendTick = 0;
+}
+
 // The heading a rest point was turned by, in degrees.
 inline float TurnedBy(const RecordingSink::Emitted& v, const MeshPoint& rest) {
     const double turn = (std::atan2(v.pos[1], v.pos[0]) - std::atan2(rest.y, rest.x)) * 180 / 3.14159265358979;

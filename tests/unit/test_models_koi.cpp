@@ -87,11 +87,7 @@ TEST(ModelKoi, TheShowaFrillsItsDorsalEdge) {
 
 TEST(ModelKoi, TheHeadLeadsATurnAndTheBodyTrails) {
     CFishKoi fish = MakeFish();
-    StillFish(fish, 4);
-    // Turning from 0 toward 90, the head at 30 and not yet there.
-    fish.m_fYaw = 30;
-    fish.m_fYawTarget = fish.m_fBendTarget = 90;
-    fish.m_nBendTick = 0;
+    MidTurn(fish);
     const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish);
     ExpectPartsTurnedBy(v, {
         {"upper lip", kUpperLipAt, mesh::kUpperLip.at[0][0], 30.0f},

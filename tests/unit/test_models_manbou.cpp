@@ -17,10 +17,7 @@ constexpr int kEyesAt = 898, kPectoralAt = 954;
 TEST(ModelManbou, TurnsAsOnePieceWhileThePectoralsTrail) {
     for (int variant : {0, 2}) {
         CFishManbou fish = MakeFish();
-        StillFish(fish, 4);
-        fish.m_fYaw = 30;
-        fish.m_fYawTarget = fish.m_fBendTarget = 90;
-        fish.m_nBendTick = 0;
+        MidTurn(fish);
         const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish, variant);
         ExpectPartsTurnedBy(v, {
             {"body", 0, mesh::kBody.at[0][0], 30.0f},

@@ -83,10 +83,7 @@ TEST(ModelNamazu, TheLipsOpenTowardTheirCorners) {
 
 TEST(ModelNamazu, TheHeadLeadsATurnAndTheBodyTrails) {
     CFishNamazu fish = MakeFish();
-    StillFish(fish, 4);
-    fish.m_fYaw = 30;
-    fish.m_fYawTarget = fish.m_fBendTarget = 90;
-    fish.m_nBendTick = 0;
+    MidTurn(fish);
     const std::vector<RecordingSink::Emitted> v = DrawnVertices(fish);
     ExpectPartsTurnedBy(v, {
         {"upper lip", kUpperLipAt, mesh::kUpperLip.at[0][0], 30.0f},

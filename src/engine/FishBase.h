@@ -16,7 +16,7 @@
 // built on zero-filled storage.
 class CFishBase {
 public:
-    static constexpr int kMaxWaveSlots = 13;
+    static constexpr int kMaxWaveSlots = 14;
     static constexpr int kMaxSegments = 32;
 
     explicit CFishBase(const FishTraits& traits) : m_pTraits(&traits) {}
@@ -145,8 +145,10 @@ public:
     void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
     // A jaw's ramp i x amp, without the size, from slot 1.
     void FillFinRamp1(float* out, int n) { FillFinRamp(out, n, 1, kRisingRamp); }
-    // The same ramp, then the mouth's timer: the flag flips every 52nd call.
-    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, kRisingRamp, 50); }
+    // The mouth of the small-mouthed fish: that ramp, the flag flipping on
+    // every 52nd flap.
+    static constexpr int kMouthFlapLimit = 50;
+    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, kRisingRamp, kMouthFlapLimit); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);
@@ -154,6 +156,10 @@ public:
     // (not rotated) and the texture coordinate. Every mesh vertex leaves
     // through here.
     void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t);
+    // A vertex sent as it stands, without the bend matrix (a part placed by
+    // the model matrix alone). A null normal or skin coordinate is not sent,
+    // so the one sent last stays in effect, as OpenGL keeps it.
+    static void EmitUnbent(const float pos[3], const float* normal, const float* st);
     static void BeginPrimitive(unsigned mode);
     static void EndPrimitive();
     // The matrix and colour calls of a Draw take the same road as its
@@ -164,6 +170,7 @@ public:
     static void Scale(float x, float y, float z);
     static void Translate(float x, float y, float z);
     static void Color(float r, float g, float b);
+    static void BindTexture(unsigned texture);
 
     // The common frame of a model's Draw around its mesh parts: push the
     // matrix, turn model z up, ease the pitch and tilt by it, then wander

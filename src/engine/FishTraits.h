@@ -58,15 +58,19 @@ inline constexpr HullConstants kAngelHull{0.64383f,
                                           {-0.081601f, 0.0907566f, 0.0106835f},
                                           {-0.081601f, -0.0907566f, 0.0106835f}};
 
-// The hull of the long-bodied classes (the salmon's make, the koi, the
-// catfish, the sunfish, the rice fish).
-inline constexpr HullConstants kLongHull{1.0f,
-                                         0.34605f,
-                                         0.2778f,
-                                         {0.5f, -0.00025f, -0.0117898f},
-                                         {-0.5f, 0.0f, -0.0176491f},
-                                         {-0.0763215f, 0.1389f, -0.0055011f},
-                                         {-0.0763215f, -0.1389f, -0.0055011f}};
+// The hull of the slender trout, which the neon tetra, the pale chub, the
+// lionhead, the guitarfish and the whale share.
+inline constexpr HullConstants kSlenderHull{1.0f,
+                                            0.34605f,
+                                            0.2778f,
+                                            {0.5f, -0.00025f, -0.0117898f},
+                                            {-0.5f, 0.0f, -0.0176491f},
+                                            {-0.0763215f, 0.1389f, -0.0055011f},
+                                            {-0.0763215f, -0.1389f, -0.0055011f}};
+
+// pi/180 worked out in double from the float pi (3.1415925), as some
+// classes' hull boxes turn their degrees.
+inline constexpr double kFloatPiRadiansPerDegree = 0.017453291681077746;
 
 // One slot written by the wave reset of a wander event. The amplitude and
 // the step are multiplied by 1.5 at a target speed of 0.2 or more unless the
@@ -87,6 +91,9 @@ struct WaveParamSet {
     int count = 0;
     WaveParam params[kMaxParams] = {};
     bool drawsRandom = true;  // most copies draw one number and drop it
+    // When set, amplitudes and steps scale by this times the target speed
+    // (in place of 1.5 from a speed of 0.2 on).
+    float perSpeed = 0.0f;
 };
 
 struct BendTraits {
@@ -125,6 +132,9 @@ struct FishTraits {
     float boundsInsetX = 0.0f;  // SetBounds narrows the x range by this on both sides
     bool boundsClearWall = false;
     HullConstants hull;
+    // Radians per degree of the hull box's heading and pitch: the float
+    // pi/180 by default; some classes divide the float pi by 180 in double.
+    double hullRadiansPerDegree = static_cast<double>(0.017453292f);
     WaveParamSet waveParams;
     BendTraits bend;
     WanderTraits wander;

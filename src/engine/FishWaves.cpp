@@ -37,7 +37,8 @@ WaveParamSet AngelSWaveParams() {
 
 void CFishBase::SetWaveParams(float speedTarget, float, float, bool finFlag) {
     const WaveParamSet& set = Traits().waveParams;
-    const float m = speedTarget >= 0.2f ? 1.5f : 1.0f;
+    float m = speedTarget >= 0.2f ? 1.5f : 1.0f;
+    if (set.perSpeed > 0.0f) m = set.perSpeed * speedTarget;
     m_bFinFlag = finFlag;
     if (set.drawsRandom) plat::rand();
     for (int i = 0; i < set.count; ++i) {

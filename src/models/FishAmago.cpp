@@ -68,7 +68,7 @@ CFishAmago::CFishAmago()
           t.waveSlots = 11;
           t.waveParams = AngelSWaveParams();
           t.bend.head = BendHead::Keep;
-          t.hull = kLongHull;
+          t.hull = kSlenderHull;
           return t;
       })) {
     InitSwimming(4, 0.2f);

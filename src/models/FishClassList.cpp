@@ -7,6 +7,7 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
+#include "models/FishDemeKin.h"
 #include "models/FishGuppyBlueGrass.h"
 #include "models/FishHariyoM.h"
 #include "models/FishKazika.h"
@@ -23,6 +24,10 @@
 #include "models/FishModel12.h"
 #include "models/FishModel13.h"
 #include "models/FishNamazu.h"
+#include "models/FishNeonTetra.h"
+#include "models/FishRantyu.h"
+#include "models/FishShovelNose.h"
+#include "models/FishZatou.h"
 
 namespace {
 
@@ -61,6 +66,11 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Manbou, Described<CFishManbou>("CFishManbou"));
     add(FishModel::Koi, Described<CFishKoi>("CFishKoi"));
     add(FishModel::Namazu, Described<CFishNamazu>("CFishNamazu"));
+    add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
+    add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
+    add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
+    add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
+    add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
 }
 
 void InstallBuiltInFishClasses() {

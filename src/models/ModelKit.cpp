@@ -34,10 +34,10 @@ StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
     }
     if (fin.sways) {
         const bool own = fin.segments && fin.swaySegment < 0.0f;
-        float sway = own ? AtSegment(f.sway, fin.segments[c]) : f.fixedSway;
-        if (fin.swaySegments) sway = AtSegment(f.sway, fin.swaySegments[c]);
+        float sway = own ? AtSegment(f.sway, fin.segments[c]) * fin.swayScale : f.fixedSway;
+        if (fin.swaySegments) sway = AtSegment(f.sway, fin.swaySegments[c]) * fin.swayScale;
         col.second.y += sway * f.waveScale;
-        if (fin.outerSwaySegment >= 0.0f) sway = AtSegment(f.sway, fin.outerSwaySegment);
+        if (fin.outerSwaySegment >= 0.0f) sway = AtSegment(f.sway, fin.outerSwaySegment) * fin.swayScale;
         col.first.y += sway * f.waveScale;
     }
     if (mirror) {
@@ -67,7 +67,8 @@ void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float
     if (!fin.segments) fish.SetBendMatrix(AtSegment(bend, fin.segment), 0.0f, 0.0f, 1.0f);
     const float swaySegment = fin.swaySegment >= 0.0f ? fin.swaySegment : fin.segment;
     const float size = fish.SizeFactor();
-    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) : 0.0f, waveScale, size};
+    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) * fin.swayScale : 0.0f,
+                            waveScale, size};
     const int sides = fin.paired ? 2 : 1;
     for (int side = 0; side < sides; ++side) {
         const bool mirror = side == 1;

@@ -30,7 +30,7 @@ inline FishTraits LongBodyTraits(FishTraits t, const char* name, int segments) {
     t.name = name;
     t.segments = segments;
     t.waveSlots = 11;
-    t.hull = kLongHull;
+    t.hull = kSlenderHull;
     t.bend.head = BendHead::Keep;
     t.randomTurnDropsDraw = false;
     t.waveParams = AngelSWaveParams();
@@ -82,12 +82,20 @@ struct MeshOffset {
     float z = 0.0f;
 };
 
+// The size a table is drawn at: one factor, or one per axis for a kind
+// whose proportions act along the fish's own axes.
+struct MeshScale {
+    float x, y, z;
+    MeshScale(float size) : x(size), y(size), z(size) {}  // a plain size scales every axis alike
+    MeshScale(float sx, float sy, float sz) : x(sx), y(sy), z(sz) {}
+};
+
 // Emits p at size, its y negated when mirror is set (the normal and the
 // skin coordinate stay as stored, so both sides show the same skin).
-inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, float size, bool mirror,
+inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, const MeshScale& size, bool mirror,
                           const MeshOffset& off = {}) {
     const float y = mirror ? -p.y : p.y;
-    fish.EmitVertex(size * p.x + off.x, size * y + off.y, size * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
+    fish.EmitVertex(size.x * p.x + off.x, size.y * y + off.y, size.z * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
 }
 
 // The bend and offsets of one strip column: the bend matrix is set from
@@ -144,7 +152,7 @@ inline StripColumn KeptBend() {
 // column a line of its own (GL_LINES) or another primitive of point pairs.
 template <class Pose>
 void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, int columns, int stride,
-               float size, bool mirror, Pose pose, const float bendAxis[3] = nullptr,
+               const MeshScale& size, bool mirror, Pose pose, const float bendAxis[3] = nullptr,
                unsigned primitive = GL_QUAD_STRIP) {
     static const float kZ[3] = {0.0f, 0.0f, 1.0f};
     const float* axis = bendAxis ? bendAxis : kZ;
@@ -180,6 +188,7 @@ enum class BandOrder {
     SideAfterSide,  // every band on the stored side, then all of them mirrored
     BandByBand,     // each band on the stored side, then that band mirrored
     StoredSide,     // the stored side alone: a part in the midplane
+    WholeRing,      // the table goes all the way round: every band once, unmirrored
 };
 
 // Calls emit(band, mirrored) for the bands between neighbouring rows of an
@@ -192,7 +201,7 @@ void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
         return;
     }
     for (bool mirror : {false, true}) {
-        if (mirror && order == BandOrder::StoredSide) return;
+        if (mirror && (order == BandOrder::StoredSide || order == BandOrder::WholeRing)) return;
         for (std::size_t band = 0; band + 1 < rows; ++band) emit(band, mirror);
     }
 }
@@ -202,7 +211,7 @@ void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
 // KeptBend columns).
 // Only the first `bands` bands go out when fewer are asked for.
 template <std::size_t C, std::size_t R, class Pose>
-void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, BandOrder order, Pose pose,
+void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, BandOrder order, Pose pose,
                std::size_t bands = R - 1, unsigned primitive = GL_QUAD_STRIP) {
     ForEachBand(bands + 1, order, [&](std::size_t band, bool mirror) {
         EmitStrip(
@@ -217,7 +226,7 @@ void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, BandOrd
 // lift[c] x liftScale (none when lift is null); every point of both sides
 // moves by drift (an eye's wobble).
 template <std::size_t C, std::size_t R>
-void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, float bend,
+void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, float bend,
                     const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
                     BandOrder order = BandOrder::SideAfterSide) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
@@ -244,7 +253,7 @@ void EmitLips(CFishBase& fish, const MeshGrid<C1, R1>& upper, const float* upper
 // then every mirror), every point of column c bent by bend[c] and swaying
 // sideways by sway[c] x swayScale, so both halves move together.
 template <std::size_t C, std::size_t R>
-void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, const float* bend, const float* sway,
+void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, const float* bend, const float* sway,
                    float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand) {
     EmitBands(fish, table, size, order, [&](std::size_t, int c, bool) {
         StripColumn col;
@@ -288,6 +297,7 @@ struct FinPart {
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
     const float* swaySegments = nullptr;  // or one per column, whatever bends it
     float outerSwaySegment = -1.0f;       // the outer points' own, when they follow another
+    float swayScale = 1.0f;     // the sway array's values times this (the size, for an unsized sway)
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
@@ -299,13 +309,15 @@ struct FinPart {
         segments = perColumn;
         return *this;
     }
-    FinPart& Sways() {
+    FinPart& Sways(float scale = 1.0f) {
         sways = true;
+        swayScale = scale;
         return *this;
     }
-    FinPart& SwaysAt(float bodySegment) {
+    FinPart& SwaysAt(float bodySegment, float scale = 1.0f) {
         sways = true;
         swaySegment = bodySegment;
+        swayScale = scale;
         return *this;
     }
     FinPart& SwaysAlong(const float* perColumn) {

@@ -40,15 +40,11 @@ const std::vector<ControlSpec> kControls = {
     {ControlSpec::Picture, IDC_MUSIC_RANDOM, "", 254, 8, 8, 8, true, 0, kRadioOff},
 };
 
-struct ButtonLook {
-    int icon;
-    const char* tip;
-};
-const ButtonLook kButtonLooks[] = {{389, "Add your own background music"},
-                                   {390, "Remove selected background music"},
-                                   {391, "Remove all background music from the list"},
-                                   {392, "Play custom background music"},
-                                   {393, "Stop custom background music"}};
+const HoverButtonLook kButtonLooks[] = {{389, "Add your own background music"},
+                                       {390, "Remove selected background music"},
+                                       {391, "Remove all background music from the list"},
+                                       {392, "Play custom background music"},
+                                       {393, "Stop custom background music"}};
 
 const std::vector<StaticItem> kLabels = {{StaticItem::Label, "Use your own music", 17, 8, 70, 8},
                                          {StaticItem::Label, "Repeat One", 106, 8, 60, 8},
@@ -66,8 +62,7 @@ CCustomMusicDlg::CCustomMusicDlg() : CModelessDialog(nullptr, kMusicSkin, DluRec
     m_list->SetTextColour(*wxBLUE);
     for (int i = 0; i < 5; ++i) {
         auto* button = static_cast<CHoverButton*>(built[1 + i]);
-        button->SetIcon(kButtonLooks[i].icon, 0, 32, 32);
-        button->SetTooltipText(kButtonLooks[i].tip);
+        button->SetLook(kButtonLooks[i]);
         if (i < 4) m_whileStopped[i] = button;
     }
     m_ownMusic = static_cast<CBitmapStatic*>(built[6]);
@@ -125,15 +120,7 @@ void CCustomMusicDlg::OnCloseBox() {
 }
 
 void CCustomMusicDlg::ShowState() {
-    const auto& rows = m_model.Rows();
-    bool same = m_list->GetItemCount() == static_cast<int>(rows.size());
-    for (std::size_t i = 0; same && i < rows.size(); ++i)
-        same = m_list->GetItemText(static_cast<long>(i)).utf8_string() == rows[i];
-    if (!same) {
-        m_list->DeleteAllItems();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            m_list->InsertItem(static_cast<long>(i), wxString::FromUTF8(rows[i]));
-    }
+    m_list->SetRowTexts(m_model.Rows());
     const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (selected != m_model.SelectedRow()) {
         if (selected >= 0) m_list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);

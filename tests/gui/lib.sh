@@ -99,6 +99,28 @@ open_menu() {
     fail "the menu did not open at $x,$y"
 }
 
+# Opens a modeless dialog from the menu (entry ENTRY, counted from 1) and
+# waits for the window named NAME; TAG names the menu's screenshot. Leaves
+# the window in WID and its position in X, Y: the content starts 4 right,
+# 26 down.
+open_dialog() {
+    local entry=$1 name=$2 tag=$3
+    open_menu 300 200 "menu-$tag"
+    xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
+    WID=""
+    for _ in $(seq 1 50); do
+        WID=$(xdotool search --onlyvisible --name "$name" | head -n 1 || true)
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    check "the menu shows the dialog ($tag)" test -n "$WID"
+    read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
+}
+
+# Clicks the middle of the control at dialog units X, Y, W, H of the dialog
+# open_dialog found.
+click_unit() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.4; }
+
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # ---- desktops ----

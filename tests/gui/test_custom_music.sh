@@ -79,22 +79,7 @@ check "own music at start, dialog hidden: 440, 880, 440 Hz in turn" grep -q "^ A
 check "  ... and nothing else (no built-in music)" test "$OTHER" -lt 20
 
 NAME='^Vantrel  - Custom Music$'
-# The dialog from the menu (entry 8); its content starts 4 right, 26 down.
-open_dialog() {
-    open_menu 300 200 "menu-$1"
-    xdotool mousemove 360 $((200 + 40 * 7 + 22)) sleep 0.2 click 1
-    WID=""
-    for _ in $(seq 1 50); do
-        WID=$(xdotool search --onlyvisible --name "$NAME" | head -n 1 || true)
-        [ -n "$WID" ] && break
-        sleep 0.1
-    done
-    check "the menu shows the dialog ($1)" test -n "$WID"
-    read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
-}
-open_dialog first
-# Clicks the middle of the control at dialog units X, Y, W, H.
-click_unit() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.4; }
+open_dialog 8 "$NAME" first
 shot custom-music
 
 # The cross: hidden, saved in key order, the music goes on.
@@ -106,7 +91,7 @@ check "closing saves the keys in order ($keys)" \
 MARK=$(size); hear "$MARK" 15
 check "closing does not stop the music" test -n "$TONES" -a "$OTHER" -lt 10
 
-open_dialog again
+open_dialog 8 "$NAME" again
 
 click_unit 253 114 48 11   # Stop
 MARK=$(size); hear "$MARK" 6

@@ -59,10 +59,12 @@ T OpenWaterFish(unsigned seed) {
     return fish;
 }
 
-// Gives the fish a size as its class keeps it: whole, or a real number.
+// Gives the fish a size as its class keeps it: whole, a real number, or a
+// geometry scale under a real size of 1.
 inline void SetSize(CFishBase& fish, int size) {
     fish.m_nSize = size;
     if (fish.Traits().sizeMode == SizeMode::Real) fish.m_fSize = static_cast<float>(size);
+    if (fish.Traits().sizeMode == SizeMode::ScaledReal) fish.m_fSize = 1.0f;
 }
 
 // Stills every wave (a sine of phase 0 and frequency 0 is 0, and ramps and
@@ -211,4 +213,26 @@ void ExpectInSkinLayout(const std::vector<RecordingSink::Emitted>& v, const Skin
         });
         ASSERT_TRUE(inside) << label << ": vertex " << i << " at (" << s << ", " << t << ") outside the skin layout";
     }
+}
+
+// Strips of the same size in a row: count strips of `vertices` each.
+struct StripRun {
+    int count;
+    std::size_t vertices;
+};
+
+// The draw went out as these quad strips, in this order, and nothing else.
+inline void ExpectQuadStrips(const RecordingSink& sink, std::initializer_list<StripRun> runs,
+                             const std::string& label) {
+    std::vector<std::size_t> expected;
+    for (const StripRun& r : runs)
+        for (int i = 0; i < r.count; ++i) expected.push_back(r.vertices);
+    std::vector<std::size_t> sizes;
+    std::size_t before = 0;
+    for (std::size_t end : sink.stripEnds) {
+        sizes.push_back(end - before);
+        before = end;
+    }
+    EXPECT_EQ(sizes, expected) << label << ": vertices per strip";
+    for (unsigned mode : sink.modes) EXPECT_EQ(mode, static_cast<unsigned>(GL_QUAD_STRIP)) << label;
 }

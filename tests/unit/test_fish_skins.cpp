@@ -19,6 +19,7 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishDemeKinMesh.h"
 #include "models/FishGuppyBlueGrassMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
@@ -35,6 +36,10 @@
 #include "models/FishModel12Mesh.h"
 #include "models/FishModel13Mesh.h"
 #include "models/FishNamazuMesh.h"
+#include "models/FishNeonTetraMesh.h"
+#include "models/FishRantyuMesh.h"
+#include "models/FishShovelNoseMesh.h"
+#include "models/FishZatouMesh.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -65,6 +70,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishAsiaArowana", FishAsiaArowanaSkin::kAll),
         Layout("CFishBenizake", FishBenizakeSkin::kAll),
         Layout("CFishBlueTang", FishBlueTangSkin::kAll),
+        Layout("CFishDemeKin", FishDemeKinSkin::kAll),
         Layout("CFishGuppyBlueGrass", FishGuppyBlueGrassSkin::kAll),
         Layout("CFishHariyoM", FishHariyoMSkin::kAll),
         Layout("CFishKazika", FishKazikaSkin::kAll),
@@ -81,6 +87,10 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishNamazu", FishNamazuSkin::kAll),
         Layout("CFishManbou", FishManbouSkin::kAll),
         Layout("CFishMedakaF", FishMedakaFSkin::kAll),
+        Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
+        Layout("CFishRantyu", FishRantyuSkin::kAll),
+        Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
+        Layout("CFishZatou", FishZatouSkin::kAll),
     };
     return layouts;
 }

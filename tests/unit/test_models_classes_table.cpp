@@ -5,11 +5,12 @@
 
 #include "engine/Species.h"
 #include "models/FishAmagoMesh.h"
-#include "models/FishAngelSMesh.h"
 #include "models/FishAngelMesh.h"
+#include "models/FishAngelSMesh.h"
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishDemeKinMesh.h"
 #include "models/FishGuppyBlueGrassMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
@@ -26,6 +27,10 @@
 #include "models/FishModel12Mesh.h"
 #include "models/FishModel13Mesh.h"
 #include "models/FishNamazuMesh.h"
+#include "models/FishNeonTetraMesh.h"
+#include "models/FishRantyuMesh.h"
+#include "models/FishShovelNoseMesh.h"
+#include "models/FishZatouMesh.h"
 #include "models_test_util.h"
 
 namespace {
@@ -109,6 +114,20 @@ const ModelRow kRows[] = {
     {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
      {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
+    {"CFishNeonTetra", FishModel::NeonTetra, {84, 92, 93}, true, 2, 4, 0.2f, 838, {-0.5f, -0.224f, -0.235f},
+     {0.499f, 0.224f, 0.235f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNeonTetraSkin::kAll),
+     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishZatou", FishModel::Zatou, {85}, true, 2, 4, 0.2f, 598, {-0.5f, -0.295f, -0.1466f},
+     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}},
+    {"CFishShovelNose", FishModel::ShovelNose, {86, 99}, true, 2, 4, 0.2f, 412, {-0.5f, -0.1721f, -0.1037f},
+     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}},
+    {"CFishRantyu", FishModel::Rantyu, {89, 94}, true, 2, 4, 0.2f, 972, {-0.5f, -0.27f, -0.297f},
+     {0.5f, 0.27f, 0.298f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRantyuSkin::kAll),
+     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}},
+    // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
+    {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
+     {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),
+     {{0, 4}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {10, 4}}, 3},
     // Its skin rectangles lie below t 1, which the repeating skin shows as t 1..2.
     {"CFishModel12", FishModel::Model12, {37, 42, 56, 57}, true, 2, 4, 0.1f, 478, {-0.5f, -0.163f, -0.145f},
      {0.5f, 0.163f, 0.241f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel12Skin::kAll),
@@ -133,6 +152,12 @@ const ModelRow kRows[] = {
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }
 
+// The arguments the class's first species is drawn with.
+DrawArgs ArgsOf(const ModelRow& r) {
+    static const unsigned kNoPlants[18] = {};
+    return SpeciesDrawArgs(r.species[0], kNoPlants);
+}
+
 void Place(CFishBase& fish) {
     fish.SetBounds(-85, 85, 30, -22, -41, 0);
     fish.m_fX = 10;
@@ -140,10 +165,10 @@ void Place(CFishBase& fish) {
     fish.m_fZ = -60;
 }
 
-std::vector<RecordingSink::Emitted> DrawStill(const Held& fish, int size) {
+std::vector<RecordingSink::Emitted> DrawStill(const Held& fish, const ModelRow& r, int size) {
     StillFish(*fish, size);
     RecordingSink sink;
-    fish.Draw();
+    fish.Draw(ArgsOf(r));
     return sink.vertices;
 }
 
@@ -179,7 +204,7 @@ TEST(ModelClasses, DrawTheirVerticesInsideTheirSkinLayout) {
         plat::srand(2);
         Held fish(Info(r));
         Place(*fish);
-        const std::vector<RecordingSink::Emitted> v = DrawStill(fish, 1);
+        const std::vector<RecordingSink::Emitted> v = DrawStill(fish, r, 1);
         EXPECT_EQ(v.size(), r.vertices) << r.name;
         ExpectPartSpans(v, {{"whole fish", static_cast<int>(r.vertices), {r.lo[0], r.lo[1], r.lo[2]},
                              {r.hi[0], r.hi[1], r.hi[2]}}},
@@ -228,7 +253,7 @@ TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
         int frame = 0;
         while (w.phase == 0.5f && frame < 20) {
             fish->m_nWanderTick = 0;
-            fish.Draw();
+            fish.Draw(ArgsOf(r.model));
             ++frame;
         }
         EXPECT_EQ(frame, r.frame) << r.model.name << " slot " << r.slot;
@@ -262,7 +287,7 @@ TEST(ModelClasses, HullBoxAndHeadPointAfterADraw) {
         Place(*fish);
         StillFish(*fish, 4);
         fish->m_fSpeed = 0.2f;
-        fish.Draw();
+        fish.Draw(ArgsOf(r));
         // Heading 0: the fish moved 0.2 toward -x and its head leads by half its length.
         const float x = 10.0f - 0.2f;
         const float g = 4 * r.hullLength / 2;
@@ -294,9 +319,9 @@ TEST(ModelClasses, ASizeSixFishIsASizeTwoFishScaledByThree) {
             fish->m_nWanderTick = 0;
             fish->m_fYawTarget = 60;  // turning, so the body bends
             for (WaveOsc& w : fish->m_wave) w.phase = 1.0f;
-            if (r.unscaledSlot >= 0) fish->m_wave[r.unscaledSlot].amp = 0.0f;
+            if (r.unscaledSlot >= 0) fish->m_wave[r.unscaledSlot] = WaveOsc{};  // still, whatever fills it
             RecordingSink sink;
-            fish.Draw();
+            fish.Draw(ArgsOf(r));
             drawn[k] = sink.vertices;
         }
         ASSERT_EQ(drawn[0].size(), drawn[1].size()) << r.name;
@@ -309,7 +334,6 @@ TEST(ModelClasses, ASizeSixFishIsASizeTwoFishScaledByThree) {
     }
 }
 
-
 // Draws a still fish of the row at size 2 whose heading is `heading`,
 // either settled there (every segment turned) or just set there by a side
 // wall before it counts as turned, and checks that it is its rest mesh
@@ -318,7 +342,7 @@ void ExpectRestMeshTurnedBy(const ModelRow& r, float heading, bool settled) {
     plat::srand(6);
     Held rest(Info(r));
     Place(*rest);
-    const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, 2);
+    const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, r, 2);
 
     plat::srand(6);
     Held fish(Info(r));
@@ -329,7 +353,7 @@ void ExpectRestMeshTurnedBy(const ModelRow& r, float heading, bool settled) {
     fish->m_nBendTick = 0;
     for (int& segment : fish->m_nSegYaw) segment = settled ? static_cast<int>(heading) : 0;
     RecordingSink sink;
-    fish.Draw();
+    fish.Draw(ArgsOf(r));
     EXPECT_EQ(fish->m_bHeadTurned, settled) << r.name;
     ASSERT_EQ(sink.vertices.size(), straight.size()) << r.name;
     const double a = heading * 3.14159265358979 / 180;
@@ -351,7 +375,6 @@ TEST(ModelClasses, AFishSnappedAtASideWallIsDrawnAtItsNewHeading) {
     for (const ModelRow& r : kRows) ExpectRestMeshTurnedBy(r, 150, false);
 }
 
-
 TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
     for (const ModelRow& r : kRows) {
         plat::srand(9);
@@ -362,7 +385,7 @@ TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
         fish->m_fPitch = 5;
         fish->m_fPitchTarget = 10;
         RecordingSink sink;
-        fish.Draw();
+        fish.Draw(ArgsOf(r));
         const std::vector<ModelCall>& calls = sink.calls;
         // Only a tint may come before the frame, and a kind's proportions
         // right after the push.

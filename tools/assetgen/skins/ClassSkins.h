@@ -18,6 +18,7 @@ Image PaintAngelSSkin(const SkinLook& look);
 Image PaintAsiaArowanaSkin(const SkinLook& look);
 Image PaintBenizakeSkin(const SkinLook& look);
 Image PaintBlueTangSkin(const SkinLook& look);
+Image PaintDemeKinSkin(const SkinLook& look);
 Image PaintGuppyBlueGrassSkin(const SkinLook& look);
 Image PaintHariyoMSkin(const SkinLook& look);
 Image PaintKazikaSkin(const SkinLook& look);
@@ -34,5 +35,9 @@ Image PaintModel09Skin(const SkinLook& look);
 Image PaintModel12Skin(const SkinLook& look);
 Image PaintModel13Skin(const SkinLook& look);
 Image PaintNamazuSkin(const SkinLook& look);
+Image PaintNeonTetraSkin(const SkinLook& look);
+Image PaintRantyuSkin(const SkinLook& look);
+Image PaintShovelNoseSkin(const SkinLook& look);
+Image PaintZatouSkin(const SkinLook& look);
 
 }  // namespace assetgen

@@ -23,7 +23,9 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {27, "CFishModel01"},   {28, "CFishAngelS"},     {30, "CFishAsiaArowana"}, {31, "CFishModel03"},
     {39, "CFishModel04"},   {43, "CFishAsiaArowana"}, {45, "CFishModel03"},    {46, "CFishModel04"},
     {51, "CFishModel01"},   {59, "CFishAsiaArowana"}, {71, "CFishAmago"},      {72, "CFishAmago"},
-    {73, "CFishAmago"},     {74, "CFishAmago"},
+    {73, "CFishAmago"},     {74, "CFishAmago"},      {84, "CFishNeonTetra"},
+    {85, "CFishZatou"},     {86, "CFishShovelNose"}, {89, "CFishRantyu"},      {92, "CFishNeonTetra"},
+    {93, "CFishNeonTetra"}, {94, "CFishRantyu"},     {99, "CFishShovelNose"},
     {125, "CFishModel09"},  {126, "CFishModel09"},   {127, "CFishModel09"},    {128, "CFishModel09"},
     {129, "CFishModel09"},  {130, "CFishModel09"},   {131, "CFishModel09"},    {132, "CFishModel09"},
     {133, "CFishModel09"},  {134, "CFishModel09"},   {135, "CFishModel09"},    {136, "CFishModel09"},
@@ -36,6 +38,13 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {81, "CFishKoi"},       {95, "CFishKoi"},        {96, "CFishKoi"},
     {79, "CFishMedakaF"},   {82, "CFishNamazu"},
     {80, "CFishManbou"},    {97, "CFishManbou"},
+    {2, "CFishDemeKin"},    {14, "CFishDemeKin"},    {100, "CFishDemeKin"},    {101, "CFishDemeKin"},
+    {102, "CFishDemeKin"},  {103, "CFishDemeKin"},   {104, "CFishDemeKin"},    {105, "CFishDemeKin"},
+    {106, "CFishDemeKin"},  {107, "CFishDemeKin"},   {108, "CFishDemeKin"},    {109, "CFishDemeKin"},
+    {110, "CFishDemeKin"},  {111, "CFishDemeKin"},   {112, "CFishDemeKin"},    {113, "CFishDemeKin"},
+    {114, "CFishDemeKin"},  {115, "CFishDemeKin"},   {116, "CFishDemeKin"},    {117, "CFishDemeKin"},
+    {118, "CFishDemeKin"},  {119, "CFishDemeKin"},   {120, "CFishDemeKin"},    {121, "CFishDemeKin"},
+    {122, "CFishDemeKin"},  {123, "CFishDemeKin"},   {124, "CFishDemeKin"},
 };
 
 }  // namespace assetgen

@@ -37,18 +37,6 @@ Rgb Countershade(const SkinLook& look, float w) {
     return Mix(Hex(look.flank), Hex(look.back), SmoothStep(0.55f, 0.95f, w));
 }
 
-Rgb ApplyMarkings(Rgb c, const SkinLook& look, const BodySpot& at, bool fin) {
-    for (int k = 0; k < 3; ++k) {
-        const MarkingLayer& layer = look.layers[k];
-        if (layer.kind == Marking::None || (fin ? layer.where == Where::Body : layer.where == Where::Fins)) continue;
-        float halo = 0.0f;
-        const float cover = MarkingCover(layer, at, look.seed + 97u * static_cast<std::uint32_t>(k), &halo);
-        if (halo > 0.0f) c = Mix(c, Hex(layer.halo), halo);
-        c = Mix(c, Hex(layer.colour), cover);
-    }
-    return c;
-}
-
 // Roundness: the body turns away toward its outline and the back is in
 // its own shade; a soft sheen runs along the upper flank.
 Rgb ShadeRound(Rgb c, float w) {
@@ -69,6 +57,18 @@ Rgb GillCover(Rgb c, const SkinLook& look, const BodyShape& shape, float u, floa
 }
 
 }  // namespace
+
+Rgb ApplyMarkings(Rgb c, const SkinLook& look, const BodySpot& at, bool fin) {
+    for (int k = 0; k < 3; ++k) {
+        const MarkingLayer& layer = look.layers[k];
+        if (layer.kind == Marking::None || (fin ? layer.where == Where::Body : layer.where == Where::Fins)) continue;
+        float halo = 0.0f;
+        const float cover = MarkingCover(layer, at, look.seed + 97u * static_cast<std::uint32_t>(k), &halo);
+        if (halo > 0.0f) c = Mix(c, Hex(layer.halo), halo);
+        c = Mix(c, Hex(layer.colour), cover);
+    }
+    return c;
+}
 
 Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look) {
     float bottom = 0.0f, top = 1.0f;

@@ -4,6 +4,7 @@
 
 #include "skins/SkinCanvas.h"
 #include "skins/SkinLook.h"
+#include "skins/SkinMarkings.h"
 
 // The part painters every class painter is made of. All shading is painted
 // in, since the fish are drawn without lighting: the back darker, the belly
@@ -30,6 +31,9 @@ constexpr BodyShape MakeBodyShape(const OutlinePoint (&outline)[N], float gillU,
                                   bool topView = false) {
     return {outline, N, gillU, lateralW, topView};
 }
+
+// The look's markings laid over c at a point of the body (or of a fin).
+Rgb ApplyMarkings(Rgb c, const SkinLook& look, const BodySpot& at, bool fin);
 
 // The body's colour at a point of its frame, with every marking and shade.
 Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look);

@@ -385,6 +385,128 @@ const SpeciesLook kLooks[] = {
     {97, {0x6a7078, 0xb0b8c0, 0xeef0f2, 0, 0x8a9098, 0x4a5058, 0, 0, 0x303438, 0.1f, 0.0f, 0,
           {L{M::Spots, 0x3a4048, 0.006f, 0.45f, 0.1f, 1.1f, 0.1f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
           9701}},
+    // Neon tetra: olive back, the electric-blue stripe from the eye to the
+    // adipose fin over a red rear belly, clear fins.
+    {84, {0x4a5040, 0x9aa094, 0xe8ecea, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
+          {L{M::Band, 0x10c0ff, 0, 0, 0.55f, 0.7f, 0.1f, 0.82f}, L{M::Band, 0xe01828, 0, 0, 0.04f, 0.5f, 0.52f, 1.05f},
+           L{}},
+          8401}},
+    // Cardinal tetra: the blue stripe over red along the whole lower flank.
+    {92, {0x3a4038, 0x8a9088, 0xe01828, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
+          {L{M::Band, 0x18b0ff, 0, 0, 0.56f, 0.72f, 0.1f, 0.9f}, L{M::Band, 0xd81020, 0, 0, 0.0f, 0.54f, 0.08f, 1.05f},
+           L{}},
+          9201}},
+    // Rummy-nose tetra: silver, a blood-red snout, the tail barred black and
+    // white.
+    {93, {0x7a8478, 0xd0d8d0, 0xf4f4f0, 0xd81c1c, 0xe0e4e0, 0xf0f0ec, 0xf4f4f0, 0x141414, 0xc02020, 0.85f, 0.008f, 0,
+          {L{M::Band, 0x6a7468, 0, 0, 0.5f, 0.56f, 0.2f, 0.95f}, L{}, L{}},
+          9301}},
+    // Humpback whale: blue-black back, white grooved throat and belly, white
+    // flippers, flukes black above with white below.
+    {85, {0x161c26, 0x2a3442, 0xe4e6e2, 0, 0xeceeea, 0x3a4250, 0x14181e, 0xe8eae6, 0x101010, 0.0f, 0.0f, 0,
+          {L{M::Blotches, 0x10141a, 0.05f, 0.25f, 0.3f, 0.55f, 0.3f, 1.0f}, L{}, L{}},
+          8501}},
+    // Guitarfish: sandy brown with small pale spots, a white belly.
+    {86, {0x8a6a48, 0xb09070, 0xf0ece4, 0, 0xa88a68, 0xc8b090, 0, 0, 0x404030, 0.3f, 0.0f, 0,
+          {L{M::Spots, 0xe8dcc0, 0.006f, 0.55f, -1.0f, 2.0f}, L{M::Spots, 0x5a4430, 0.004f, 0.3f, -1.0f, 2.0f}, L{}},
+          8601}},
+    // A darker shovelnose with bold pale spots ringed in brown.
+    {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
+          {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
+          9901}},
+    // Lionhead: red-orange all over, a deeper red hood, clear orange fins.
+    {89, {0xc82a10, 0xf06018, 0xf8b070, 0xb01a10, 0xf07a30, 0xf8c090, 0, 0, 0x202020, 0.55f, 0.012f, 0,
+          {L{}, L{}, L{}},
+          8901}},
+    // Red-and-white lionhead: white with red patches over the back and the
+    // hood, white fins.
+    {94, {0xe8e4dc, 0xf4f0ea, 0xfcfaf6, 0xd02818, 0xf0ece4, 0xfaf6f0, 0, 0, 0x202020, 0.6f, 0.012f, 0,
+          {L{M::Blotches, 0xd8301a, 0.05f, 0.5f, 0.35f, 1.1f, 0.0f, 0.8f}, L{}, L{}},
+          9401}},
+    // Red telescope eye: vivid red-orange, its eye globes gold-ringed.
+    {2, {0xb82008, 0xf04818, 0xf8a060, 0, 0xf05a28, 0xf8c0a0, 0, 0, 0xf0c040, 0.45f, 0.012f, 0, {L{}, L{}, L{}}, 201}},
+    // Black moor: velvet black, fins and all.
+    {14, {0x060608, 0x141418, 0x26262c, 0, 0x121216, 0x34343c, 0, 0, 0x907030, 0.25f, 0.012f, 0x2c2c34,
+          {L{}, L{}, L{}}, 1401}},
+    // Red-cap oranda: snow white under a scarlet cap.
+    {100, {0xe0dcd4, 0xf8f6f0, 0xffffff, 0xe01810, 0xf0f0ec, 0xffffff, 0, 0, 0x303030, 0.55f, 0.012f, 0,
+           {L{}, L{}, L{}}, 10001}},
+    // Bubble eye with four sacs: golden yellow.
+    {101, {0xd89a20, 0xf8c040, 0xfff0b0, 0, 0xf8c860, 0xfff0d0, 0, 0, 0xe0a020, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           10101}},
+    // Egg-fish: white splashed with red.
+    {102, {0xe8e0d8, 0xf8f2ec, 0xffffff, 0, 0xf8e8e0, 0xffffff, 0, 0, 0x303030, 0.5f, 0.012f, 0,
+           {L{M::Blotches, 0xe03818, 0.07f, 0.45f, 0.2f, 1.1f}, L{}, L{}}, 10201}},
+    // Slim calico telescope: blue-grey with orange patches and black freckles.
+    {103, {0x5a7aa0, 0xb8c8d8, 0xf0f0f0, 0, 0xa0b0c8, 0xe8eef4, 0, 0, 0xd0a040, 0.5f, 0.012f, 0,
+           {L{M::Blotches, 0xe06020, 0.06f, 0.35f, 0.2f, 1.1f}, L{M::Spots, 0x101418, 0.008f, 0.45f, -1.0f, 2.0f,
+                                                                  0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+           10301}},
+    // Chocolate oranda with an orange cap.
+    {104, {0x3a2010, 0x6a4020, 0x9a6a40, 0xf08020, 0x5a3418, 0x8a6040, 0, 0, 0xc08020, 0.4f, 0.012f, 0,
+           {L{}, L{}, L{}}, 10401}},
+    // Horned lemon: lemon yellow, the back a little orange.
+    {105, {0xe8a830, 0xf8e860, 0xfffff0, 0, 0xf8f0a0, 0xfffff0, 0, 0, 0x303030, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           10501}},
+    // Celestial eye: orange gold.
+    {106, {0xd87818, 0xf8a838, 0xf8d8a0, 0, 0xf8b050, 0xf8e0c0, 0, 0, 0xf0c040, 0.45f, 0.012f, 0, {L{}, L{}, L{}},
+           10601}},
+    // Wine red with white-tipped fins.
+    {107, {0x4a0818, 0x901830, 0xd06070, 0, 0xb02038, 0xffffff, 0, 0, 0xf0c040, 0.4f, 0.012f, 0, {L{}, L{}, L{}},
+           10701}},
+    // Pompom: cream with orange patches.
+    {108, {0xe8d8a8, 0xf8ecc0, 0xfffaf0, 0, 0xf8f0d8, 0xffffff, 0, 0, 0x303030, 0.5f, 0.012f, 0,
+           {L{M::Blotches, 0xf08020, 0.06f, 0.35f, 0.2f, 1.1f}, L{}, L{}}, 10801}},
+    // Blue egg-fish: steel blue, silver below.
+    {109, {0x34485c, 0x6a8098, 0xc8d0d8, 0, 0x607890, 0xb0c0d0, 0, 0, 0xd0b060, 0.4f, 0.012f, 0, {L{}, L{}, L{}},
+           10901}},
+    // Crested: pale lilac, white lips under the red crest.
+    {110, {0x6878a8, 0xb8c0e0, 0xeceef8, 0, 0xc8d0f0, 0xffffff, 0, 0, 0x303030, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           11001}},
+    // Rose oranda: rose pink.
+    {111, {0xc85060, 0xf08890, 0xf8d0d0, 0, 0xf0a0a8, 0xf8e0e0, 0, 0, 0xf0c040, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           11101}},
+    // Bronze telescope: the wild olive bronze.
+    {112, {0x4a5020, 0x8a8a48, 0xd8d0a0, 0, 0x6a6a38, 0xa8a070, 0, 0, 0xd0a040, 0.35f, 0.012f, 0, {L{}, L{}, L{}},
+           11201}},
+    // Tiger telescope: black with red patches.
+    {113, {0x101010, 0x282424, 0x483830, 0, 0x201818, 0xd03020, 0, 0, 0xd0a040, 0.35f, 0.012f, 0,
+           {L{M::Blotches, 0xd83020, 0.06f, 0.4f, -0.1f, 1.1f}, L{}, L{}}, 11301}},
+    // Common goldfish: goldfish orange.
+    {114, {0xc85010, 0xf07818, 0xf8c080, 0, 0xf08830, 0xf8c090, 0, 0, 0xf0c040, 0.4f, 0.012f, 0, {L{}, L{}, L{}},
+           11401}},
+    // Bubble eye: apricot.
+    {115, {0xe09070, 0xf8c8a0, 0xfff0e0, 0, 0xf8d0b0, 0xfff0e8, 0, 0, 0x303030, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           11501}},
+    // High-sailed sarasa: a red saddle over white.
+    {116, {0xe8e4e0, 0xf8f6f4, 0xffffff, 0, 0xf0e8e4, 0xffffff, 0, 0, 0x303030, 0.5f, 0.012f, 0,
+           {L{M::Band, 0xd82818, 0, 0, 0.5f, 1.2f, 0.15f, 0.85f}, L{}, L{}}, 11601}},
+    // Comet: red above, yellow below.
+    {117, {0xb81810, 0xe04020, 0xf8e060, 0, 0xf0a040, 0xf8e0a0, 0, 0, 0xf0c040, 0.4f, 0.012f, 0,
+           {L{M::Band, 0xf8d040, 0, 0, -0.2f, 0.4f, 0.0f, 1.1f}, L{}, L{}}, 11701}},
+    // Slate telescope with tall globes: blue-black over bronze.
+    {118, {0x202838, 0x404858, 0x907850, 0, 0x384050, 0x707888, 0, 0, 0xd0a040, 0.35f, 0.012f, 0, {L{}, L{}, L{}},
+           11801}},
+    // Red lionhead-hooded oranda: pure red.
+    {119, {0xa00c08, 0xe02010, 0xf07050, 0, 0xe84030, 0xf8a090, 0, 0, 0xf0c040, 0.45f, 0.012f, 0, {L{}, L{}, L{}},
+           11901}},
+    // Panda telescope: white and black.
+    {120, {0xe0e0e0, 0xf4f4f4, 0xffffff, 0, 0x202020, 0x606060, 0, 0, 0xc0a040, 0.3f, 0.012f, 0,
+           {L{M::Blotches, 0x101010, 0.07f, 0.45f, -0.1f, 1.1f}, L{}, L{}}, 12001}},
+    // Calico ryukin: cream with orange and black.
+    {121, {0xe0d0b8, 0xf4ecdc, 0xfffaf0, 0, 0xf0e8d8, 0xffffff, 0, 0, 0xd0a040, 0.5f, 0.012f, 0,
+           {L{M::Blotches, 0xf07020, 0.05f, 0.35f, 0.2f, 1.1f},
+            L{M::Spots, 0x101010, 0.01f, 0.35f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+           12101}},
+    // Blue oranda.
+    {122, {0x203c70, 0x4a6aa0, 0xa8c0e0, 0, 0x5a78b0, 0xa0b8e0, 0, 0, 0xd0b060, 0.45f, 0.012f, 0, {L{}, L{}, L{}},
+           12201}},
+    // Lavender: a purple-brown, the fins lighter.
+    {123, {0x5a3a4a, 0x8a6a7a, 0xd0b8c0, 0, 0xa88898, 0xe0d0d8, 0, 0, 0xd0a040, 0.45f, 0.012f, 0, {L{}, L{}, L{}},
+           12301}},
+    // Copper pompom.
+    {124, {0x803818, 0xb06838, 0xe0b088, 0, 0xc07848, 0xf0c8a0, 0, 0, 0xf0c040, 0.4f, 0.012f, 0, {L{}, L{}, L{}},
+           12401}},
 };
 
 struct ClassPainter {
@@ -399,6 +521,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishAsiaArowana", PaintAsiaArowanaSkin},
     {"CFishBenizake", PaintBenizakeSkin},
     {"CFishBlueTang", PaintBlueTangSkin},
+    {"CFishDemeKin", PaintDemeKinSkin},
     {"CFishGuppyBlueGrass", PaintGuppyBlueGrassSkin},
     {"CFishHariyoM", PaintHariyoMSkin},
     {"CFishKazika", PaintKazikaSkin},
@@ -415,6 +538,10 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel12", PaintModel12Skin},
     {"CFishModel13", PaintModel13Skin},
     {"CFishNamazu", PaintNamazuSkin},
+    {"CFishNeonTetra", PaintNeonTetraSkin},
+    {"CFishRantyu", PaintRantyuSkin},
+    {"CFishShovelNose", PaintShovelNoseSkin},
+    {"CFishZatou", PaintZatouSkin},
 };
 
 const SkinLook* LookOf(int species) {

@@ -33,7 +33,7 @@ void CFishKoi::Animate(Waves& w) {
     // Both lips take the same ramp; the upper one's fill then runs the
     // mouth's timer.
     FillFinRamp1(w.lowerLip, 5);
-    FlapFin1(w.upperLip, 5);
+    FlapMouth1(w.upperLip, 5);
     BendBody(w.bend, kSegments, m_fYawTarget);
     FillWaveRamp0Every5(w.body, kSegments);
     FillWaveUnscaled(w.dorsal, 14, 3);

@@ -29,7 +29,7 @@ void CFishMedakaF::Animate(Waves& w) {
     // Both caps take the same ramp; the head-top's fill then runs the
     // mouth's timer.
     FillFinRamp1(w.snout, 6);
-    FlapFin1(w.headTop, 5);
+    FlapMouth1(w.headTop, 5);
     BendBody(w.bend, kSegments, m_fYawTarget);
     FillWaveRamp0Every5(w.body, kSegments);
     FillWaveUnscaled(w.dorsal, 8, 3);

@@ -51,10 +51,7 @@ CFishModel12::CFishModel12()
     : CFishBase(ClassTraits([](FishTraits t) {
           t.name = "CFishModel12";
           t.segments = kSegments;
-          t.randomTurnDropsDraw = false;
-          t.waveParams = StandardWaveParams();
-          t.waveParams.drawsRandom = false;
-          return t;
+          return WithQuietDraws(t, StandardWaveParams());
       })) {
     InitSwimming(4, 0.1f);  // slot 2's tick is drawn but never read
     InitWaveSlots(*this, kSlots);
@@ -63,8 +60,8 @@ CFishModel12::CFishModel12()
 void CFishModel12::Animate(Waves& w) {
     // The lower jaw takes the mouth flag before the timer may flip it, the
     // upper jaw after.
-    FlapFin1AllButLast(w.lowerJaw, 6);
-    FillFinRamp2AllButLast(w.upperJaw, 6);
+    FlapFin1(w.lowerJaw, 6);
+    FillFinRamp2Sized(w.upperJaw, 6);
     BendBody(w.bend, kSegments, m_fYawTarget);
     FillWaveRamp0Every5(w.body, kSegments);
     FillWave3Every5(w.dorsal, 12);

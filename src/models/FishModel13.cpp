@@ -28,11 +28,9 @@ CFishModel13::CFishModel13()
     : CFishBase(ClassTraits([](FishTraits t) {
           t.name = "CFishModel13";
           t.segments = kSegments;
-          t.randomTurnDropsDraw = false;
-          t.waveParams = StandardWaveParams();
-          t.waveParams.params[2].amp = 0.01f;  // slot 5: the pectoral ramp overwrites it anyway
-          t.waveParams.drawsRandom = false;
-          return t;
+          WaveParamSet reset = StandardWaveParams();
+          reset.params[2].amp = 0.01f;  // slot 5: the pectoral ramp overwrites it anyway
+          return WithQuietDraws(t, reset);
       })) {
     InitSwimming(4, 0.1f);  // slot 2's tick is drawn but never read
     InitWaveSlots(*this, kSlots);
@@ -41,8 +39,8 @@ CFishModel13::CFishModel13()
 void CFishModel13::Animate(Waves& w) {
     // The lower jaw takes the mouth flag before the timer may flip it, the
     // upper jaw after.
-    FlapFin1AllButLast(w.lowerJaw, 7);
-    FillFinRamp2AllButLast(w.upperJaw, 7);
+    FlapFin1(w.lowerJaw, 7);
+    FillFinRamp2Sized(w.upperJaw, 7);
     BendBody(w.bend, kSegments, m_fYawTarget);
     FillWaveRamp0(w.body, kSegments);
     // Slot 3 runs twice a frame: both runs count toward its phase step.
@@ -68,7 +66,7 @@ void CFishModel13::Draw() {
              // the whole fins swing in and out together
              Fin(mesh::kPectoralFin, 2.5f).Paired().Edge(w.pectoral, FinPart::kBothPoints, {0, -1, 0}),
              Fin(mesh::kPelvicFin, 3).Paired().Edge(w.pelvic, 0),  // the threads' tips swing
-             Fin(mesh::kAnalFin, 10).SwaysAlong(kAnalSway).Edge(w.anal, 0),
+             Fin(mesh::kAnalFin, 10).SwaysOnSegments(kAnalSway).Edge(w.anal, 0),
              Fin(mesh::kTailFin, 0).OnSegments(kTail).Sways().Edge(w.tail, 0),
          })
         EmitFin(*this, fin, w.bend, w.body);

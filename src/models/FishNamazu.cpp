@@ -34,7 +34,7 @@ void CFishNamazu::Animate(Waves& w) {
     // mouth's timer. The lips are filled twice, the second time over their
     // first four columns, so the timer counts two a frame.
     FillFinRamp1(w.lowerLip, 6);
-    FlapFin1(w.upperLip, 6);
+    FlapMouth1(w.upperLip, 6);
     BendBody(w.bend, kSegments, m_fYawTarget);
     FillWaveRamp0Every5(w.body, kSegments);
     FillWaveUnscaled(w.pectoral, 12, 4);
@@ -43,7 +43,7 @@ void CFishNamazu::Animate(Waves& w) {
     FillWaveUnscaled(w.tail, 25, 9);
     FillWaveUnscaled(w.barbel, 6, 11);
     FillFinRamp1(w.lowerLip, 4);
-    FlapFin1(w.upperLip, 4);
+    FlapMouth1(w.upperLip, 4);
 }
 
 void CFishNamazu::Draw(int variant) {

@@ -1,5 +1,6 @@
-// One Draw of each of the guppy, stickleback, sculpin, tuna and ray model
-// classes (each variant form) under software OpenGL: the CPU time of the
+// One Draw of each of the guppy, stickleback, sculpin, tuna, ray, dartfish,
+// gourami, koi, catfish, sunfish and rice fish model classes (each variant
+// form) under software OpenGL: the CPU time of the
 // call, the calls alone and with the rasteriser's work finished. Prints
 // numbers; asserts nothing.
 #include <string>
@@ -9,7 +10,13 @@
 #include "models/FishHariyoM.h"
 #include "models/FishKazika.h"
 #include "models/FishKihada.h"
+#include "models/FishKoi.h"
+#include "models/FishManbou.h"
 #include "models/FishManta.h"
+#include "models/FishMedakaF.h"
+#include "models/FishModel12.h"
+#include "models/FishModel13.h"
+#include "models/FishNamazu.h"
 
 namespace {
 
@@ -35,5 +42,11 @@ int main() {
         TimeOne<CFishKazika>("sculpin");
         TimeOne<CFishKihada>("tuna");
         for (int variant : {0, 3, 4, 5}) TimeVariant<CFishManta>("ray", variant);
+        for (int variant : {0, 2, 3}) TimeVariant<CFishModel12>("dartfish", variant);
+        TimeOne<CFishModel13>("gourami");
+        for (int variant : {0, 2}) TimeVariant<CFishKoi>("koi", variant);
+        TimeVariant<CFishNamazu>("catfish", 0);
+        TimeVariant<CFishManbou>("sunfish", 0);
+        TimeVariant<CFishMedakaF>("rice fish", 0);
     });
 }

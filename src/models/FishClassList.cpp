@@ -1,19 +1,20 @@
-#include "models/FishClassList.h"
-
-#include "engine/FishClass.h"
 #include "models/FishAmago.h"
 #include "models/FishAngel.h"
 #include "models/FishAngelS.h"
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
-#include "models/FishDemeKin.h"
 #include "models/FishBora.h"
+#include "models/FishClassList.h"
+#include "models/FishDemeKin.h"
 #include "models/FishGuppyBlueGrass.h"
 #include "models/FishHariyoM.h"
 #include "models/FishKazika.h"
 #include "models/FishKihada.h"
+#include "models/FishKoi.h"
+#include "models/FishManbou.h"
 #include "models/FishManta.h"
+#include "models/FishMedakaF.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -22,14 +23,19 @@
 #include "models/FishModel06.h"
 #include "models/FishModel07.h"
 #include "models/FishModel08.h"
+#include "models/FishModel09.h"
 #include "models/FishModel10.h"
 #include "models/FishModel11.h"
-#include "models/FishModel09.h"
+#include "models/FishModel12.h"
+#include "models/FishModel13.h"
+#include "models/FishNamazu.h"
 #include "models/FishNeonTetra.h"
 #include "models/FishOikawa.h"
 #include "models/FishRantyu.h"
 #include "models/FishShovelNose.h"
 #include "models/FishZatou.h"
+
+#include "engine/FishClass.h"
 
 namespace {
 
@@ -69,6 +75,12 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
     add(FishModel::Oikawa, Described<CFishOikawa>("CFishOikawa"));
+    add(FishModel::Model12, Described<CFishModel12>("CFishModel12"));
+    add(FishModel::Model13, Described<CFishModel13>("CFishModel13"));
+    add(FishModel::MedakaF, Described<CFishMedakaF>("CFishMedakaF"));
+    add(FishModel::Manbou, Described<CFishManbou>("CFishManbou"));
+    add(FishModel::Koi, Described<CFishKoi>("CFishKoi"));
+    add(FishModel::Namazu, Described<CFishNamazu>("CFishNamazu"));
     add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));

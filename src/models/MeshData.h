@@ -19,6 +19,10 @@ struct SkinRect {
     float t0, t1;
 };
 
+// The same rectangle one skin picture higher (t + 1): where a class whose
+// coordinates run t 0..1 finds its picture, as the skin repeats.
+constexpr SkinRect Lifted(const SkinRect& r) { return {r.part, r.s0, r.s1, r.t0 + 1.0f, r.t1 + 1.0f}; }
+
 // One designed vertex: position and normal.
 struct MeshVertex {
     float x, y, z;
@@ -82,6 +86,12 @@ constexpr SkinMap Project(const SkinRect& r, const Span& s, const Span& t) {
     m.tMin = r.t0;
     m.tMax = r.t1;
     return m;
+}
+
+// A part's side view: x from x0 to x1 across the rectangle, z from z0 to z1
+// up it.
+constexpr SkinMap SideView(const SkinRect& r, float x0, float x1, float z0, float z1) {
+    return Project(r, {Axis::X, x0, x1}, {Axis::Z, z0, z1});
 }
 
 constexpr float Within(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }

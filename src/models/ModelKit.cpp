@@ -9,19 +9,43 @@ struct FinFrame {
     const float* sway;
     float fixedSway;  // the sway of a fin on one segment, or with its own sway segment
     float waveScale;
+    MeshScale size;
 };
+
+// Moves p's emitted position where the reshape puts it.
+void Reshape(MeshOffset& moved, const MeshPoint& p, const PointReshape& r, int c, const MeshScale& size) {
+    const float odd = c % 2 == 1 ? 1.0f : 0.0f;
+    const auto axis = [&](float v, float scale, float shift, float perColumn, float oddColumns) {
+        return v * (scale - 1.0f) + shift + static_cast<float>(c) * perColumn + odd * oddColumns;
+    };
+    moved.x += size.x * axis(p.x, r.scale.x, r.shift.x, r.perColumn.x, r.oddColumns.x);
+    moved.y += size.y * axis(p.y, r.scale.y, r.shift.y, r.perColumn.y, r.oddColumns.y);
+    moved.z += size.z * axis(p.z, r.scale.z, r.shift.z, r.perColumn.z, r.oddColumns.z);
+}
 
 StripColumn FinColumn(const FinFrame& f, int c, bool mirror) {
     const FinPart& fin = f.fin;
     StripColumn col;
     col.keepBend = !fin.segments;
     if (fin.segments) col.angle = AtSegment(f.bend, fin.segments[c]);
+    if (fin.reshape) {
+        Reshape(col.first, fin.mesh[c][0], fin.reshape->first, c, f.size);
+        Reshape(col.second, fin.mesh[c][1], fin.reshape->second, c, f.size);
+        // The mirrored fin is reshaped as its mirror image.
+        if (mirror) {
+            col.first.y = -col.first.y;
+            col.second.y = -col.second.y;
+        }
+    }
     if (fin.sways) {
         const bool own = fin.segments && fin.swaySegment < 0.0f;
         const float sway = fin.swaySegments ? AtSegment(f.sway, fin.swaySegments[c])
                            : own           ? AtSegment(f.sway, fin.segments[c]) * fin.swayScale
                                            : f.fixedSway;
-        col.first.y = col.second.y = sway * f.waveScale;
+        const float outer =
+            fin.outerSwaySegment >= 0.0f ? AtSegment(f.sway, fin.outerSwaySegment) * fin.swayScale : sway;
+        col.first.y += outer * f.waveScale;
+        col.second.y += sway * f.waveScale;
     }
     if (fin.edge) {
         // An axis the wave does not move along is left as it is (adding
@@ -51,7 +75,8 @@ void EmitFinAt(CFishBase& fish, const FinPart& fin, const float* bend, const flo
                float waveScale) {
     if (!fin.segments) fish.SetBendMatrix(AtSegment(bend, fin.segment), 0.0f, 0.0f, 1.0f);
     const float swaySegment = fin.swaySegment >= 0.0f ? fin.swaySegment : fin.segment;
-    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) * fin.swayScale : 0.0f, waveScale};
+    const FinFrame frame = {fin, bend, sway, fin.sways ? AtSegment(sway, swaySegment) * fin.swayScale : 0.0f,
+                            waveScale, size};
     const int sides = fin.paired ? 2 : 1;
     for (int side = 0; side < sides; ++side) {
         const bool mirror = side == 1;

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -42,6 +43,19 @@ inline FishTraits SlenderFishTraits(FishTraits t, const char* name, int segments
     t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
     t.bend.head = BendHead::Keep;
     t.waveParams = reset;
+    return t;
+}
+
+// What the koi, the catfish, the sunfish and the rice fish share: the
+// slender hull, the head keeping its own heading while the body trails it,
+// and the quiet draws with the wave reset of the quick pectoral.
+inline FishTraits LongBodyTraits(FishTraits t, const char* name, int segments) {
+    t = WithQuietDraws(t, AngelSWaveParams());
+    t.name = name;
+    t.segments = segments;
+    t.waveSlots = 11;
+    t.hull = kSlenderHull;
+    t.bend.head = BendHead::Keep;
     return t;
 }
 
@@ -133,6 +147,14 @@ struct StripColumn {
     bool bendsApart = false;
     float secondAngle = 0.0f;
 };
+
+// A lip's ramp whose columns from `still` on keep still (the mouth's corner).
+template <std::size_t N>
+std::array<float, N> StillFrom(const float (&ramp)[N], std::size_t still) {
+    std::array<float, N> held{};
+    for (std::size_t c = 0; c < still && c < N; ++c) held[c] = ramp[c];
+    return held;
+}
 
 // The value of a per-segment array at a segment position: the segment's own
 // value, or the mean of the two neighbours for a position halfway between
@@ -253,6 +275,16 @@ void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScal
     });
 }
 
+// A mouth of two caps on segment 0 that take one unsized ramp: the upper
+// rises, the lower sinks with its columns from `lowerStill` on held still.
+template <std::size_t C1, std::size_t R1, std::size_t C2, std::size_t R2, std::size_t N>
+void EmitLips(CFishBase& fish, const MeshGrid<C1, R1>& upper, const float* upperRamp, const MeshGrid<C2, R2>& lower,
+              const float (&lowerRamp)[N], std::size_t lowerStill, const float* bend) {
+    const float size = fish.SizeFactor();
+    EmitRigidBands(fish, upper, size, bend[0], upperRamp, size);
+    EmitRigidBands(fish, lower, size, bend[0], StillFrom(lowerRamp, lowerStill).data(), -size);
+}
+
 // A body of bands between neighbouring rows of the table, column c on
 // segment c: each band on the stored side and then mirrored (or every band,
 // then every mirror), every point of column c bent by bend[c] and swaying
@@ -286,6 +318,21 @@ void EmitTailOnSegment(CFishBase& fish, const MeshGrid<C, 2>& fin, const float* 
         return col;
     });
 }
+// How a variant reshapes a fin's points before the waves move them: each
+// coordinate times scale, then shifted by shift plus the column's index
+// times perColumn, and by oddColumns more on the odd columns (a frilled
+// edge); all in size units.
+struct PointReshape {
+    MeshOffset scale = {1.0f, 1.0f, 1.0f};
+    MeshOffset shift;
+    MeshOffset perColumn;
+    MeshOffset oddColumns;
+};
+
+struct FinReshape {
+    PointReshape first;   // each column's first point
+    PointReshape second;  // its second
+};
 
 // One fin of two-point columns and how it moves, as one row of a Draw:
 //     Fin(mesh::kAnalFin, 7).Sways().Edge(w.anal, 1)
@@ -303,6 +350,7 @@ struct FinPart {
     const float* segments = nullptr;
     bool sways = false;
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
+    float outerSwaySegment = -1.0f;       // the outer points' own, when they follow another
     float swayScale = 1.0f;     // the sway array's values times this (the size, for an unsized sway)
     const float* swaySegments = nullptr;  // per column, when the sway follows other stations than the bend
     const float* edge = nullptr;
@@ -310,6 +358,7 @@ struct FinPart {
     MeshOffset along = {0.0f, 1.0f, 0.0f};
     bool paired = false;
     bool mirrorKeepsWave = false;  // the mirror's wave moves toward +y as the stored fin's does
+    const FinReshape* reshape = nullptr;
 
     FinPart& OnSegments(const float* perColumn) {
         segments = perColumn;
@@ -331,6 +380,10 @@ struct FinPart {
         swaySegments = perColumn;
         return *this;
     }
+    FinPart& OuterSwaysAt(float bodySegment) {
+        outerSwaySegment = bodySegment;
+        return *this;
+    }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {
         edge = wave;
         edgePoint = point;
@@ -346,6 +399,10 @@ struct FinPart {
     FinPart& PairedSameWave() {
         paired = true;
         mirrorKeepsWave = true;
+        return *this;
+    }
+    FinPart& Reshaped(const FinReshape& shape) {
+        reshape = &shape;
         return *this;
     }
 };

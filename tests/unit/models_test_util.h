@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,42 @@ inline void ExpectPartSpans(const std::vector<RecordingSink::Emitted>& v, const 
         at += p.count;
     }
     EXPECT_EQ(at, v.size()) << label << ": vertices beyond the listed parts";
+}
+
+// The vertices of one Draw of a model class whose Draw takes a variant.
+template <class T>
+std::vector<RecordingSink::Emitted> DrawnVertices(T& fish, int variant = 0) {
+    RecordingSink sink;
+    fish.Draw(variant);
+    return sink.vertices;
+}
+
+// A still fish of size 4 caught in a turn from heading 0 toward 90: its
+// head at 30, not yet counted as turned, and no head step due this frame.
+inline void MidTurn(CFishBase& fish) {
+    StillFish(fish, 4);
+    fish.m_fYaw = 30;
+    fish.m_fYawTarget = fish.m_fBendTarget = 90;
+    fish.m_nBendTick = 0;
+}
+
+// The heading a rest point was turned by, in degrees.
+inline float TurnedBy(const RecordingSink::Emitted& v, const MeshPoint& rest) {
+    const double turn = (std::atan2(v.pos[1], v.pos[0]) - std::atan2(rest.y, rest.x)) * 180 / 3.14159265358979;
+    return static_cast<float>(std::remainder(turn, 360.0));
+}
+
+// A part whose first vertex is the rest point `rest` turned by `angle`.
+struct TurnedPart {
+    const char* part;
+    int at;  // the index of its first vertex in the draw
+    const MeshPoint& rest;
+    float angle;
+};
+
+inline void ExpectPartsTurnedBy(const std::vector<RecordingSink::Emitted>& v, std::initializer_list<TurnedPart> parts,
+                                const std::string& label = "") {
+    for (const TurnedPart& p : parts) EXPECT_NEAR(TurnedBy(v[p.at], p.rest), p.angle, 1e-3) << p.part << label;
 }
 
 // Every skin coordinate of a draw lies in s 0..1, t 1..2.

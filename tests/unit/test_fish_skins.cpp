@@ -19,13 +19,16 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
-#include "models/FishDemeKinMesh.h"
 #include "models/FishBoraMesh.h"
+#include "models/FishDemeKinMesh.h"
 #include "models/FishGuppyBlueGrassMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
 #include "models/FishKihadaMesh.h"
+#include "models/FishKoiMesh.h"
+#include "models/FishManbouMesh.h"
 #include "models/FishMantaMesh.h"
+#include "models/FishMedakaFMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -34,9 +37,12 @@
 #include "models/FishModel06Mesh.h"
 #include "models/FishModel07Mesh.h"
 #include "models/FishModel08Mesh.h"
+#include "models/FishModel09Mesh.h"
 #include "models/FishModel10Mesh.h"
 #include "models/FishModel11Mesh.h"
-#include "models/FishModel09Mesh.h"
+#include "models/FishModel12Mesh.h"
+#include "models/FishModel13Mesh.h"
+#include "models/FishNamazuMesh.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
@@ -54,6 +60,14 @@ struct ClassLayout {
 template <std::size_t N>
 ClassLayout Layout(const char* name, const SkinRect (&rects)[N]) {
     return {name, {rects, rects + N}};
+}
+
+// A class whose skin coordinates run t 0..1 shows the picture one higher.
+template <std::size_t N>
+ClassLayout LiftedLayout(const char* name, const SkinRect (&rects)[N]) {
+    ClassLayout layout{name, {}};
+    for (const SkinRect& r : rects) layout.rects.push_back(Lifted(r));
+    return layout;
 }
 
 const std::vector<ClassLayout>& Layouts() {
@@ -82,6 +96,12 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel10", FishModel10Skin::kAll),
         Layout("CFishModel11", FishModel11Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
+        LiftedLayout("CFishModel12", FishModel12Skin::kAll),
+        Layout("CFishModel13", FishModel13Skin::kAll),
+        Layout("CFishKoi", FishKoiSkin::kAll),
+        Layout("CFishNamazu", FishNamazuSkin::kAll),
+        Layout("CFishManbou", FishManbouSkin::kAll),
+        Layout("CFishMedakaF", FishMedakaFSkin::kAll),
         Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
         Layout("CFishOikawa", FishOikawaSkin::kAll),
         Layout("CFishRantyu", FishRantyuSkin::kAll),

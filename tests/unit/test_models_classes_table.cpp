@@ -16,7 +16,10 @@
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
 #include "models/FishKihadaMesh.h"
+#include "models/FishKoiMesh.h"
+#include "models/FishManbouMesh.h"
 #include "models/FishMantaMesh.h"
+#include "models/FishMedakaFMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -25,9 +28,12 @@
 #include "models/FishModel06Mesh.h"
 #include "models/FishModel07Mesh.h"
 #include "models/FishModel08Mesh.h"
+#include "models/FishModel09Mesh.h"
 #include "models/FishModel10Mesh.h"
 #include "models/FishModel11Mesh.h"
-#include "models/FishModel09Mesh.h"
+#include "models/FishModel12Mesh.h"
+#include "models/FishModel13Mesh.h"
+#include "models/FishNamazuMesh.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
@@ -54,6 +60,9 @@ struct ModelRow {
     int unscaledSlot = -1;  // a wave the class adds without the size factor
     int ownDraws = 0;       // numbers for the class's own use after the slot ticks
     int drawnPerDraw = -1;  // numbers one Draw of a fish in open water draws (-1: see the class's tests)
+    bool tilts = true;      // the frame tilts by the eased pitch
+    int resetDraws = -1;    // numbers the wave reset of a wander event draws (-1: not checked here)
+    int turnDraws = -1;     // numbers a random turn of the heading draws (-1: not checked here)
     bool hidesInactive = false;  // draws nothing while inactive
 };
 
@@ -137,21 +146,41 @@ const ModelRow kRows[] = {
      {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
     {"CFishOikawa", FishModel::Oikawa, {83, 98}, true, 2, 4, 0.2f, 872, {-0.5f, -0.175f, -0.261f},
      {0.5f, 0.175f, 0.262f}, 1.0f, 0.34605f, 0.2778f, Rects(FishOikawaSkin::kAll),
-     {{0, 5}, {3, 7}, {4, 7}, {7, 7}, {8, 7}, {9, 7}}, -1, 0, -1, true},
+     {{0, 5}, {3, 7}, {4, 7}, {7, 7}, {8, 7}, {9, 7}}, -1, 0, -1, true, -1, -1, true},
     {"CFishNeonTetra", FishModel::NeonTetra, {84, 92, 93}, true, 2, 4, 0.2f, 838, {-0.5f, -0.224f, -0.235f},
      {0.499f, 0.224f, 0.235f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNeonTetraSkin::kAll),
-     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, -1, true},
+     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, -1, true, -1, -1, true},
     {"CFishZatou", FishModel::Zatou, {85}, true, 2, 4, 0.2f, 598, {-0.5f, -0.295f, -0.1466f},
-     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}, -1, 0, -1, true},
+     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}, -1, 0, -1, true, -1, -1, true},
     {"CFishShovelNose", FishModel::ShovelNose, {86, 99}, true, 2, 4, 0.2f, 412, {-0.5f, -0.1721f, -0.1037f},
-     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}, -1, 0, -1, true},
+     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}, -1, 0, -1, true, -1, -1, true},
     {"CFishRantyu", FishModel::Rantyu, {89, 94}, true, 2, 4, 0.2f, 972, {-0.5f, -0.27f, -0.297f},
      {0.5f, 0.27f, 0.298f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRantyuSkin::kAll),
-     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}, -1, 0, -1, true},
+     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}, -1, 0, -1, true, -1, -1, true},
     // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
     {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
      {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),
      {{0, 4}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {10, 4}}, 3},
+    // Its skin rectangles lie below t 1, which the repeating skin shows as t 1..2.
+    {"CFishModel12", FishModel::Model12, {37, 42, 56, 57}, true, 2, 4, 0.1f, 478, {-0.5f, -0.163f, -0.145f},
+     {0.5f, 0.163f, 0.241f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel12Skin::kAll),
+     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, 1, true, 0, 1},  // the mouth's limit
+    {"CFishModel13", FishModel::Model13, {38, 40}, true, 2, 4, 0.1f, 574, {-0.5f, -0.144f, -0.256f},
+     {0.5f, 0.144f, 0.257f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel13Skin::kAll),
+     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, 1, true, 0, 1},  // slot 3 runs twice a frame
+    {"CFishKoi", FishModel::Koi, {81, 95, 96}, true, 2, 4, 0.2f, 736, {-0.5f, -0.211f, -0.211f},
+     {0.5f, 0.211f, 0.211f}, 1.0f, 0.34605f, 0.2778f, Rects(FishKoiSkin::kAll),
+     {{0, 5}, {3, 7}, {4, 7}, {5, 7}, {9, 7}}, -1, 0, 0, true, 0, 1},
+    {"CFishMedakaF", FishModel::MedakaF, {79}, true, 2, 4, 0.2f, 638, {-0.5f, -0.156f, -0.148f},
+     {0.499f, 0.156f, 0.148f}, 1.0f, 0.34605f, 0.2778f, Rects(FishMedakaFSkin::kAll),
+     {{0, 5}, {3, 7}, {7, 7}, {9, 7}}, -1, 0, 0, true, 0, 1},
+    {"CFishManbou", FishModel::Manbou, {80, 97}, true, 2, 4, 0.2f, 1002, {-0.324f, -0.164f, -0.5f},
+     {0.324f, 0.164f, 0.499f}, 1.0f, 0.34605f, 0.2778f, Rects(FishManbouSkin::kAll), {{9, 7}},
+     -1, 0, 0, true, 0, 1},
+    // Never tilts; it has no wave reset.
+    {"CFishNamazu", FishModel::Namazu, {82}, true, 2, 4, 0.2f, 746, {-0.5f, -0.157f, -0.112f},
+     {0.5f, 0.157f, 0.112f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNamazuSkin::kAll),
+     {{0, 5}, {7, 7}, {9, 7}, {11, 7}}, -1, 0, 0, false, -1, 1},
 };
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }
@@ -265,6 +294,25 @@ TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
     }
 }
 
+TEST(ModelClasses, AWaveResetAndARandomTurnDrawTheirNumbers) {
+    for (const ModelRow& r : kRows) {
+        plat::srand(5);
+        Held fish(Info(r));
+        Place(*fish);
+        if (r.resetDraws >= 0) {
+            const std::vector<int> n = PeekRandom(7, r.resetDraws + 1);
+            fish->SetWaveParams(0.3f, 0.3f, 0.3f, true);
+            EXPECT_EQ(plat::rand(), n[r.resetDraws]) << r.name << ": " << r.resetDraws << " numbers a reset";
+        }
+        if (r.turnDraws >= 0) {
+            fish->m_fYaw = fish->m_fYawTarget = 0;
+            const std::vector<int> n = PeekRandom(8, r.turnDraws + 1);
+            fish->TurnYaw(0, true, CFishBase::kTurnAtRandom);
+            EXPECT_EQ(plat::rand(), n[r.turnDraws]) << r.name << ": " << r.turnDraws << " numbers a random turn";
+        }
+    }
+}
+
 TEST(ModelClasses, HullBoxAndHeadPointAfterADraw) {
     for (const ModelRow& r : kRows) {
         plat::srand(4);
@@ -335,31 +383,45 @@ TEST(ModelClasses, ASizeSixFishIsASizeTwoFishScaledByThree) {
     }
 }
 
-TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
-    for (const ModelRow& r : kRows) {
-        plat::srand(6);
-        Held rest(Info(r));
-        Place(*rest);
-        const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, r, 2);
+// Draws a still fish of the row at size 2 whose heading is `heading`,
+// either settled there (every segment turned) or just set there by a side
+// wall before it counts as turned, and checks that it is its rest mesh
+// turned by the heading.
+void ExpectRestMeshTurnedBy(const ModelRow& r, float heading, bool settled) {
+    plat::srand(6);
+    Held rest(Info(r));
+    Place(*rest);
+    const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, r, 2);
 
-        plat::srand(6);
-        Held fish(Info(r));
-        Place(*fish);
-        StillFish(*fish, 2);
-        fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = 30;
-        fish->m_bHeadTurned = fish->m_bBodyTurned = 1;
-        for (int& segment : fish->m_nSegYaw) segment = 30;
-        RecordingSink sink;
-        fish.Draw(ArgsOf(r));
-        ASSERT_EQ(sink.vertices.size(), straight.size()) << r.name;
-        const double a = 30 * 3.14159265358979 / 180;
-        for (std::size_t i = 0; i < straight.size(); ++i) {
-            const float* p = straight[i].pos;
-            EXPECT_NEAR(sink.vertices[i].pos[0], p[0] * std::cos(a) - p[1] * std::sin(a), 1e-5) << r.name << " " << i;
-            EXPECT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-5) << r.name << " " << i;
-            EXPECT_NEAR(sink.vertices[i].pos[2], p[2], 1e-6) << r.name << " " << i;
-        }
+    plat::srand(6);
+    Held fish(Info(r));
+    Place(*fish);
+    StillFish(*fish, 2);
+    fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = heading;
+    fish->m_bHeadTurned = fish->m_bBodyTurned = settled;
+    fish->m_nBendTick = 0;
+    for (int& segment : fish->m_nSegYaw) segment = settled ? static_cast<int>(heading) : 0;
+    RecordingSink sink;
+    fish.Draw(ArgsOf(r));
+    EXPECT_EQ(fish->m_bHeadTurned, settled) << r.name;
+    ASSERT_EQ(sink.vertices.size(), straight.size()) << r.name;
+    const double a = heading * 3.14159265358979 / 180;
+    for (std::size_t i = 0; i < straight.size(); ++i) {
+        const float* p = straight[i].pos;
+        ASSERT_NEAR(sink.vertices[i].pos[0], p[0] * std::cos(a) - p[1] * std::sin(a), 1e-5) << r.name << " " << i;
+        ASSERT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-5) << r.name << " " << i;
+        ASSERT_NEAR(sink.vertices[i].pos[2], p[2], 1e-6) << r.name << " " << i;
     }
+}
+
+TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
+    for (const ModelRow& r : kRows) ExpectRestMeshTurnedBy(r, 30, true);
+}
+
+TEST(ModelClasses, AFishSnappedAtASideWallIsDrawnAtItsNewHeading) {
+    // The wall sets the heading to the target before the fish counts as
+    // turned: the segments lie along that heading, not at 0.
+    for (const ModelRow& r : kRows) ExpectRestMeshTurnedBy(r, 150, false);
 }
 
 TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
@@ -379,7 +441,7 @@ TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
         std::size_t push = 0;
         while (push < calls.size() && calls[push].kind == ModelCall::Color) ++push;
         const std::size_t turns = push + 1 < calls.size() && calls[push + 1].kind == ModelCall::Scale ? push + 1 : push;
-        ASSERT_GE(calls.size(), turns + 4) << r.name;
+        ASSERT_GE(calls.size(), turns + (r.tilts ? 4 : 3)) << r.name;
         EXPECT_EQ(calls[push].kind, ModelCall::Push) << r.name;
         EXPECT_EQ(calls.back().kind, ModelCall::Pop) << r.name;
         EXPECT_EQ(sink.Count(ModelCall::Push), sink.Count(ModelCall::Pop)) << r.name;
@@ -390,6 +452,11 @@ TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
         EXPECT_EQ(up.kind, ModelCall::Rotate) << r.name;
         EXPECT_FLOAT_EQ(up.v[0], -90.0f) << r.name;
         EXPECT_FLOAT_EQ(up.v[1], 1.0f) << r.name;
+        if (!r.tilts) {
+            EXPECT_EQ(sink.Count(ModelCall::Rotate), 1) << r.name << ": no tilt";
+            EXPECT_EQ(fish->m_fPitch, 5.0f) << r.name << ": the pitch is not eased";
+            continue;
+        }
         EXPECT_EQ(tilt.kind, ModelCall::Rotate) << r.name;
         EXPECT_FLOAT_EQ(tilt.v[0], -6.0f) << r.name;
         EXPECT_NEAR(tilt.v[1], std::sin(30 * 3.14159265 / 180), 1e-6) << r.name;

@@ -249,8 +249,13 @@ Shot ShootSkinLayout(CFishArray& fish, const DrawArgs& args, GLuint skin, int wi
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glColor3f(1.0f, 1.0f, 0.3f);
     for (const SkinRecorder::Primitive& p : primitives) {
+        // The skin repeats: a part whose t runs below 1 shows the picture
+        // one higher, and is outlined there.
+        float lowest = 2.0f;
+        for (std::size_t i = 1; i < p.st.size(); i += 2) lowest = std::min(lowest, p.st[i]);
+        const float lift = 1.0f - std::floor(lowest);
         glBegin(p.mode);
-        for (std::size_t i = 0; i + 1 < p.st.size(); i += 2) glVertex2f(p.st[i], p.st[i + 1]);
+        for (std::size_t i = 0; i + 1 < p.st.size(); i += 2) glVertex2f(p.st[i], p.st[i + 1] + lift);
         glEnd();
     }
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

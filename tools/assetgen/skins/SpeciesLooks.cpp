@@ -418,6 +418,66 @@ const SpeciesLook kLooks[] = {
     {98, {0x1e4a50, 0x3a9088, 0xf0a8a0, 0x2a4048, 0xe04828, 0xf08848, 0, 0, 0xd04030, 0.25f, 0.008f, 0,
           {L{M::Bars, 0xe87a80, 0.42f, 10.0f, 0.12f, 0.8f, 0.25f, 0.95f}, L{}, L{}},
           9801}},
+    // Yellow watchman goby: lemon yellow, blue-ringed spots over the head and fins.
+    {37, {0xb89010, 0xf0c820, 0xf8e080, 0, 0xf0c830, 0x3a78d0, 0, 0, 0x402a10, 0.3f, 0.0f, 0,
+          {L{M::Spots, 0x4a90e8, 0.004f, 0.45f, 0.3f, 1.0f, 0.0f, 0.45f, 0x1a3a70, Where::BodyAndFins}, L{}, L{}},
+          3701}},
+    // Firefish: a pale yellow face, white body, the rear and the fins flame red with dark rims.
+    {42, {0xe0d8c0, 0xf8f4e8, 0xffffff, 0xf0d850, 0xf04020, 0x401830, 0xe03020, 0x301020, 0xf0b020, 0.2f, 0.0f, 0,
+          {L{M::Band, 0xf05028, 0, 0, -0.2f, 1.2f, 0.62f, 0.85f}, L{M::Band, 0xc02018, 0, 0, -0.2f, 1.2f, 0.85f, 1.1f},
+           L{}},
+          4201}},
+    // Blue-mottled goby (half-length form): steel blue with dark blotches and a pale belly.
+    {56, {0x1a4a6a, 0x3a8ab0, 0xd0e8f8, 0, 0x4a90b8, 0xd8f0ff, 0, 0, 0xf0c040, 0.4f, 0.0f, 0,
+          {L{M::Blotches, 0x123048, 0.05f, 0.35f, 0.2f, 1.1f}, L{M::Spots, 0xa0e0ff, 0.003f, 0.4f, 0.3f, 1.0f}, L{}},
+          5601}},
+    // Orange-striped goby (half-length form): orange with a dark blue stripe from snout to tail.
+    {57, {0x7a3a0a, 0xe07a2a, 0xffe0c0, 0, 0xf09040, 0x1a3a6a, 0, 0, 0x202020, 0.35f, 0.0f, 0,
+          {L{M::Band, 0x1a3a6a, 0, 0, 0.46f, 0.58f, 0.0f, 1.0f}, L{}, L{}},
+          5701}},
+    // Pearl gourami: violet-brown netted with pearly spots, a dark line to the tail, threads orange.
+    {38, {0x4a2a5a, 0x8a6aa0, 0xe8d0e8, 0, 0x8a6aa8, 0xf0d8f8, 0, 0, 0xd04030, 0.35f, 0.0f, 0,
+          {L{M::Spots, 0xf4e8ff, 0.004f, 0.75f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins},
+           L{M::Band, 0x2a1a30, 0, 0, 0.4f, 0.46f, 0.25f, 0.95f}, L{}},
+          3801}},
+    // Blue gourami: teal blue with darker marbling, two dark spots, orange-rimmed fins.
+    {40, {0x1a3a4a, 0x3a8a9a, 0xc8f0f0, 0, 0x3a7a8a, 0xf0702a, 0, 0, 0xe06030, 0.3f, 0.0f, 0,
+          {L{M::Marbling, 0x1a4a5a, 0.03f, 0.3f, 0.1f, 1.0f}, L{M::Spots, 0x0a1a20, 0.014f, 0.04f, 0.4f, 0.6f, 0.4f, 0.9f},
+           L{}},
+          4001}},
+    // Kohaku koi: snow white with large vermilion patches over the back, white fins.
+    {81, {0xe8e4dc, 0xf8f6f0, 0xffffff, 0, 0xf4f0ea, 0xfffcf8, 0, 0, 0x202020, 0.55f, 0.03f, 0xd8d0c8,
+          {L{M::Blotches, 0xd8321c, 0.09f, 0.5f, 0.35f, 1.1f, 0.03f, 0.9f}, L{}, L{}},
+          8101}},
+    // Sanke koi: white with vermilion patches and small black ones, black-striped fins.
+    {95, {0xe8e4dc, 0xf8f6f0, 0xffffff, 0, 0xf4f0ea, 0x202020, 0, 0, 0x202020, 0.5f, 0.03f, 0xd8d0c8,
+          {L{M::Blotches, 0xd8321c, 0.09f, 0.45f, 0.35f, 1.1f, 0.03f, 0.9f},
+           L{M::Blotches, 0x181818, 0.05f, 0.22f, 0.45f, 1.1f, 0.2f, 1.0f}, L{}},
+          9501}},
+    // Showa koi: black wrapped round the body with vermilion and white patches,
+    // black-rooted pectorals.
+    {96, {0x141414, 0x1c1c1c, 0xe8e4dc, 0, 0x302c2a, 0xf0ece4, 0, 0, 0x303030, 0.45f, 0.03f, 0x3a3a3a,
+          {L{M::Blotches, 0xd8321c, 0.09f, 0.4f, 0.3f, 1.1f, 0.03f, 0.9f},
+           L{M::Blotches, 0xf4f0ea, 0.07f, 0.3f, -0.1f, 0.7f, 0.1f, 1.0f}, L{}},
+          9601}},
+    // Orange rice fish: pale orange, a faint dark line along the back, a silvery
+    // belly and see-through fins, a blue-silver eye.
+    {79, {0xd08a3a, 0xf4b060, 0xfff0d8, 0, 0xf8d0a0, 0xfff4e8, 0, 0, 0x8ab0d0, 0.4f, 0.008f, 0xe09a50,
+          {L{M::Band, 0x8a5a30, 0, 0, 0.9f, 0.97f, 0.3f, 1.0f}, L{M::Band, 0xfff4e0, 0, 0, 0.5f, 0.56f, 0.2f, 0.95f},
+           L{}},
+          7901}},
+    // Catfish: dark olive mottled over a grey-green back, a pale belly, dusky fins.
+    {82, {0x2a3222, 0x5a6448, 0xd8d8c0, 0, 0x4a5238, 0x2a301e, 0, 0, 0xc0a860, 0.3f, 0.0f, 0,
+          {L{M::Blotches, 0x1e2418, 0.06f, 0.45f, 0.25f, 1.1f}, L{M::Marbling, 0x3a4430, 0.03f, 0.2f, 0.3f, 1.1f}, L{}},
+          8201}},
+    // Ocean sunfish: leaden grey, silvering to the belly, faint mottling, grey fins.
+    {80, {0x4a5058, 0x8a9098, 0xd8dce0, 0, 0x5a6068, 0x3a4048, 0, 0, 0x303438, 0.1f, 0.0f, 0,
+          {L{M::Blotches, 0x6a7078, 0.07f, 0.3f, 0.2f, 1.1f}, L{}, L{}},
+          8001}},
+    // Spotted sunfish: pale silver-grey dotted with dark spots over the body and fins.
+    {97, {0x6a7078, 0xb0b8c0, 0xeef0f2, 0, 0x8a9098, 0x4a5058, 0, 0, 0x303438, 0.1f, 0.0f, 0,
+          {L{M::Spots, 0x3a4048, 0.006f, 0.45f, 0.1f, 1.1f, 0.1f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          9701}},
     // Neon tetra: olive back, the electric-blue stripe from the eye to the
     // adipose fin over a red rear belly, clear fins.
     {84, {0x4a5040, 0x9aa094, 0xe8ecea, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
@@ -559,7 +619,10 @@ constexpr ClassPainter kPainters[] = {
     {"CFishHariyoM", PaintHariyoMSkin},
     {"CFishKazika", PaintKazikaSkin},
     {"CFishKihada", PaintKihadaSkin},
+    {"CFishKoi", PaintKoiSkin},
+    {"CFishManbou", PaintManbouSkin},
     {"CFishManta", PaintMantaSkin},
+    {"CFishMedakaF", PaintMedakaFSkin},
     {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},
@@ -572,6 +635,9 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel10", PaintModel10Skin},
     {"CFishModel11", PaintModel11Skin},
     {"CFishModel09", PaintModel09Skin},
+    {"CFishModel12", PaintModel12Skin},
+    {"CFishModel13", PaintModel13Skin},
+    {"CFishNamazu", PaintNamazuSkin},
     {"CFishNeonTetra", PaintNeonTetraSkin},
     {"CFishOikawa", PaintOikawaSkin},
     {"CFishRantyu", PaintRantyuSkin},

@@ -7,8 +7,8 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
-#include "models/FishBora.h"
 #include "models/FishDemeKin.h"
+#include "models/FishBora.h"
 #include "models/FishGuppyBlueGrass.h"
 #include "models/FishHariyoM.h"
 #include "models/FishKazika.h"
@@ -22,10 +22,11 @@
 #include "models/FishModel06.h"
 #include "models/FishModel07.h"
 #include "models/FishModel08.h"
-#include "models/FishModel09.h"
 #include "models/FishModel10.h"
 #include "models/FishModel11.h"
+#include "models/FishModel09.h"
 #include "models/FishNeonTetra.h"
+#include "models/FishOikawa.h"
 #include "models/FishRantyu.h"
 #include "models/FishShovelNose.h"
 #include "models/FishZatou.h"
@@ -67,6 +68,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model11, Described<CFishModel11>("CFishModel11"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
+    add(FishModel::Oikawa, Described<CFishOikawa>("CFishOikawa"));
     add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));

@@ -31,6 +31,33 @@ inline FishTraits WithQuietDraws(FishTraits t, WaveParamSet reset) {
     return t;
 }
 
+// The traits of the slender fish of the later model groups: eleven wave
+// slots, the trout's hull with its degrees turned by the float pi, the head
+// keeping its own heading while the body bends after it.
+inline FishTraits SlenderFishTraits(FishTraits t, const char* name, int segments, const WaveParamSet& reset) {
+    t.name = name;
+    t.segments = segments;
+    t.waveSlots = 11;
+    t.hull = kSlenderHull;
+    t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
+    t.bend.head = BendHead::Keep;
+    t.waveParams = reset;
+    return t;
+}
+
+// The Draw of a model whose parts go out only while the fish is active (it
+// moves either way): the variant kept, the frame's fills (Model::Animate),
+// then Model::DrawParts inside the frame.
+template <class Model>
+void DrawModelFrame(Model& fish, int variant) {
+    fish.m_nVariant = variant;
+    typename Model::Waves w{};
+    fish.Animate(w);
+    fish.OpenDrawFrame();
+    if (fish.m_bActive) fish.DrawParts(w, variant);
+    fish.CloseDrawFrame();
+}
+
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
     int slot;
@@ -240,6 +267,22 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale
         col.angle = bend[c];
         col.first.y = col.second.y = sway[c] * swayScale;
         if (band == 0) col.first.z = topLift;
+        return col;
+    });
+}
+
+// A tail fin on one segment: column c is an outline point, which sways
+// with the next body column plus wave[c], and a root point, which sways with
+// the segment's own column (unsized arrays, times the size).
+template <std::size_t C>
+void EmitTailOnSegment(CFishBase& fish, const MeshGrid<C, 2>& fin, const float* bend, const float* sway,
+                       int segment, const float* wave) {
+    fish.SetBendMatrix(bend[segment], 0.0f, 0.0f, 1.0f);
+    const float size = fish.SizeFactor();
+    EmitStrip(fish, &fin.at[0][0], &fin.at[0][1], static_cast<int>(C), 2, size, false, [&](int c) {
+        StripColumn col = KeptBend();
+        col.first.y = size * (sway[segment + 1] + wave[c]);
+        col.second.y = size * sway[segment];
         return col;
     });
 }

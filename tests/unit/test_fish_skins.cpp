@@ -19,8 +19,8 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
-#include "models/FishBoraMesh.h"
 #include "models/FishDemeKinMesh.h"
+#include "models/FishBoraMesh.h"
 #include "models/FishGuppyBlueGrassMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
@@ -34,10 +34,11 @@
 #include "models/FishModel06Mesh.h"
 #include "models/FishModel07Mesh.h"
 #include "models/FishModel08Mesh.h"
-#include "models/FishModel09Mesh.h"
 #include "models/FishModel10Mesh.h"
 #include "models/FishModel11Mesh.h"
+#include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
+#include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
@@ -82,6 +83,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel11", FishModel11Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
         Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
+        Layout("CFishOikawa", FishOikawaSkin::kAll),
         Layout("CFishRantyu", FishRantyuSkin::kAll),
         Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
         Layout("CFishZatou", FishZatouSkin::kAll),

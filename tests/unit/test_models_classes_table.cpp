@@ -10,8 +10,8 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
-#include "models/FishBoraMesh.h"
 #include "models/FishDemeKinMesh.h"
+#include "models/FishBoraMesh.h"
 #include "models/FishGuppyBlueGrassMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishKazikaMesh.h"
@@ -25,10 +25,11 @@
 #include "models/FishModel06Mesh.h"
 #include "models/FishModel07Mesh.h"
 #include "models/FishModel08Mesh.h"
-#include "models/FishModel09Mesh.h"
 #include "models/FishModel10Mesh.h"
 #include "models/FishModel11Mesh.h"
+#include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
+#include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
@@ -53,6 +54,7 @@ struct ModelRow {
     int unscaledSlot = -1;  // a wave the class adds without the size factor
     int ownDraws = 0;       // numbers for the class's own use after the slot ticks
     int drawnPerDraw = -1;  // numbers one Draw of a fish in open water draws (-1: see the class's tests)
+    bool hidesInactive = false;  // draws nothing while inactive
 };
 
 template <std::size_t N>
@@ -133,16 +135,19 @@ const ModelRow kRows[] = {
     {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
      {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
+    {"CFishOikawa", FishModel::Oikawa, {83, 98}, true, 2, 4, 0.2f, 872, {-0.5f, -0.175f, -0.261f},
+     {0.5f, 0.175f, 0.262f}, 1.0f, 0.34605f, 0.2778f, Rects(FishOikawaSkin::kAll),
+     {{0, 5}, {3, 7}, {4, 7}, {7, 7}, {8, 7}, {9, 7}}, -1, 0, -1, true},
     {"CFishNeonTetra", FishModel::NeonTetra, {84, 92, 93}, true, 2, 4, 0.2f, 838, {-0.5f, -0.224f, -0.235f},
      {0.499f, 0.224f, 0.235f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNeonTetraSkin::kAll),
-     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, -1, true},
     {"CFishZatou", FishModel::Zatou, {85}, true, 2, 4, 0.2f, 598, {-0.5f, -0.295f, -0.1466f},
-     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}},
+     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}, -1, 0, -1, true},
     {"CFishShovelNose", FishModel::ShovelNose, {86, 99}, true, 2, 4, 0.2f, 412, {-0.5f, -0.1721f, -0.1037f},
-     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}},
+     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}, -1, 0, -1, true},
     {"CFishRantyu", FishModel::Rantyu, {89, 94}, true, 2, 4, 0.2f, 972, {-0.5f, -0.27f, -0.297f},
      {0.5f, 0.27f, 0.298f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRantyuSkin::kAll),
-     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}},
+     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}, -1, 0, -1, true},
     // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
     {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
      {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),
@@ -284,6 +289,22 @@ TEST(ModelClasses, HullBoxAndHeadPointAfterADraw) {
             EXPECT_NEAR(fish->m_boxTight[i], tight[i], 1e-5) << r.name << " tight box " << i;
             EXPECT_NEAR(fish->m_boxPadded[i], padded[i], 1e-5) << r.name << " padded box " << i;
         }
+    }
+}
+
+TEST(ModelClasses, AnInactiveFishDrawsNothingButSwims) {
+    for (const ModelRow& r : kRows) {
+        if (!r.hidesInactive) continue;
+        plat::srand(5);
+        Held fish(Info(r));
+        Place(*fish);
+        StillFish(*fish, 4);
+        fish->m_fSpeed = 0.2f;
+        fish->m_bActive = 0;
+        RecordingSink sink;
+        fish.Draw();
+        EXPECT_TRUE(sink.vertices.empty()) << r.name;
+        EXPECT_FLOAT_EQ(fish->m_fX, 10.0f - 0.2f) << r.name << ": moved all the same";
     }
 }
 

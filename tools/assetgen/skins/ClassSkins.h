@@ -37,6 +37,7 @@ Image PaintModel10Skin(const SkinLook& look);
 Image PaintModel11Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);
 Image PaintNeonTetraSkin(const SkinLook& look);
+Image PaintOikawaSkin(const SkinLook& look);
 Image PaintRantyuSkin(const SkinLook& look);
 Image PaintShovelNoseSkin(const SkinLook& look);
 Image PaintZatouSkin(const SkinLook& look);

@@ -410,6 +410,14 @@ const SpeciesLook kLooks[] = {
            {L{M::Band, 0x3a90f0, 0, 0, 0.62f, 0.66f, 0.05f, 0.24f}, L{M::Band, 0x3a90f0, 0, 0, 0.45f, 0.49f, 0.05f, 0.24f},
             L{}},
            14901}},
+    // Pale chub: a silver minnow with faint bluish bars, clear fins.
+    {83, {0x5a6a70, 0xc8d0d4, 0xf4f4f2, 0, 0xd8dcd8, 0xe8ece8, 0, 0, 0xc8a040, 0.7f, 0.008f, 0,
+          {L{M::Bars, 0xa8b8d0, 0.3f, 10.0f, 0.3f, 0.8f, 0.25f, 0.95f}, L{}, L{}},
+          8301}},
+    // The breeding male: blue-green with salmon-pink bars, orange-red fins.
+    {98, {0x1e4a50, 0x3a9088, 0xf0a8a0, 0x2a4048, 0xe04828, 0xf08848, 0, 0, 0xd04030, 0.25f, 0.008f, 0,
+          {L{M::Bars, 0xe87a80, 0.42f, 10.0f, 0.12f, 0.8f, 0.25f, 0.95f}, L{}, L{}},
+          9801}},
     // Neon tetra: olive back, the electric-blue stripe from the eye to the
     // adipose fin over a red rear belly, clear fins.
     {84, {0x4a5040, 0x9aa094, 0xe8ecea, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
@@ -565,6 +573,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel11", PaintModel11Skin},
     {"CFishModel09", PaintModel09Skin},
     {"CFishNeonTetra", PaintNeonTetraSkin},
+    {"CFishOikawa", PaintOikawaSkin},
     {"CFishRantyu", PaintRantyuSkin},
     {"CFishShovelNose", PaintShovelNoseSkin},
     {"CFishZatou", PaintZatouSkin},

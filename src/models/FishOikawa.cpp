@@ -40,7 +40,7 @@ CFishOikawa::CFishOikawa()
 
 void CFishOikawa::Animate(Waves& w) {
     FillFinRamp1(w.jaw, 6);
-    FlapFin1(w.head, 6);
+    FlapMouth1(w.head, 6);
     BendBody(w.bend, kSegments, m_fYawTarget);
     FillWaveRamp(w.sway, kSegments, 0, 5, 10, 0.02f, false);
     FillWaveUnscaled(w.dorsal, 10, 3);

@@ -16,6 +16,7 @@
 #include "models/FishModel09.h"
 #include "models/FishNeonTetra.h"
 #include "models/FishRantyu.h"
+#include "models/FishSharksucker.h"
 #include "models/FishShovelNose.h"
 #include "models/FishZatou.h"
 
@@ -49,6 +50,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
+    add(FishModel::Sharksucker, Described<CFishSharksucker>("CFishSharksucker"));
     add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
     add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
 }

@@ -19,6 +19,7 @@
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishRantyuMesh.h"
+#include "models/FishSharksuckerMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
 #include "models_test_util.h"
@@ -97,6 +98,8 @@ const ModelRow kRows[] = {
     {"CFishRantyu", FishModel::Rantyu, {89, 94}, true, 2, 4, 0.2f, 972, {-0.5f, -0.27f, -0.297f},
      {0.5f, 0.27f, 0.298f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRantyuSkin::kAll),
      {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}},
+    {"CFishSharksucker", FishModel::Sharksucker, {87}, true, 2, 4, 0.2f, 806, {-0.5f, -0.1f, -0.104f},
+     {0.5f, 0.1f, 0.104f}, 1.0f, 0.34605f, 0.2778f, Rects(FishSharksuckerSkin::kAll), {{0, 5}}},
     // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
     {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
      {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),

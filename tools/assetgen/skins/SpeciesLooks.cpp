@@ -282,6 +282,12 @@ const SpeciesLook kLooks[] = {
     {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
           {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
           9901}},
+    // Sharksucker: grey-brown, a black band along each flank edged in white,
+    // dark fins with pale rims.
+    {87, {0x4a4844, 0x9a9890, 0xd8d6ce, 0, 0x3a3a38, 0xe8e6de, 0, 0, 0xb09048, 0.2f, 0.0f, 0,
+          {L{M::Band, 0xeeece4, 0, 0, 0.33f, 0.69f, 0.04f, 1.05f}, L{M::Band, 0x1e1e1e, 0, 0, 0.38f, 0.64f, 0.05f, 1.05f},
+           L{}},
+          8701}},
     // Lionhead: red-orange all over, a deeper red hood, clear orange fins.
     {89, {0xc82a10, 0xf06018, 0xf8b070, 0xb01a10, 0xf07a30, 0xf8c090, 0, 0, 0x202020, 0.55f, 0.012f, 0,
           {L{}, L{}, L{}},
@@ -398,6 +404,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel09", PaintModel09Skin},
     {"CFishNeonTetra", PaintNeonTetraSkin},
     {"CFishRantyu", PaintRantyuSkin},
+    {"CFishSharksucker", PaintSharksuckerSkin},
     {"CFishShovelNose", PaintShovelNoseSkin},
     {"CFishZatou", PaintZatouSkin},
 };

@@ -16,6 +16,7 @@
 #include "models/FishModel09.h"
 #include "models/FishNeonTetra.h"
 #include "models/FishRantyu.h"
+#include "models/FishRedDevil.h"
 #include "models/FishSharksucker.h"
 #include "models/FishShovelNose.h"
 #include "models/FishZatou.h"
@@ -52,6 +53,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
     add(FishModel::Sharksucker, Described<CFishSharksucker>("CFishSharksucker"));
     add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
+    add(FishModel::RedDevil, Described<CFishRedDevil>("CFishRedDevil"));
     add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
 }
 

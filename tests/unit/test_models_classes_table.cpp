@@ -19,6 +19,7 @@
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishRantyuMesh.h"
+#include "models/FishRedDevilMesh.h"
 #include "models/FishSharksuckerMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
@@ -100,6 +101,9 @@ const ModelRow kRows[] = {
      {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}},
     {"CFishSharksucker", FishModel::Sharksucker, {87}, true, 2, 4, 0.2f, 806, {-0.5f, -0.1f, -0.104f},
      {0.5f, 0.1f, 0.104f}, 1.0f, 0.34605f, 0.2778f, Rects(FishSharksuckerSkin::kAll), {{0, 5}}},
+    {"CFishRedDevil", FishModel::RedDevil, {5, 20, 67, 68}, true, 2, 4, 0.1f, 970, {-0.5f, -0.2206f, -0.2966f},
+     {0.5f, 0.2206f, 0.2766f}, 1.0f, 0.59327f, 0.441172f, Rects(FishRedDevilSkin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}},
     // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
     {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
      {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),

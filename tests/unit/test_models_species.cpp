@@ -1,6 +1,6 @@
-// The species of the angel, trout, arowana, angel-shark, bass and dolphin
-// classes (the others have their rows in the class table): each is
-// registered for its species, is built and drawn through its class
+// The species of the angel, trout, arowana, angel-shark, bass, dolphin,
+// red devil and sharksucker classes (the others have their rows in the
+// class table): each is registered for its species, is built and drawn through its class
 // description as the species arrays do, draws its variant's mesh, balances
 // its matrix pushes and puts its head where its hull says.
 #include "engine/Species.h"
@@ -26,7 +26,9 @@ const SpeciesRow kRows[] = {
     {25, "CFishModel02", 424, 4, 1.0f},          {27, "CFishModel01", 398, 4, 1.0f},
     {51, "CFishModel01", 384, 4, 1.0f},          {28, "CFishAngelS", 180, 6, 1.0f},
     {30, "CFishAsiaArowana", 374, 4, 1.0f},      {43, "CFishAsiaArowana", 374, 4, 1.0f},
-    {59, "CFishAsiaArowana", 360, 4, 1.0f},
+    {59, "CFishAsiaArowana", 360, 4, 1.0f},      {5, "CFishRedDevil", 970, 4, 1.0f},
+    {20, "CFishRedDevil", 970, 4, 1.0f},         {67, "CFishRedDevil", 970, 4, 1.0f},
+    {68, "CFishRedDevil", 962, 4, 1.0f},         {87, "CFishSharksucker", 806, 4, 1.0f},
 };
 
 TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {

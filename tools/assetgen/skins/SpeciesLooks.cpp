@@ -282,6 +282,24 @@ const SpeciesLook kLooks[] = {
     {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
           {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
           9901}},
+    // Red devil: orange-red all over, the lips and throat paler, the fins a
+    // deeper red.
+    {5, {0xd8401a, 0xf06a2a, 0xf8a060, 0xf07838, 0xd83a18, 0xf88040, 0, 0, 0xd83020, 0.25f, 0.012f, 0,
+         {L{M::Blotches, 0xffc080, 0.06f, 0.12f, 0.0f, 0.6f, 0.05f, 0.6f}, L{}, L{}},
+         501}},
+    // The white-and-pink morph: pearly white, pink blushes and a golden head.
+    {20, {0xf0c8b8, 0xfae8e0, 0xfff6f0, 0xf8c060, 0xf8d8d0, 0xffe8e8, 0, 0, 0xc02020, 0.45f, 0.012f, 0,
+          {L{M::Blotches, 0xf090a0, 0.05f, 0.25f, 0.2f, 1.0f}, L{}, L{}},
+          2001}},
+    // A barred kin: olive-grey with seven dark bars, a red-rimmed tail.
+    {67, {0x4a5440, 0x8a9478, 0xd0d4c0, 0, 0x6a7058, 0xc85030, 0, 0, 0xe0a030, 0.3f, 0.012f, 0,
+          {L{M::Bars, 0x262a20, 0.35f, 7.0f, -0.1f, 1.1f, 0.2f, 0.95f}, L{}, L{}},
+          6701}},
+    // The lyre-tailed kin: charcoal scattered with turquoise spangles, the
+    // fins edged red.
+    {68, {0x1e2428, 0x384248, 0x5a6468, 0, 0x303a40, 0xd03828, 0, 0, 0xc02820, 0.2f, 0.01f, 0,
+          {L{M::Spots, 0x40d0c0, 0.005f, 0.55f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          6801}},
     // Sharksucker: grey-brown, a black band along each flank edged in white,
     // dark fins with pale rims.
     {87, {0x4a4844, 0x9a9890, 0xd8d6ce, 0, 0x3a3a38, 0xe8e6de, 0, 0, 0xb09048, 0.2f, 0.0f, 0,
@@ -404,6 +422,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel09", PaintModel09Skin},
     {"CFishNeonTetra", PaintNeonTetraSkin},
     {"CFishRantyu", PaintRantyuSkin},
+    {"CFishRedDevil", PaintRedDevilSkin},
     {"CFishSharksucker", PaintSharksuckerSkin},
     {"CFishShovelNose", PaintShovelNoseSkin},
     {"CFishZatou", PaintZatouSkin},

@@ -19,6 +19,7 @@
 #include "models/FishRedDevil.h"
 #include "models/FishSharksucker.h"
 #include "models/FishShovelNose.h"
+#include "models/FishTurquoiseDiscus.h"
 #include "models/FishZatou.h"
 
 namespace {
@@ -37,6 +38,7 @@ const FishClassInfo* Described(const char* name) {
 // not listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
     add(FishModel::Angel, Described<CFishAngel>("CFishAngel"));
+    add(FishModel::TurquoiseDiscus, Described<CFishTurquoiseDiscus>("CFishTurquoiseDiscus"));
     add(FishModel::HariyoM, Described<CFishHariyoM>("CFishHariyoM"));
     add(FishModel::BlueTang, Described<CFishBlueTang>("CFishBlueTang"));
     add(FishModel::Amago, Described<CFishAmago>("CFishAmago"));

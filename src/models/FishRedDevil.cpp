@@ -128,23 +128,21 @@ void CFishRedDevil::Draw(int variant) {
     Animate(w);
     OpenDrawFrame();
     if (variant == 4) Scale(1.2f, 1.0f, 1.0f);
-    if (m_bActive) {
-        const float size = SizeFactor();
-        EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway, size);
-        EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], w.lowerJaw, -size, {}, BandOrder::BandByBand);
-        EmitRigidBands(*this, mesh::kUpperJaw, size, w.bend[0], w.upperJaw, size, {}, BandOrder::BandByBand);
-        float spines[13] = {};
-        if (variant == 4)
-            for (int j = 0; j < 13; ++j) spines[j] = Spine(j);
-        DrawMidFin(mesh::kDorsalFin, 8, 7, w.dorsal, w, spines);
-        FinPart pelvic = Fin(mesh::kPelvicFin, 7.5f).Paired().Edge(w.pelvic, FinPart::kBothPoints);
-        if (variant == 4) pelvic.columns = 6;
-        for (const FinPart& fin :
-             {Fin(mesh::kPectoralFin, 8).Paired().Edge(w.pectoral, 1, {1.0f, -1.0f, 0.0f}), pelvic})
-            EmitFin(*this, fin, w.bend, w.sway, size);
-        DrawMidFin(mesh::kAnalFin, 11, 4, w.anal, w, nullptr);
-        DrawTailFin(w);
-        EmitRigidBands(*this, mesh::kEye, size, w.bend[3]);
-    }
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway, size);
+    EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], w.lowerJaw, -size, {}, BandOrder::BandByBand);
+    EmitRigidBands(*this, mesh::kUpperJaw, size, w.bend[0], w.upperJaw, size, {}, BandOrder::BandByBand);
+    float spines[13] = {};
+    if (variant == 4)
+        for (int j = 0; j < 13; ++j) spines[j] = Spine(j);
+    DrawMidFin(mesh::kDorsalFin, 8, 7, w.dorsal, w, spines);
+    FinPart pelvic = Fin(mesh::kPelvicFin, 7.5f).Paired().Edge(w.pelvic, FinPart::kBothPoints);
+    if (variant == 4) pelvic.columns = 6;
+    for (const FinPart& fin :
+         {Fin(mesh::kPectoralFin, 8).Paired().Edge(w.pectoral, 1, {1.0f, -1.0f, 0.0f}), pelvic})
+        EmitFin(*this, fin, w.bend, w.sway, size);
+    DrawMidFin(mesh::kAnalFin, 11, 4, w.anal, w, nullptr);
+    DrawTailFin(w);
+    EmitRigidBands(*this, mesh::kEye, size, w.bend[3]);
     CloseDrawFrame();
 }

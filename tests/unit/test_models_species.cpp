@@ -1,8 +1,9 @@
-// The species of the angel, trout, arowana, angel-shark, bass, dolphin,
-// red devil and sharksucker classes (the others have their rows in the
-// class table): each is registered for its species, is built and drawn through its class
-// description as the species arrays do, draws its variant's mesh, balances
-// its matrix pushes and puts its head where its hull says.
+// The species of the angel, trout, arowana, angel-shark, bass, dolphin, red
+// devil, sharksucker and discus classes (the others have their rows in the
+// class table): each is registered for its species, is built and drawn
+// through its class description as the species arrays do, draws its
+// variant's mesh, balances its matrix pushes and puts its head where its
+// hull says.
 #include "engine/Species.h"
 #include "models_test_util.h"
 
@@ -29,6 +30,9 @@ const SpeciesRow kRows[] = {
     {59, "CFishAsiaArowana", 360, 4, 1.0f},      {5, "CFishRedDevil", 970, 4, 1.0f},
     {20, "CFishRedDevil", 970, 4, 1.0f},         {67, "CFishRedDevil", 970, 4, 1.0f},
     {68, "CFishRedDevil", 962, 4, 1.0f},         {87, "CFishSharksucker", 806, 4, 1.0f},
+    {1, "CFishTurquoiseDiscus", 716, 4, 0.843674f},  {21, "CFishTurquoiseDiscus", 716, 4, 0.843674f},
+    {23, "CFishTurquoiseDiscus", 716, 4, 0.843674f}, {50, "CFishTurquoiseDiscus", 668, 4, 0.843674f},
+    {52, "CFishTurquoiseDiscus", 624, 4, 0.843674f}, {53, "CFishTurquoiseDiscus", 656, 4, 0.843674f},
 };
 
 TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {

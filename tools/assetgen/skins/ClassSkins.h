@@ -30,6 +30,7 @@ Image PaintRantyuSkin(const SkinLook& look);
 Image PaintRedDevilSkin(const SkinLook& look);
 Image PaintSharksuckerSkin(const SkinLook& look);
 Image PaintShovelNoseSkin(const SkinLook& look);
+Image PaintTurquoiseDiscusSkin(const SkinLook& look);
 Image PaintZatouSkin(const SkinLook& look);
 
 }  // namespace assetgen

@@ -29,6 +29,8 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {145, "CFishModel09"},  {146, "CFishModel09"},   {147, "CFishModel09"},    {148, "CFishModel09"},
     {149, "CFishModel09"},
     {87, "CFishSharksucker"},
+    {1, "CFishTurquoiseDiscus"},  {21, "CFishTurquoiseDiscus"},  {23, "CFishTurquoiseDiscus"},
+    {50, "CFishTurquoiseDiscus"}, {52, "CFishTurquoiseDiscus"},  {53, "CFishTurquoiseDiscus"},
     {5, "CFishRedDevil"},    {20, "CFishRedDevil"},    {67, "CFishRedDevil"},    {68, "CFishRedDevil"},
     {2, "CFishDemeKin"},    {14, "CFishDemeKin"},    {100, "CFishDemeKin"},    {101, "CFishDemeKin"},
     {102, "CFishDemeKin"},  {103, "CFishDemeKin"},   {104, "CFishDemeKin"},    {105, "CFishDemeKin"},

@@ -16,6 +16,7 @@
 #include "models/FishModel09.h"
 #include "models/FishNeonTetra.h"
 #include "models/FishRantyu.h"
+#include "models/FishRedBetta.h"
 #include "models/FishRedDevil.h"
 #include "models/FishSharksucker.h"
 #include "models/FishShovelNose.h"
@@ -54,6 +55,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
     add(FishModel::Sharksucker, Described<CFishSharksucker>("CFishSharksucker"));
+    add(FishModel::RedBetta, Described<CFishRedBetta>("CFishRedBetta"));
     add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
     add(FishModel::RedDevil, Described<CFishRedDevil>("CFishRedDevil"));
     add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));

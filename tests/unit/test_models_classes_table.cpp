@@ -19,6 +19,7 @@
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishRantyuMesh.h"
+#include "models/FishRedBettaMesh.h"
 #include "models/FishRedDevilMesh.h"
 #include "models/FishSharksuckerMesh.h"
 #include "models/FishShovelNoseMesh.h"
@@ -108,6 +109,9 @@ const ModelRow kRows[] = {
     {"CFishTurquoiseDiscus", FishModel::TurquoiseDiscus, {1, 21, 23, 50, 52, 53}, true, 2, 4, 0.1f, 716,
      {-0.422f, -0.226f, -0.5f}, {0.421f, 0.226f, 0.497f}, 0.843674f, 1.0f, 0.453688f,
      Rects(FishTurquoiseDiscusSkin::kAll), {{0, 7}, {3, 7}, {4, 7}, {5, 4}, {7, 7}, {8, 7}, {9, 7}, {10, 7}}},
+    {"CFishRedBetta", FishModel::RedBetta, {88, 90, 91}, true, 2, 4, 0.2f, 832, {-0.5f, -0.109f, -0.367f},
+     {0.5f, 0.109f, 0.367f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRedBettaSkin::kAll),
+     {{0, 5}, {3, 7}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},
     // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
     {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
      {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),

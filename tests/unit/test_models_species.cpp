@@ -1,5 +1,5 @@
 // The species of the angel, trout, arowana, angel-shark, bass, dolphin, red
-// devil, sharksucker and discus classes (the others have their rows in the
+// devil, sharksucker, discus and betta classes (the others have their rows in the
 // class table): each is registered for its species, is built and drawn
 // through its class description as the species arrays do, draws its
 // variant's mesh, balances its matrix pushes and puts its head where its
@@ -33,6 +33,7 @@ const SpeciesRow kRows[] = {
     {1, "CFishTurquoiseDiscus", 716, 4, 0.843674f},  {21, "CFishTurquoiseDiscus", 716, 4, 0.843674f},
     {23, "CFishTurquoiseDiscus", 716, 4, 0.843674f}, {50, "CFishTurquoiseDiscus", 668, 4, 0.843674f},
     {52, "CFishTurquoiseDiscus", 624, 4, 0.843674f}, {53, "CFishTurquoiseDiscus", 656, 4, 0.843674f},
+    {88, "CFishRedBetta", 832, 4, 1.0f},             {90, "CFishRedBetta", 820, 4, 1.0f},
 };
 
 TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {

@@ -27,6 +27,7 @@ Image PaintModel04Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);
 Image PaintNeonTetraSkin(const SkinLook& look);
 Image PaintRantyuSkin(const SkinLook& look);
+Image PaintRedBettaSkin(const SkinLook& look);
 Image PaintRedDevilSkin(const SkinLook& look);
 Image PaintSharksuckerSkin(const SkinLook& look);
 Image PaintShovelNoseSkin(const SkinLook& look);

@@ -29,6 +29,7 @@ inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {145, "CFishModel09"},  {146, "CFishModel09"},   {147, "CFishModel09"},    {148, "CFishModel09"},
     {149, "CFishModel09"},
     {87, "CFishSharksucker"},
+    {88, "CFishRedBetta"},        {90, "CFishRedBetta"},        {91, "CFishRedBetta"},
     {1, "CFishTurquoiseDiscus"},  {21, "CFishTurquoiseDiscus"},  {23, "CFishTurquoiseDiscus"},
     {50, "CFishTurquoiseDiscus"}, {52, "CFishTurquoiseDiscus"},  {53, "CFishTurquoiseDiscus"},
     {5, "CFishRedDevil"},    {20, "CFishRedDevil"},    {67, "CFishRedDevil"},    {68, "CFishRedDevil"},

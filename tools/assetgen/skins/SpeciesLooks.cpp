@@ -282,6 +282,18 @@ const SpeciesLook kLooks[] = {
     {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
           {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
           9901}},
+    // Red betta: deep red, the long fins red with a blue sheen at their rims.
+    {88, {0x6a0810, 0xa01020, 0xc02838, 0, 0xb01028, 0x3a5ae8, 0, 0, 0x201010, 0.15f, 0.008f, 0,
+          {L{M::Marbling, 0x4060e0, 0.05f, 0.12f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::Fins}, L{}, L{}},
+          8801}},
+    // Blue double-tail: royal blue, the fins paler at their rims.
+    {90, {0x101a60, 0x2448b8, 0x4a70d0, 0, 0x2a50c8, 0x90c8ff, 0, 0, 0x101020, 0.15f, 0.008f, 0,
+          {L{M::Marbling, 0x60a0ff, 0.05f, 0.15f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          9001}},
+    // Crowntail: near black, the rays tipped bright red.
+    {91, {0x120a0e, 0x2a1218, 0x40202a, 0, 0x2a1018, 0xff3a28, 0, 0, 0x101010, 0.1f, 0.008f, 0,
+          {L{M::Marbling, 0x6a1020, 0.05f, 0.12f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          9101}},
     // Turquoise discus: red-brown crossed all over by wavy blue-green lines,
     // the fins edged turquoise, a red eye.
     {1, {0x6a2e1a, 0x8a3e22, 0xa85a34, 0, 0x70321e, 0x40d8d0, 0, 0, 0xd01818, 0.15f, 0.0f, 0,
@@ -451,6 +463,7 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel09", PaintModel09Skin},
     {"CFishNeonTetra", PaintNeonTetraSkin},
     {"CFishRantyu", PaintRantyuSkin},
+    {"CFishRedBetta", PaintRedBettaSkin},
     {"CFishRedDevil", PaintRedDevilSkin},
     {"CFishSharksucker", PaintSharksuckerSkin},
     {"CFishShovelNose", PaintShovelNoseSkin},

@@ -113,14 +113,19 @@ public:
     void FillWave3(float* out, int n) { FillWave(out, n, 3); }
     void FillWave4(float* out, int n) { FillWave(out, n, 4); }
     void FillWave5(float* out, int n) { FillWave(out, n, 5); }
+    void FillWave8(float* out, int n) { FillWave(out, n, 8); }
     void FillWave9(float* out, int n) { FillWave(out, n, 9); }
     void FillWave10(float* out, int n) { FillWave(out, n, 10); }
+    void FillWave11(float* out, int n) { FillWave(out, n, 11); }
     void FillWave3Every5(float* out, int n) { FillWave(out, n, 3, 5); }
     void FillWave7HeadZero(float* out, int n) {
         FillWave(out, n, 7);
         out[0] = 0.0f;
     }
     void FillWaveUnscaled3(float* out, int n) { FillWaveUnscaled(out, n, 3); }
+    void FillWaveUnscaled7(float* out, int n) { FillWaveUnscaled(out, n, 7); }
+    // i x 0.005, so the first value is 0.
+    void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
     // Still up to index 6, then (i - 7) x 0.01.
     void FillWaveRamp0(float* out, int n) { FillWaveRamp(out, n, 0, 5, 7, 0.01f, true); }
     // Still up to index 2, then (i - 3) / 70.
@@ -129,12 +134,17 @@ public:
     void FlapFin1Long(float* out, int n) { FlapFin(out, n, 1, {false, true, 0, false}, kRandomFlapLimit); }
     void FillFinRamp2Long(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 0, false}); }
     void FillFinRamp2Short(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 2, false}); }
-    // A jaw's ramp i x amp, without the size, from slot 1.
+    // The same ramps leaving the last value as it was.
+    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, {false, true, 1, false}, kRandomFlapLimit); }
+    // ... and the last two.
+    void FlapFin1Short(float* out, int n) { FlapFin(out, n, 1, {false, true, 2, false}, kRandomFlapLimit); }
+    void FillFinRamp2Sized(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 1, false}); }
+    // i x amp, without the size: a ramp that opens from a still tip.
     void FillFinRamp1(float* out, int n) { FillFinRamp(out, n, 1, kRisingRamp); }
     // The mouth of the small-mouthed fish: that ramp, the flag flipping on
     // every 52nd flap.
     static constexpr int kMouthFlapLimit = 50;
-    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, kRisingRamp, kMouthFlapLimit); }
+    void FlapMouth1(float* out, int n) { FlapFin(out, n, 1, kRisingRamp, kMouthFlapLimit); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);

@@ -59,8 +59,9 @@ inline constexpr HullConstants kAngelHull{0.64383f,
                                           {-0.081601f, 0.0907566f, 0.0106835f},
                                           {-0.081601f, -0.0907566f, 0.0106835f}};
 
-// The hull of the slender trout, which the neon tetra, the pale chub, the
-// lionhead, the guitarfish and the whale share.
+// The hull of the slim, eleven-slot layout: the trout's and the grey
+// mullet's, which the neon tetra, the pale chub, the lionhead, the
+// guitarfish and the whale share.
 inline constexpr HullConstants kSlenderHull{1.0f,
                                             0.34605f,
                                             0.2778f,
@@ -99,6 +100,7 @@ struct WaveParamSet {
 
 struct BendTraits {
     BendHead head = BendHead::CopyNext;
+    int headStep = 10;             // head step toward a target heading of 10 degrees or more
     bool wallStepIsTarget = true;  // at a side wall the head step is the target itself
     int feedHeadStep = 10;         // head step while feeding ...
     int feedHeadStepRandom = 0;    // ... plus rand() % this, drawn on every call, when not 0
@@ -132,6 +134,7 @@ struct FishTraits {
     float wallPushBack = 2.0f;  // how far inside the x limit a side-wall turn puts the fish
     float boundsInsetX = 0.0f;  // SetBounds narrows the x range by this on both sides
     bool boundsClearWall = false;
+    float meshMidplaneY = 0.0f;  // y at size 1 of the plane the mesh is mirrored about
     HullConstants hull;
     // Radians per degree of the hull box's heading and pitch: the float
     // pi/180 by default; some classes divide the float pi by 180 in double.
@@ -148,3 +151,7 @@ WaveParamSet StandardWaveParams();
 // layout, CFishModel02, CFishBenizake and CFishModel07: slots 0 and 3 as
 // the standard one, slot 5 quicker and smaller (pi/16, 0.01, pi/6).
 WaveParamSet AngelSWaveParams();
+
+// The reset CFishModel04 shares with CFishModel05: the standard one with
+// slot 5 at half the amplitude.
+WaveParamSet HalfPectoralWaveParams();

@@ -35,6 +35,12 @@ WaveParamSet AngelSWaveParams() {
     return set;
 }
 
+WaveParamSet HalfPectoralWaveParams() {
+    WaveParamSet set = StandardWaveParams();
+    set.params[2].amp = 0.01f;
+    return set;
+}
+
 void CFishBase::SetWaveParams(float speedTarget, float, float, bool finFlag) {
     const WaveParamSet& set = Traits().waveParams;
     float m = speedTarget >= 0.2f ? 1.5f : 1.0f;
@@ -61,7 +67,7 @@ void CFishBase::BendBody(float* out, int n, float target) {
 
     // The head step follows the size of the target heading, not the turn
     // still to go.
-    float step = 10.0f;
+    float step = static_cast<float>(bt.headStep);
     if (std::fabs(target) < 10.0f) step = 3.0f;
     if (std::fabs(target) < 5.0f) step = 1.0f;
     if (m_bFeeding) {

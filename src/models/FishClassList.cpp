@@ -9,10 +9,17 @@
 #include "models/FishBlueTang.h"
 #include "models/FishHariyoM.h"
 #include "models/FishDemeKin.h"
+#include "models/FishBora.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
 #include "models/FishModel04.h"
+#include "models/FishModel05.h"
+#include "models/FishModel06.h"
+#include "models/FishModel07.h"
+#include "models/FishModel08.h"
+#include "models/FishModel10.h"
+#include "models/FishModel11.h"
 #include "models/FishModel09.h"
 #include "models/FishNeonTetra.h"
 #include "models/FishRantyu.h"
@@ -47,8 +54,14 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Benizake, Described<CFishBenizake>("CFishBenizake"));
     add(FishModel::Model01, Described<CFishModel01>("CFishModel01"));
     add(FishModel::AngelS, Described<CFishAngelS>("CFishAngelS"));
+    add(FishModel::Model07, Described<CFishModel07>("CFishModel07"));
     add(FishModel::AsiaArowana, Described<CFishAsiaArowana>("CFishAsiaArowana"));
     add(FishModel::Model03, Described<CFishModel03>("CFishModel03"));
+    add(FishModel::Model05, Described<CFishModel05>("CFishModel05"));
+    add(FishModel::Model06, Described<CFishModel06>("CFishModel06"));
+    add(FishModel::Model08, Described<CFishModel08>("CFishModel08"));
+    add(FishModel::Model10, Described<CFishModel10>("CFishModel10"));
+    add(FishModel::Model11, Described<CFishModel11>("CFishModel11"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
     add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
@@ -59,6 +72,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
     add(FishModel::RedDevil, Described<CFishRedDevil>("CFishRedDevil"));
     add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
+    add(FishModel::Bora, Described<CFishBora>("CFishBora"));
 }
 
 void InstallBuiltInFishClasses() {

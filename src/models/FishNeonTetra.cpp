@@ -47,7 +47,7 @@ CFishNeonTetra::CFishNeonTetra()
 
 void CFishNeonTetra::Animate(Waves& w) {
     FillFinRamp1(w.jaw, 6);
-    FlapFin1(w.head, 7);
+    FlapMouth1(w.head, 7);
     BendBody(w.bend, kSegments, m_fYawTarget);
     FillWaveRamp(w.sway, kSegments, 0, 5, 10, 0.01f, false);
     FillWaveUnscaled(w.pectoral, 23, 5);

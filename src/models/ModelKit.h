@@ -22,6 +22,15 @@ const FishTraits& ClassTraits(Make make) {
     return traits;
 }
 
+// The traits of the classes whose wander reset draws no number and whose
+// random turn draws only the turn itself, with the given reset.
+inline FishTraits WithQuietDraws(FishTraits t, WaveParamSet reset) {
+    reset.drawsRandom = false;
+    t.waveParams = reset;
+    t.randomTurnDropsDraw = false;
+    return t;
+}
+
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
     int slot;
@@ -48,19 +57,21 @@ struct MeshOffset {
     float z = 0.0f;
 };
 
-// The size a table is drawn at: one factor, or one per axis for a kind
-// whose proportions act along the fish's own axes.
+// The factor a mesh is drawn at along each axis: the fish's size, or a
+// variant's proportions with it.
 struct MeshScale {
     float x, y, z;
-    MeshScale(float size) : x(size), y(size), z(size) {}  // a plain size scales every axis alike
-    MeshScale(float sx, float sy, float sz) : x(sx), y(sy), z(sz) {}
+    constexpr MeshScale(float size) : x(size), y(size), z(size) {}
+    constexpr MeshScale(float sx, float sy, float sz) : x(sx), y(sy), z(sz) {}
 };
 
 // Emits p at size, its y negated when mirror is set (the normal and the
-// skin coordinate stay as stored, so both sides show the same skin).
+// skin coordinate stay as stored, so both sides show the same skin). A mesh
+// whose plane of symmetry lies off y = 0 is designed about 0 and moved
+// there before the bend.
 inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, const MeshScale& size, bool mirror,
                           const MeshOffset& off = {}) {
-    const float y = mirror ? -p.y : p.y;
+    const float y = (mirror ? -p.y : p.y) + fish.Traits().meshMidplaneY;
     fish.EmitVertex(size.x * p.x + off.x, size.y * y + off.y, size.z * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
 }
 
@@ -179,18 +190,19 @@ void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& si
 
 // A part that sits on one segment, such as a jaw or the eyes: the bend is
 // set once, then every band between neighbouring rows of the table goes out
-// on both sides in the given order. Every point of column c moves in z by
-// lift[c] x liftScale (none when lift is null); every point of both sides
-// moves by drift (an eye's wobble).
+// on both sides in the given order. Every point of column c in the first
+// liftedRows rows moves in z by lift[c] x liftScale (none when lift is
+// null); every point of both sides moves by drift (an eye's wobble).
 template <std::size_t C, std::size_t R>
 void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, float bend,
                     const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
-                    BandOrder order = BandOrder::SideAfterSide) {
+                    BandOrder order = BandOrder::SideAfterSide, std::size_t liftedRows = R) {
     fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
-    EmitBands(fish, table, size, order, [&](std::size_t, int c, bool) {
+    EmitBands(fish, table, size, order, [&](std::size_t band, int c, bool) {
         StripColumn col = KeptBend();
         col.first = col.second = drift;
-        if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
+        if (lift && band < liftedRows) col.first.z = drift.z + liftScale * lift[c];
+        if (lift && band + 1 < liftedRows) col.second.z = drift.z + liftScale * lift[c];
         return col;
     });
 }
@@ -198,14 +210,17 @@ void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScal
 // A body of bands between neighbouring rows of the table, column c on
 // segment c: each band on the stored side and then mirrored (or every band,
 // then every mirror), every point of column c bent by bend[c] and swaying
-// sideways by sway[c] x swayScale, so both halves move together.
+// sideways by sway[c] x swayScale, so both halves move together. The top
+// row (row 0) rises by topLift: a hump.
 template <std::size_t C, std::size_t R>
-void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, const float* bend, const float* sway,
-                   float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand) {
-    EmitBands(fish, table, size, order, [&](std::size_t, int c, bool) {
+void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, const float* bend,
+                   const float* sway, float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand,
+                   float topLift = 0.0f) {
+    EmitBands(fish, table, size, order, [&](std::size_t band, int c, bool) {
         StripColumn col;
         col.angle = bend[c];
         col.first.y = col.second.y = sway[c] * swayScale;
+        if (band == 0) col.first.z = topLift;
         return col;
     });
 }
@@ -216,7 +231,7 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale
 // halfway positions taking the mean of two segments), may sway with the body
 // there, and its own wave moves one or both points of each column along the
 // given axes. A pair goes out on the stored side and then mirrored, the
-// mirror's sideways offsets negated.
+// mirror's sideways wave negated (the body's sway moves both alike).
 struct FinPart {
     static constexpr int kBothPoints = 2;
 
@@ -227,6 +242,7 @@ struct FinPart {
     bool sways = false;
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
     float swayScale = 1.0f;     // the sway array's values times this (the size, for an unsized sway)
+    const float* swaySegments = nullptr;  // per column, when the sway follows other stations than the bend
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
@@ -246,6 +262,11 @@ struct FinPart {
         sways = true;
         swaySegment = bodySegment;
         swayScale = scale;
+        return *this;
+    }
+    FinPart& SwaysOnSegments(const float* perColumn) {
+        sways = true;
+        swaySegments = perColumn;
         return *this;
     }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {
@@ -277,6 +298,9 @@ FinPart Fin(const MeshGrid<C, 2>& mesh, float segment) {
 }
 
 // Emits one fin under the body's bend and sway arrays (one value per
-// segment). The sway and the fin's wave are world offsets, or model units
-// times waveScale (the size) for a class whose fills leave out the size.
+// segment), at the fish's size or at the given scale. The sway and the
+// fin's wave are world offsets, or model units times waveScale (the size)
+// for a class whose fills leave out the size.
 void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, float waveScale = 1.0f);
+void EmitFinAt(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, const MeshScale& scale,
+               float waveScale = 1.0f);

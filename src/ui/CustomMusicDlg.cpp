@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 
 #include "settings/Settings.h"
+#include "ui/Artwork.h"
 #include "ui/BitmapStatic.h"
 #include "ui/ControlTable.h"
 #include "ui/DialogArt.h"
@@ -67,6 +68,9 @@ CCustomMusicDlg::CCustomMusicDlg() : CModelessDialog(nullptr, kMusicSkin, DluRec
     }
     m_ownMusic = static_cast<CBitmapStatic*>(built[6]);
     for (int i = 0; i < 3; ++i) m_radios[i] = static_cast<CBitmapStatic*>(built[7 + i]);
+    // The switch and the radios are clicked like the buttons: the same hand.
+    for (wxWindow* picture : {built[6], built[7], built[8], built[9]})
+        picture->SetCursor(art::ToolCursor(art::kHandCursorId));
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAddMusic(); }, IDC_ADD_MUSIC);
     Run(IDC_REMOVE_MUSIC, &CCustomMusicModel::OnRemoveMusic);

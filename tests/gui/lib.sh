@@ -62,6 +62,18 @@ wait_exit() {
 
 window_id() { xdotool search --name "$1" 2>/dev/null | head -n 1 || true; }
 
+# The first visible window named like the pattern, waiting up to 5 s for it
+# to show; empty when none does.
+wait_visible() {
+    local wid=""
+    for _ in $(seq 1 50); do
+        wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    echo "$wid"
+}
+
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
 shot() { import -window root "$ARTIFACTS/$1.png"; }
@@ -120,6 +132,13 @@ open_dialog() {
 # Clicks the middle of the control at dialog units X, Y, W, H of the dialog
 # open_dialog found.
 click_unit() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.4; }
+
+# The cursor the pointer shows at screen position (x, y), as one line; equal
+# lines are the same cursor.
+cursor_at() {
+    xdotool mousemove "$1" "$2" sleep 0.3
+    "$(dirname "$APP")/tests/cursorprobe"
+}
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 

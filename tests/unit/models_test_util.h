@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +93,7 @@ struct SlotValues {
     int slot;
     float freq, amp, step;
 };
-inline void ExpectSlots(const CFishBase& fish, std::initializer_list<SlotValues> slots,
+inline void ExpectSlots(const CFishBase& fish, const std::vector<SlotValues>& slots,
                         const std::string& label = "slot") {
     for (const SlotValues& s : slots) {
         EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << label << " " << s.slot;
@@ -189,4 +189,48 @@ inline void ExpectQuadStrips(const RecordingSink& sink, std::initializer_list<St
     }
     EXPECT_EQ(sizes, expected) << label << ": vertices per strip";
     for (unsigned mode : sink.modes) EXPECT_EQ(mode, static_cast<unsigned>(GL_QUAD_STRIP)) << label;
+}
+
+// The vertices of one Draw of the fish stilled (StillFish) at the given size.
+template <class T, class... Variant>
+std::vector<RecordingSink::Emitted> DrawStillAt(T& fish, int size, Variant... variant) {
+    StillFish(fish, size);
+    RecordingSink sink;
+    fish.Draw(variant...);
+    return sink.vertices;
+}
+
+// A still fish of size 1 whose body has settled along segment headings of
+// 7 x i degrees (segment i), so every segment is told apart by its heading.
+template <class T, class... Variant>
+std::vector<RecordingSink::Emitted> DrawWithSpreadSegments(T& fish, Variant... variant) {
+    StillFish(fish, 1);
+    fish.m_bHeadTurned = fish.m_bBodyTurned = 1;
+    for (int i = 0; i < CFishBase::kMaxSegments; ++i) fish.m_nSegYaw[i] = 7 * i;
+    RecordingSink sink;
+    fish.Draw(variant...);
+    return sink.vertices;
+}
+
+// A part that turns as one piece with one segment: count vertices from first.
+struct RigidPart {
+    const char* name;
+    std::size_t first, count;
+    int segment;
+};
+
+// Each vertex of each part is its rest position turned about z by the
+// part's segment heading (7 x segment degrees, as DrawWithSpreadSegments).
+inline void ExpectPartsTurnWithTheirSegments(const std::vector<RecordingSink::Emitted>& rest,
+                                             const std::vector<RecordingSink::Emitted>& bent,
+                                             const std::vector<RigidPart>& parts, const std::string& label) {
+    ASSERT_EQ(rest.size(), bent.size()) << label;
+    for (const RigidPart& p : parts) {
+        const double a = 7 * p.segment * 3.14159265358979 / 180;
+        for (std::size_t i = p.first; i < p.first + p.count; ++i) {
+            const float* r = rest[i].pos;
+            ASSERT_NEAR(bent[i].pos[0], r[0] * std::cos(a) - r[1] * std::sin(a), 1e-5) << label << ": " << p.name;
+            ASSERT_NEAR(bent[i].pos[1], r[0] * std::sin(a) + r[1] * std::cos(a), 1e-5) << label << ": " << p.name;
+        }
+    }
 }

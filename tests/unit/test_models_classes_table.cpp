@@ -12,10 +12,17 @@
 #include "models/FishBlueTangMesh.h"
 #include "models/FishHariyoMMesh.h"
 #include "models/FishDemeKinMesh.h"
+#include "models/FishBoraMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
+#include "models/FishModel05Mesh.h"
+#include "models/FishModel06Mesh.h"
+#include "models/FishModel07Mesh.h"
+#include "models/FishModel08Mesh.h"
+#include "models/FishModel10Mesh.h"
+#include "models/FishModel11Mesh.h"
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishRantyuMesh.h"
@@ -78,15 +85,36 @@ const ModelRow kRows[] = {
     {"CFishAngelS", FishModel::AngelS, {28}, true, 2, 6, 0.1f, 180, {-0.4965f, -0.283f, -0.0868f},
      {0.4998f, 0.283f, 0.0867f}, 1.0f, 0.36675f, 0.331898f, Rects(FishAngelSSkin::kAll),
      {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {11, 7}}},
+    // Mirrored about y = 0.053: it sits beside its position.
+    {"CFishModel07", FishModel::Model07, {29}, true, 2, 4, 0.1f, 440, {-0.5f, -0.107f, -0.185f},
+     {0.5f, 0.213f, 0.185f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel07Skin::kAll),
+     {{0, 5}, {3, 4}, {6, 7}, {7, 7}, {10, 7}, {11, 7}}},  // slot 3 runs twice a frame
     {"CFishAsiaArowana", FishModel::AsiaArowana, {30, 43, 59}, true, 2, 4, 0.1f, 374, {-0.5f, -0.199f, -0.164f},
      {0.499f, 0.199f, 0.164f}, 1.0f, 0.36675f, 0.331898f, Rects(FishAsiaArowanaSkin::kAll),
      {{0, 5}, {3, 7}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},
     {"CFishModel03", FishModel::Model03, {31, 45}, true, 2, 4, 0.1f, 412, {-0.5f, -0.139f, -0.204f},
      {0.5f, 0.139f, 0.203f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel03Skin::kAll),
      {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel05", FishModel::Model05, {32, 47, 58}, true, 2, 4, 0.1f, 436, {-0.499f, -0.142f, -0.224f},
+     {0.499f, 0.142f, 0.224f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel05Skin::kAll),
+     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}}},  // slot 3 runs twice a frame
+    {"CFishModel06", FishModel::Model06, {33, 48, 69, 70}, true, 2, 4, 0.1f, 438, {-0.5f, -0.184f, -0.193f},
+     {0.5f, 0.184f, 0.193f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel06Skin::kAll),
+     {{0, 5}, {3, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}, {11, 7}}},
+    {"CFishModel08", FishModel::Model08, {34, 49}, true, 2, 4, 0.1f, 520, {-0.5f, -0.18f, -0.219f},
+     {0.5f, 0.18f, 0.221f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel08Skin::kAll),
+     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel10", FishModel::Model10, {35, 41}, true, 2, 4, 0.1f, 460, {-0.5f, -0.154f, -0.269f},
+     {0.5f, 0.154f, 0.27f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel10Skin::kAll),
+     {{0, 7}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel11", FishModel::Model11, {36, 44, 54, 55}, true, 2, 4, 0.1f, 484, {-0.5f, -0.129f, -0.119f},
+     {0.5f, 0.129f, 0.119f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel11Skin::kAll),
+     {{0, 5}, {3, 5}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},
     {"CFishModel04", FishModel::Model04, {39, 46}, true, 2, 4, 0.1f, 502, {-0.5f, -0.226f, -0.336f},
      {0.5f, 0.226f, 0.336f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel04Skin::kAll),
      {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
+    {"CFishBora", FishModel::Bora, {78}, true, 2, 4, 0.2f, 672, {-0.5f, -0.112f, -0.181f}, {0.5f, 0.112f, 0.181f}, 1.0f,
+     0.34605f, 0.2778f, Rects(FishBoraSkin::kAll), {{0, 5}, {5, 7}, {7, 7}}},
     // Draws the mouth's period and the body wave's start station in place of slot ticks.
     {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
      {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Noise.h"
+#include "skins/ClassSkins.h"
 #include "skins/SkinMarkings.h"
 
 namespace assetgen {
@@ -97,6 +98,13 @@ void PaintBody(SkinCanvas& canvas, const SkinRect& area, const SkinRect& frame,
     canvas.Paint(area, frame, [&](const SkinPoint& p, Rgb& c) { c = BodyColour(p, shape, look); });
 }
 
+void PaintBodyWithJaws(SkinCanvas& canvas, const SideView& body, const SideView& lowerJaw, const SideView& upperJaw,
+                       const BodyShape& shape, const SkinLook& look) {
+    for (const SideView* jaw : {&lowerJaw, &upperJaw})
+        PaintBody(canvas, jaw->rect, FrameAround(jaw->rect, jaw->box, body.box), shape, look);
+    PaintBody(canvas, body.rect, body.rect, shape, look);
+}
+
 void PaintFin(SkinCanvas& canvas, const SkinRect& area, const FinShape& shape, const SkinLook& look) {
     const float ps = area.s0 + shape.pivotU * (area.s1 - area.s0);
     const float pt = area.t0 + shape.pivotV * (area.t1 - area.t0);
@@ -169,6 +177,18 @@ void PaintSkinPatch(SkinCanvas& canvas, const SkinRect& area, const SkinLook& lo
         const float w = wBottom + (wTop - wBottom) * p.v;
         c = ShadeRound(Countershade(look, w), w) * (0.95f + 0.1f * Fbm(p.s * 90.0f, p.t * 90.0f, 2, look.seed));
     });
+}
+
+Image PaintJawedSkin(const SkinLook& look, const JawedSkin& skin) {
+    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
+    PaintBodyWithJaws(canvas, skin.body, skin.lowerJaw, skin.upperJaw, skin.shape, look);
+    for (std::size_t i = 0; i < skin.finCount; ++i) {
+        const FinPaint& fin = skin.fins[i];
+        PaintFin(canvas, fin.area, fin.shape, fin.tail ? TailLook(look) : look);
+    }
+    if (skin.extra) skin.extra(canvas, look);
+    PaintEye(canvas, skin.eye, EyeFilling(skin.eye), look, false);
+    return canvas.Finish();
 }
 
 }  // namespace assetgen

@@ -93,10 +93,67 @@ const SpeciesLook kLooks[] = {
     {31, {0x3a5a2a, 0x9ab050, 0xf0f0d0, 0, 0xd06a2a, 0xe08a40, 0, 0, 0xe0b030, 0.35f, 0.012f, 0,
           {L{M::Bars, 0x2a3a1a, 0.35f, 6.0f, 0.25f, 1.1f, 0.2f, 0.9f}, L{}, L{}},
           3101}},
+    // A striped bass: silver with dark lengthwise lines, a white belly.
+    {32, {0x3a4650, 0xc8d0d4, 0xf8f8f4, 0, 0x8a949a, 0x3a4046, 0, 0, 0xd0c8a0, 0.35f, 0.012f, 0,
+          {L{M::Band, 0x1a2026, 0, 0, 0.62f, 0.67f, 0.15f, 0.97f},
+           L{M::Band, 0x1a2026, 0, 0, 0.48f, 0.53f, 0.15f, 0.97f},
+           L{M::Band, 0x1a2026, 0, 0, 0.34f, 0.39f, 0.2f, 0.95f}},
+          3201}},
+    // Atlantic cod: olive-brown back and flanks thick with brown speckles,
+    // a pale lateral line, a white belly, speckled fins.
+    {29, {0x4a4a2a, 0xa89e6a, 0xf2eee2, 0, 0x7a7050, 0x4a4228, 0, 0, 0xb8a868, 0.25f, 0.006f, 0,
+          {L{M::Blotches, 0x5e5232, 0.05f, 0.3f, 0.45f, 1.1f},
+           L{M::Spots, 0x3a2e16, 0.005f, 0.7f, 0.3f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+          2901}},
+    // Grey mullet: a dark blue-grey back, silver-grey flanks with dark
+    // lengthwise lines, a white belly, grey fins.
+    {78, {0x3a4450, 0xa8b0b8, 0xf6f6f2, 0, 0x8a929a, 0x4a525a, 0, 0, 0xd0b070, 0.45f, 0.012f, 0x8a949e,
+          {L{M::Band, 0x48525c, 0, 0, 0.72f, 0.75f, 0.12f, 0.95f},
+           L{M::Band, 0x48525c, 0, 0, 0.6f, 0.63f, 0.12f, 0.95f},
+           L{M::Band, 0x505a64, 0, 0, 0.48f, 0.51f, 0.15f, 0.9f}},
+          7801}},
+    // Weather loach: olive-brown, thick with dark mottling, a pale belly.
+    {36, {0x4a3e26, 0x9a8458, 0xe8dcc0, 0, 0x8a7a58, 0x5a4a30, 0, 0, 0xc09050, 0.35f, 0.0f, 0,
+          {L{M::Blotches, 0x3a2e1a, 0.035f, 0.5f, 0.25f, 1.1f},
+           L{M::Spots, 0x2a2010, 0.004f, 0.6f, 0.35f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+          3601}},
+    // Kuhli loach: salmon-yellow with broad dark brown saddles.
+    {44, {0x6a4020, 0xe8a060, 0xf8d8a8, 0, 0xe0a070, 0x8a5030, 0, 0, 0x302418, 0.5f, 0.0f, 0,
+          {L{M::Bars, 0x2a1a10, 0.45f, 12.0f, 0.2f, 1.1f, 0.06f, 0.96f}, L{}, L{}},
+          4401}},
+    // Golden loach: orange-gold with a few brown flecks on the back.
+    {54, {0xb06818, 0xf0a838, 0xfde4a0, 0, 0xf0b050, 0xd07820, 0, 0, 0x402010, 0.45f, 0.0f, 0,
+          {L{M::Spots, 0x8a4a18, 0.005f, 0.35f, 0.6f, 1.1f}, L{}, L{}},
+          5401}},
+    // Spotted loach: sandy beige with rows of dark brown spots along the flank.
+    {55, {0x6a6048, 0xd0c49c, 0xf4eedc, 0, 0xc8bc98, 0x6a5a3a, 0, 0, 0x302a20, 0.5f, 0.0f, 0,
+          {L{M::Spots, 0x3a2c18, 0.012f, 0.55f, 0.25f, 0.75f}, L{M::Band, 0x5a4a30, 0, 0, 0.45f, 0.52f, 0.1f, 0.95f},
+           L{}},
+          5501}},
+    // A dace: blue-grey back, bright silver flanks, a pale gold sheen.
+    {33, {0x3a4a5a, 0xc8d4dc, 0xf8f8f4, 0, 0xb0b8b0, 0xe0d8b0, 0, 0, 0xe0d0a0, 0.55f, 0.01f, 0,
+          {L{M::Band, 0xd8c890, 0, 0, 0.45f, 0.55f, 0.1f, 0.9f}, L{}, L{}},
+          3301}},
+    // A barb: olive-gold back, silver flanks, one black band from the gill
+    // to the tail's root, red-tipped fins.
+    {34, {0x5a5a2a, 0xd8d4b0, 0xf8f6ec, 0, 0xd8a060, 0xd83020, 0, 0, 0xe0b030, 0.4f, 0.012f, 0,
+          {L{M::Band, 0x141410, 0, 0, 0.5f, 0.6f, 0.2f, 1.0f}, L{}, L{}},
+          3401}},
+    // A deep-bodied cichlid: violet-blue with black bars, a pale throat and
+    // yellow-edged fins.
+    {35, {0x1e2a5a, 0x5a78c0, 0xd8dcf0, 0, 0x3a4a90, 0xf0d040, 0, 0, 0xe0a020, 0.3f, 0.01f, 0,
+          {L{M::Bars, 0x10142a, 0.4f, 7.0f, 0.05f, 1.1f, 0.12f, 0.86f}, L{}, L{}},
+          3501}},
     // A striped bream: pale with broad black bars.
     {39, {0x5a5040, 0xd8d0b0, 0xf4f0e0, 0, 0x4a4a40, 0x2a2a24, 0, 0, 0xc0a060, 0.35f, 0.014f, 0,
           {L{M::Bars, 0x1e1e1a, 0.32f, 6.0f, -0.1f, 1.1f, 0.08f, 0.92f}, L{}, L{}},
           3901}},
+    // A rosy tilapia: pinkish silver with a dark shoulder blotch, faint bars
+    // and red-rimmed fins.
+    {41, {0x6a5a58, 0xd8b8b0, 0xf8ece8, 0, 0xb08078, 0xd83a2a, 0, 0, 0xe0c050, 0.35f, 0.012f, 0x9a7a70,
+          {L{M::Blotches, 0x1a1212, 0.03f, 0.75f, 0.56f, 0.8f, 0.24f, 0.33f},
+           L{M::Bars, 0x8a6a66, 0.25f, 8.0f, 0.2f, 0.9f, 0.15f, 0.9f}, L{}},
+          4101}},
     // Golden arowana: gold with bright rims on every scale.
     {43, {0x6a5a20, 0xe0b848, 0xf8e8b0, 0, 0xc89830, 0x8a6a20, 0, 0, 0xd08020, 0.25f, 0.08f, 0xfff0a0,
           {L{}, L{}, L{}}, 4301}},
@@ -104,6 +161,19 @@ const SpeciesLook kLooks[] = {
     {45, {0x8a2a2a, 0xd04a3a, 0xf0a080, 0, 0xc03a30, 0x4a8ad0, 0, 0, 0xe0c040, 0.25f, 0.01f, 0,
           {L{M::Spots, 0x3aa0f0, 0.0045f, 0.42f, -1.0f, 2.0f, 0.0f, 1.0f, 0x1a3a6a, Where::BodyAndFins}, L{}, L{}},
           4501}},
+    // A copper-red fish with black spots on its back and fins.
+    {49, {0x6a2a18, 0xd06a3a, 0xf4c8a0, 0, 0xc05a30, 0x4a1a10, 0, 0, 0xd0a040, 0.3f, 0.01f, 0,
+          {L{M::Spots, 0x1a0e0a, 0.006f, 0.5f, 0.4f, 1.1f, 0.1f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          4901}},
+    // A golden shiner: brassy gold, darker along the back, orange fins.
+    {48, {0x6a5a1a, 0xe0c050, 0xf8ecc0, 0, 0xe08a30, 0xc05a20, 0, 0, 0xd0a030, 0.35f, 0.012f, 0xb09030,
+          {L{}, L{}, L{}}, 4801}},
+    // A sunfish: olive-green with dusky bars, a copper-orange breast and
+    // blue cheek lines.
+    {47, {0x2a4a38, 0x5a8a6a, 0xf0a040, 0, 0x3a5a48, 0x1a2a20, 0, 0, 0xc04020, 0.3f, 0.01f, 0,
+          {L{M::Bars, 0x1e3a2a, 0.4f, 7.0f, 0.2f, 1.1f, 0.2f, 0.9f},
+           L{M::Marbling, 0x3a8ad0, 0.02f, 0.25f, 0.3f, 0.7f, 0.0f, 0.2f}, L{}},
+          4701}},
     // A green bream with yellow vermiculations.
     {46, {0x2a4a2a, 0x6a9a4a, 0xe0f0c0, 0, 0x5a8a3a, 0xf0d040, 0, 0, 0xe04030, 0.3f, 0.012f, 0,
           {L{M::Marbling, 0xf0d040, 0.04f, 0.2f, 0.1f, 1.1f}, L{M::Spots, 0xf0e060, 0.006f, 0.4f, -1.0f, 2.0f}, L{}},
@@ -113,6 +183,11 @@ const SpeciesLook kLooks[] = {
           {L{M::Band, 0xf4ecd8, 0, 0, 0.44f, 0.54f, 0.15f, 0.95f}, L{M::Blotches, 0x3a2210, 0.05f, 0.3f, 0.6f, 1.1f},
            L{}},
           5101}},
+    // A flame fish with tall fins: scarlet, paler below, white-rimmed fins,
+    // painted-on eyes.
+    {58, {0x8a1a14, 0xe0402a, 0xf8b090, 0, 0xd83828, 0xf8f0e8, 0, 0, 0xf0d040, 0.3f, 0.01f, 0,
+          {L{M::Spots, 0xf8d040, 0.005f, 0.35f, 0.3f, 0.9f, 0.3f, 1.0f}, L{}, L{}},
+          5801}},
     // Red arowana: copper to scarlet scales with orange rims.
     {59, {0x5a3a20, 0xd05a30, 0xf0b090, 0, 0xc83020, 0x801810, 0, 0, 0xd04020, 0.2f, 0.08f, 0xf08a50,
           {L{}, L{}, L{}}, 5901}},
@@ -124,6 +199,16 @@ const SpeciesLook kLooks[] = {
     // Black angel: velvet black, its scales with a dim sheen.
     {66, {0x0a0a0c, 0x1a1a1e, 0x2c2c32, 0, 0x1a1a20, 0x40404c, 0, 0, 0xd04030, 0.3f, 0.014f, 0x34343e,
           {L{}, L{}, L{}}, 6601}},
+    // A gurnard-like bottom fish: sandy red-brown mottled dark, with pale
+    // spots and bare pectoral rays.
+    {69, {0x5a3020, 0xb0704a, 0xf0d8c0, 0, 0xa06040, 0x3a2418, 0, 0, 0xe0b040, 0.3f, 0.0f, 0,
+          {L{M::Blotches, 0x3a1e12, 0.05f, 0.4f, 0.3f, 1.1f}, L{M::Spots, 0xf0e0c8, 0.005f, 0.4f, 0.2f, 1.0f}, L{}},
+          6901}},
+    // A fusilier: electric blue with a yellow band along the back and a
+    // yellow forked tail.
+    {70, {0x10308a, 0x2a6ad8, 0xe8f0ff, 0, 0x3a70d0, 0x102050, 0xf0d020, 0x806010, 0x202838, 0.35f, 0.01f, 0,
+          {L{M::Band, 0xf0d020, 0, 0, 0.66f, 0.86f, 0.25f, 1.05f}, L{}, L{}},
+          7001}},
     // Cherry salmon: silver with dark parr marks and fine black dots on the back.
     {71, {0x3e4a58, 0xc0c8d0, 0xf4f6f8, 0, 0x9aa4ac, 0xe0e4e8, 0, 0, 0xd0c8a0, 0.6f, 0.01f, 0,
           {L{M::Bars, 0x2a3444, 0.5f, 8.0f, 0.28f, 0.7f, 0.18f, 0.88f},
@@ -460,6 +545,13 @@ constexpr ClassPainter kPainters[] = {
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
+    {"CFishModel05", PaintModel05Skin},
+    {"CFishModel06", PaintModel06Skin},
+    {"CFishModel07", PaintModel07Skin},
+    {"CFishBora", PaintBoraSkin},
+    {"CFishModel08", PaintModel08Skin},
+    {"CFishModel10", PaintModel10Skin},
+    {"CFishModel11", PaintModel11Skin},
     {"CFishModel09", PaintModel09Skin},
     {"CFishNeonTetra", PaintNeonTetraSkin},
     {"CFishRantyu", PaintRantyuSkin},

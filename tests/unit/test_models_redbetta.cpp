@@ -23,21 +23,13 @@ TEST(ModelRedBetta, ConstructsAndResetsItsWaves) {
                        {6, 0.31415924f, 0.02f, 0.52359873f},
                        {8, 0.19634953f, 0.03f, 0.52359873f},
                        {9, 0.31415924f, 0.03f, 0.52359873f}});
-    struct Row {
-        float speed, factor;
-    };
-    for (const Row& r : {Row{0.2f, 1.5f}, Row{0.1f, 1.0f}}) {
-        const std::vector<int> next = PeekRandom(19, 2);
-        fish.SetWaveParams(r.speed, r.speed, r.speed, false);
-        EXPECT_EQ(plat::rand(), next[1]) << "one number drawn at " << r.speed;
-        ExpectSlots(fish,
-                    {{0, 0.26179937f, 0.1f * r.factor, 0.7853981f * r.factor},
-                     {3, 0.6283185f, 0.015f * r.factor, 0.39269906f * r.factor},
-                     {4, 0.31415924f, 0.02f, 0.52359873f},
-                     {8, 0.19634953f, 0.03f, 0.52359873f},
-                     {9, 0.31415924f, 0.03f, 0.52359873f}},
-                    "after the reset at " + std::to_string(r.speed) + ", slot");
-    }
+    ExpectWaveResets(fish, 1, [](float f) {
+        return std::vector<SlotValues>{{0, 0.26179937f, 0.1f * f, 0.7853981f * f},
+                                       {3, 0.6283185f, 0.015f * f, 0.39269906f * f},
+                                       {4, 0.31415924f, 0.02f, 0.52359873f},
+                                       {8, 0.19634953f, 0.03f, 0.52359873f},
+                                       {9, 0.31415924f, 0.03f, 0.52359873f}};
+    });
 }
 
 TEST(ModelRedBetta, DrawsEachVariantsFinsAndRays) {

@@ -36,26 +36,18 @@ TEST(ModelRedDevil, ConstructsAndResetsItsWavesWithoutDrawing) {
                        {6, 0.1570796f, 0.0f, 0.3926991f},
                        {8, 0.1963495f, 0.03f, 0.5235987f},
                        {9, 0.3926991f, 0.03f, 0.5235987f}});
-    struct Row {
-        float speed, factor;
-    };
-    for (const Row& r : {Row{0.2f, 1.5f}, Row{0.1f, 1.0f}}) {
-        const std::vector<int> next = PeekRandom(19, 1);
-        fish.m_wave[0].amp = 0.25f;
-        fish.m_wave[6].amp = 0.5f;
-        fish.SetWaveParams(r.speed, r.speed, r.speed, false);
-        EXPECT_EQ(plat::rand(), next[0]) << "nothing drawn at " << r.speed;
-        EXPECT_EQ(fish.m_bFinFlag, 0);
-        ExpectSlots(fish,
-                    {{0, 0.1963495f, 0.25f, 0.5235987f},
-                     {3, 0.1963495f, 0.03f * r.factor, 0.5235987f * r.factor},
-                     {4, 0.1308997f, 0.05f * r.factor, 0.3926991f * r.factor},
-                     {6, 0.1570796f, 0.5f, 0.3926991f * r.factor},
-                     {8, 0.1963495f, 0.03f * r.factor, 0.5235987f * r.factor},
-                     {9, 0.3926991f, 0.03f * r.factor, 0.5235987f * r.factor},
-                     {1, 0.0f, 0.01f, 0.0f}},
-                    "after the reset at " + std::to_string(r.speed) + ", slot");
-    }
+    // Nothing drawn; the ramps keep their amplitudes.
+    fish.m_wave[0].amp = 0.25f;
+    fish.m_wave[6].amp = 0.5f;
+    ExpectWaveResets(fish, 0, [](float f) {
+        return std::vector<SlotValues>{{0, 0.1963495f, 0.25f, 0.5235987f},
+                                       {3, 0.1963495f, 0.03f * f, 0.5235987f * f},
+                                       {4, 0.1308997f, 0.05f * f, 0.3926991f * f},
+                                       {6, 0.1570796f, 0.5f, 0.3926991f * f},
+                                       {8, 0.1963495f, 0.03f * f, 0.5235987f * f},
+                                       {9, 0.3926991f, 0.03f * f, 0.5235987f * f},
+                                       {1, 0.0f, 0.01f, 0.0f}};
+    });
 }
 
 TEST(ModelRedDevil, DrawsItsPartsInTheirBoxesInEveryVariant) {

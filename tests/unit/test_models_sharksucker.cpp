@@ -21,21 +21,13 @@ TEST(ModelSharksucker, ConstructsAndResetsItsWaves) {
                        {4, 0.0f, 0.0f, 0.0f},
                        {6, 0.0f, 0.0f, 0.0f},
                        {10, 0.31415924f, 0.02f, 0.78539813f}});
-    struct Row {
-        float speed, factor;
-    };
-    for (const Row& r : {Row{0.2f, 1.5f}, Row{0.1f, 1.0f}}) {
-        const std::vector<int> next = PeekRandom(19, 2);
-        fish.SetWaveParams(r.speed, r.speed, r.speed, false);
-        EXPECT_EQ(plat::rand(), next[1]) << "one number drawn at " << r.speed;
-        ExpectSlots(fish,
-                    {{0, 0.26179937f, 0.1f * r.factor, 0.78539813f * r.factor},
-                     {3, 0.62831849f, 0.015f * r.factor, 0.39269906f * r.factor},
-                     {5, 0.19634953f, 0.01f * r.factor, 0.52359873f * r.factor},
-                     {4, 0.0f, 0.0f, 0.0f},
-                     {6, 0.0f, 0.0f, 0.0f}},
-                    "after the reset at " + std::to_string(r.speed) + ", slot");
-    }
+    ExpectWaveResets(fish, 1, [](float f) {
+        return std::vector<SlotValues>{{0, 0.26179937f, 0.1f * f, 0.78539813f * f},
+                                       {3, 0.62831849f, 0.015f * f, 0.39269906f * f},
+                                       {5, 0.19634953f, 0.01f * f, 0.52359873f * f},
+                                       {4, 0.0f, 0.0f, 0.0f},
+                                       {6, 0.0f, 0.0f, 0.0f}};
+    });
 }
 
 TEST(ModelSharksucker, DrawsItsPartsInTheirBoxes) {

@@ -70,6 +70,12 @@ TEST(ModelRedDevil, DrawsItsPartsInTheirBoxesInEveryVariant) {
         ExpectQuadStrips(sink, {{16, 36}, {6, 8}, {10, 6}, {1, 26}, {2, 42}, {2, pelvic}, {1, 18}, {1, 54}, {4, 18}},
                          label);
         EXPECT_EQ(sink.Count(ModelCall::Scale), r.variant == 4 ? 1 : 0) << label;
+        for (const ModelCall& call : sink.calls) {
+            if (call.kind != ModelCall::Scale) continue;
+            EXPECT_FLOAT_EQ(call.v[0], 1.2f) << label << ": the whole fish longer";
+            EXPECT_FLOAT_EQ(call.v[1], 1.0f) << label;
+            EXPECT_FLOAT_EQ(call.v[2], 1.0f) << label;
+        }
         ExpectPartSpans(sink.vertices,
                         {{"body", 576, {-0.4495f, -0.0848f, -0.1292f}, {0.2997f, 0.0848f, 0.2313f}},
                          {"lower jaw", 48, {-0.5f, -0.06f, -0.096f}, {-0.4088f, 0.06f, -0.015f}},

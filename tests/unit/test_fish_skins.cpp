@@ -35,7 +35,11 @@
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishRantyuMesh.h"
+#include "models/FishRedBettaMesh.h"
+#include "models/FishRedDevilMesh.h"
+#include "models/FishSharksuckerMesh.h"
 #include "models/FishShovelNoseMesh.h"
+#include "models/FishTurquoiseDiscusMesh.h"
 #include "models/FishZatouMesh.h"
 #include "platform/AssetTable.h"
 
@@ -75,7 +79,11 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel09", FishModel09Skin::kAll),
         Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
         Layout("CFishRantyu", FishRantyuSkin::kAll),
+        Layout("CFishRedBetta", FishRedBettaSkin::kAll),
+        Layout("CFishRedDevil", FishRedDevilSkin::kAll),
+        Layout("CFishSharksucker", FishSharksuckerSkin::kAll),
         Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
+        Layout("CFishTurquoiseDiscus", FishTurquoiseDiscusSkin::kAll),
         Layout("CFishZatou", FishZatouSkin::kAll),
     };
     return layouts;

@@ -39,14 +39,20 @@ const SpeciesRow kRows[] = {
     {41, "CFishModel10", 460, 4, 1.0f},          {36, "CFishModel11", 484, 4, 1.0f},
     {44, "CFishModel11", 484, 4, 1.0f},          {54, "CFishModel11", 374, 4, 1.0f},
     {55, "CFishModel11", 374, 4, 1.0f},
+    {59, "CFishAsiaArowana", 360, 4, 1.0f},      {83, "CFishOikawa", 872, 4, 1.0f},
+    {98, "CFishOikawa", 872, 4, 1.0f},           {84, "CFishNeonTetra", 838, 4, 1.0f},
+    {92, "CFishNeonTetra", 838, 4, 1.0f},        {93, "CFishNeonTetra", 838, 4, 1.0f},
+    {85, "CFishZatou", 598, 4, 1.0f},            {86, "CFishShovelNose", 412, 4, 1.0f},
+    {99, "CFishShovelNose", 412, 4, 1.0f},       {89, "CFishRantyu", 972, 4, 1.0f},
+    {94, "CFishRantyu", 972, 4, 1.0f},
     {5, "CFishRedDevil", 970, 4, 1.0f},          {20, "CFishRedDevil", 970, 4, 1.0f},
     {67, "CFishRedDevil", 970, 4, 1.0f},         {68, "CFishRedDevil", 962, 4, 1.0f},
+    {87, "CFishSharksucker", 806, 4, 1.0f},      {88, "CFishRedBetta", 832, 4, 1.0f},
+    {90, "CFishRedBetta", 820, 4, 1.0f},
     {1, "CFishTurquoiseDiscus", 716, 4, 0.843674f},  {21, "CFishTurquoiseDiscus", 716, 4, 0.843674f},
     {23, "CFishTurquoiseDiscus", 716, 4, 0.843674f}, {50, "CFishTurquoiseDiscus", 668, 4, 0.843674f},
     {52, "CFishTurquoiseDiscus", 624, 4, 0.843674f}, {53, "CFishTurquoiseDiscus", 656, 4, 0.843674f},
-    {88, "CFishRedBetta", 832, 4, 1.0f},         {90, "CFishRedBetta", 820, 4, 1.0f},
 };
-
 TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {
     const unsigned noCao[18] = {};
     for (const SpeciesRow& r : kRows) {

@@ -225,6 +225,7 @@ void CFishBase::Wander() {
     switch (w.fin) {
     case WanderFin::Close: fin = true; break;
     case WanderFin::Random: fin = plat::rand() % 2 != 0; break;
+    case WanderFin::Keep: fin = m_bFinFlag != 0; break;
     default: fin = !m_bFinFlag; break;
     }
     m_bFinFlag = fin;

@@ -37,6 +37,7 @@ enum class WanderFin {
     Flip,    // inverted
     Close,   // always set
     Random,  // set by one more draw, rand() % 2 != 0
+    Keep,    // left as it is: a mouth whose own clock drives the flag
 };
 
 struct HullConstants {

@@ -61,16 +61,18 @@ constexpr int kTailRootSegment[4] = {12, 13, 13, 12};
 
 }  // namespace
 
-CFishAmago::CFishAmago()
-    : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishAmago";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          t.waveParams = AngelSWaveParams();
-          t.bend.head = BendHead::Keep;
-          t.hull = kSlenderHull;
-          return t;
-      })) {
+FishTraits TroutTraits(const char* name) {
+    FishTraits t;
+    t.name = name;
+    t.segments = CFishAmago::kSegments;
+    t.waveSlots = 11;
+    t.waveParams = AngelSWaveParams();
+    t.bend.head = BendHead::Keep;
+    t.hull = kSlenderHull;
+    return t;
+}
+
+CFishAmago::CFishAmago() : CFishBase(ClassTraits([](FishTraits) { return TroutTraits("CFishAmago"); })) {
     InitSwimming(4, 0.2f);
     InitWaveSlots(*this, kSlots);
     m_fWobbleLimit = 0.008f;

@@ -38,3 +38,7 @@ private:
     void DrawAnalFin(const Waves& w);
     void DrawTailFin(const Waves& w);
 };
+
+// The trout's behaviour, which the red betta shares field for field: its
+// segments, its wave reset, its bend and its hull, under the class's name.
+FishTraits TroutTraits(const char* name);

@@ -32,7 +32,11 @@
 #include "models/FishNeonTetra.h"
 #include "models/FishOikawa.h"
 #include "models/FishRantyu.h"
+#include "models/FishRedBetta.h"
+#include "models/FishRedDevil.h"
+#include "models/FishSharksucker.h"
 #include "models/FishShovelNose.h"
+#include "models/FishTurquoiseDiscus.h"
 #include "models/FishZatou.h"
 
 #include "engine/FishClass.h"
@@ -53,6 +57,7 @@ const FishClassInfo* Described(const char* name) {
 // not listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
     add(FishModel::Angel, Described<CFishAngel>("CFishAngel"));
+    add(FishModel::TurquoiseDiscus, Described<CFishTurquoiseDiscus>("CFishTurquoiseDiscus"));
     add(FishModel::GuppyBlueGrass, Described<CFishGuppyBlueGrass>("CFishGuppyBlueGrass"));
     add(FishModel::HariyoM, Described<CFishHariyoM>("CFishHariyoM"));
     add(FishModel::BlueTang, Described<CFishBlueTang>("CFishBlueTang"));
@@ -84,7 +89,10 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));
+    add(FishModel::Sharksucker, Described<CFishSharksucker>("CFishSharksucker"));
+    add(FishModel::RedBetta, Described<CFishRedBetta>("CFishRedBetta"));
     add(FishModel::Rantyu, Described<CFishRantyu>("CFishRantyu"));
+    add(FishModel::RedDevil, Described<CFishRedDevil>("CFishRedDevil"));
     add(FishModel::DemeKin, Described<CFishDemeKin>("CFishDemeKin"));
     add(FishModel::Bora, Described<CFishBora>("CFishBora"));
 }

@@ -112,6 +112,24 @@ inline void ExpectSlots(const CFishBase& fish, const std::vector<SlotValues>& sl
     }
 }
 
+// The wave reset of a wander event at a fast (0.2) and a slow (0.1) target
+// speed: it draws `drawn` numbers, and expected(factor) lists the slots it
+// leaves, their amplitudes and steps scaled by 1.5 and 1.
+template <class Expected>
+void ExpectWaveResets(CFishBase& fish, int drawn, Expected expected) {
+    for (float speed : {0.2f, 0.1f}) {
+        const std::vector<int> next = PeekRandom(19, drawn + 1);
+        fish.SetWaveParams(speed, speed, speed, false);
+        EXPECT_EQ(plat::rand(), next[static_cast<std::size_t>(drawn)]) << drawn << " numbers drawn at " << speed;
+        const std::string label = "after the reset at " + std::to_string(speed) + ", slot";
+        for (const SlotValues& s : expected(speed >= 0.2f ? 1.5f : 1.0f)) {
+            EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << label << " " << s.slot;
+            EXPECT_FLOAT_EQ(fish.m_wave[s.slot].amp, s.amp) << label << " " << s.slot;
+            EXPECT_FLOAT_EQ(fish.m_wave[s.slot].step, s.step) << label << " " << s.slot;
+        }
+    }
+}
+
 // One mesh part: how many vertices it emits and the box they fill at rest,
 // and where a part's skin coordinates are given, the range they cover.
 struct PartSpan {

@@ -46,7 +46,11 @@
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
+#include "models/FishRedBettaMesh.h"
+#include "models/FishRedDevilMesh.h"
+#include "models/FishSharksuckerMesh.h"
 #include "models/FishShovelNoseMesh.h"
+#include "models/FishTurquoiseDiscusMesh.h"
 #include "models/FishZatouMesh.h"
 #include "platform/AssetTable.h"
 
@@ -105,7 +109,11 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
         Layout("CFishOikawa", FishOikawaSkin::kAll),
         Layout("CFishRantyu", FishRantyuSkin::kAll),
+        Layout("CFishRedBetta", FishRedBettaSkin::kAll),
+        Layout("CFishRedDevil", FishRedDevilSkin::kAll),
+        Layout("CFishSharksucker", FishSharksuckerSkin::kAll),
         Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
+        Layout("CFishTurquoiseDiscus", FishTurquoiseDiscusSkin::kAll),
         Layout("CFishZatou", FishZatouSkin::kAll),
     };
     return layouts;

@@ -37,7 +37,11 @@
 #include "models/FishNeonTetraMesh.h"
 #include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
+#include "models/FishRedBettaMesh.h"
+#include "models/FishRedDevilMesh.h"
+#include "models/FishSharksuckerMesh.h"
 #include "models/FishShovelNoseMesh.h"
+#include "models/FishTurquoiseDiscusMesh.h"
 #include "models/FishZatouMesh.h"
 #include "models_test_util.h"
 
@@ -157,6 +161,18 @@ const ModelRow kRows[] = {
     {"CFishRantyu", FishModel::Rantyu, {89, 94}, true, 2, 4, 0.2f, 972, {-0.5f, -0.27f, -0.297f},
      {0.5f, 0.27f, 0.298f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRantyuSkin::kAll),
      {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}, -1, 0, -1, true, -1, -1, true},
+    {"CFishSharksucker", FishModel::Sharksucker, {87}, true, 2, 4, 0.2f, 806, {-0.5f, -0.1f, -0.104f},
+     {0.5f, 0.1f, 0.104f}, 1.0f, 0.34605f, 0.2778f, Rects(FishSharksuckerSkin::kAll), {{0, 5}}, -1, 0, 0, true, -1, -1, true},
+    {"CFishRedDevil", FishModel::RedDevil, {5, 20, 67, 68}, true, 2, 4, 0.1f, 970, {-0.5f, -0.2206f, -0.2966f},
+     {0.5f, 0.2206f, 0.2766f}, 1.0f, 0.59327f, 0.441172f, Rects(FishRedDevilSkin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}, -1, 0, 2},
+    {"CFishTurquoiseDiscus", FishModel::TurquoiseDiscus, {1, 21, 23, 50, 52, 53}, true, 2, 4, 0.1f, 716,
+     {-0.422f, -0.226f, -0.5f}, {0.421f, 0.226f, 0.497f}, 0.843674f, 1.0f, 0.453688f,
+     Rects(FishTurquoiseDiscusSkin::kAll), {{0, 7}, {3, 7}, {4, 7}, {5, 4}, {7, 7}, {8, 7}, {9, 7}, {10, 7}},
+     -1, 0, 2},
+    {"CFishRedBetta", FishModel::RedBetta, {88, 90, 91}, true, 2, 4, 0.2f, 832, {-0.5f, -0.109f, -0.367f},
+     {0.5f, 0.109f, 0.367f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRedBettaSkin::kAll),
+     {{0, 5}, {3, 7}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}, -1, 0, 0, true, -1, -1, true},
     // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
     {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
      {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),

@@ -44,8 +44,14 @@ const SpeciesRow kRows[] = {
     {93, "CFishNeonTetra", 838, 4, 1.0f},        {86, "CFishShovelNose", 412, 4, 1.0f},
     {99, "CFishShovelNose", 412, 4, 1.0f},       {89, "CFishRantyu", 972, 4, 1.0f},
     {94, "CFishRantyu", 972, 4, 1.0f},
+    {5, "CFishRedDevil", 970, 4, 1.0f},          {20, "CFishRedDevil", 970, 4, 1.0f},
+    {67, "CFishRedDevil", 970, 4, 1.0f},         {68, "CFishRedDevil", 962, 4, 1.0f},
+    {87, "CFishSharksucker", 806, 4, 1.0f},      {88, "CFishRedBetta", 832, 4, 1.0f},
+    {90, "CFishRedBetta", 820, 4, 1.0f},
+    {1, "CFishTurquoiseDiscus", 716, 4, 0.843674f},  {21, "CFishTurquoiseDiscus", 716, 4, 0.843674f},
+    {23, "CFishTurquoiseDiscus", 716, 4, 0.843674f}, {50, "CFishTurquoiseDiscus", 668, 4, 0.843674f},
+    {52, "CFishTurquoiseDiscus", 624, 4, 0.843674f}, {53, "CFishTurquoiseDiscus", 656, 4, 0.843674f},
 };
-
 TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {
     const unsigned noCao[18] = {};
     for (const SpeciesRow& r : kRows) {

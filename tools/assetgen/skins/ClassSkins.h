@@ -45,7 +45,11 @@ Image PaintNamazuSkin(const SkinLook& look);
 Image PaintNeonTetraSkin(const SkinLook& look);
 Image PaintOikawaSkin(const SkinLook& look);
 Image PaintRantyuSkin(const SkinLook& look);
+Image PaintRedBettaSkin(const SkinLook& look);
+Image PaintRedDevilSkin(const SkinLook& look);
+Image PaintSharksuckerSkin(const SkinLook& look);
 Image PaintShovelNoseSkin(const SkinLook& look);
+Image PaintTurquoiseDiscusSkin(const SkinLook& look);
 Image PaintZatouSkin(const SkinLook& look);
 
 }  // namespace assetgen

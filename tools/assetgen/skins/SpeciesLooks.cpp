@@ -507,6 +507,71 @@ const SpeciesLook kLooks[] = {
     {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
           {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
           9901}},
+    // Red betta: deep red, the long fins red with a blue sheen at their rims.
+    {88, {0x6a0810, 0xa01020, 0xc02838, 0, 0xb01028, 0x3a5ae8, 0, 0, 0x201010, 0.15f, 0.008f, 0,
+          {L{M::Marbling, 0x4060e0, 0.05f, 0.12f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::Fins}, L{}, L{}},
+          8801}},
+    // Blue double-tail: royal blue, the fins paler at their rims.
+    {90, {0x101a60, 0x2448b8, 0x4a70d0, 0, 0x2a50c8, 0x90c8ff, 0, 0, 0x101020, 0.15f, 0.008f, 0,
+          {L{M::Marbling, 0x60a0ff, 0.05f, 0.15f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          9001}},
+    // Crowntail: near black, the rays tipped bright red.
+    {91, {0x120a0e, 0x2a1218, 0x40202a, 0, 0x2a1018, 0xff3a28, 0, 0, 0x101010, 0.1f, 0.008f, 0,
+          {L{M::Marbling, 0x6a1020, 0.05f, 0.12f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          9101}},
+    // Turquoise discus: red-brown crossed all over by wavy blue-green lines,
+    // the fins edged turquoise, a red eye.
+    {1, {0x6a2e1a, 0x8a3e22, 0xa85a34, 0, 0x70321e, 0x40d8d0, 0, 0, 0xd01818, 0.15f, 0.0f, 0,
+         {L{M::Marbling, 0x30c0c0, 0.07f, 0.5f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+         101}},
+    // Red discus: deep red with fine pale lines.
+    {21, {0xa01818, 0xd02a20, 0xe85a40, 0, 0xb82018, 0xf08060, 0, 0, 0xe82018, 0.15f, 0.0f, 0,
+          {L{M::Marbling, 0xf8b090, 0.02f, 0.15f, -0.1f, 1.1f}, L{}, L{}},
+          2101}},
+    // Brown discus: warm brown with nine dark bars, blue streaks on the head
+    // and fins.
+    {23, {0x5a3a1c, 0x9a6a38, 0xc89a60, 0, 0x7a5028, 0x50a0c0, 0, 0, 0xd02818, 0.2f, 0.0f, 0,
+          {L{M::Bars, 0x3a2410, 0.35f, 9.0f, -0.1f, 1.1f, 0.0f, 1.0f},
+           L{M::Marbling, 0x4a90b0, 0.03f, 0.12f, 0.55f, 1.1f, 0.0f, 0.3f}, L{}},
+          2301}},
+    // The finless disc: pale blue-white, a pearly sheen of spots.
+    {50, {0x5a7aa8, 0xa8c8e8, 0xe8f0f8, 0, 0x88a8d0, 0xd0e8f8, 0, 0, 0xd02020, 0.3f, 0.0f, 0,
+          {L{M::Spots, 0xf0f8ff, 0.006f, 0.5f, -0.1f, 1.1f}, L{}, L{}},
+          5001}},
+    // The small, tall-backed one: yellow with an orange back and a black
+    // patch on the tail root.
+    {52, {0xe07818, 0xf0c030, 0xf8e890, 0, 0xf0b030, 0xf8e080, 0, 0, 0x202020, 0.3f, 0.01f, 0,
+          {L{M::Blotches, 0x1a1a1a, 0.05f, 0.3f, 0.2f, 0.8f, 0.85f, 1.0f}, L{}, L{}},
+          5201}},
+    // The flat, high-browed one: silver-grey with a dark band from the eye
+    // and a striped tail.
+    {53, {0x505860, 0xb0b8c0, 0xe8ecf0, 0, 0x808890, 0xd0d8e0, 0x303840, 0xe0e8f0, 0xd0a020, 0.3f, 0.01f, 0,
+          {L{M::Band, 0x2a3038, 0, 0, 0.45f, 0.58f, 0.0f, 1.0f}, L{}, L{}},
+          5301}},
+    // Red devil: orange-red all over, the lips and throat paler, the fins a
+    // deeper red.
+    {5, {0xd8401a, 0xf06a2a, 0xf8a060, 0xf07838, 0xd83a18, 0xf88040, 0, 0, 0xd83020, 0.25f, 0.012f, 0,
+         {L{M::Blotches, 0xffc080, 0.06f, 0.12f, 0.0f, 0.6f, 0.05f, 0.6f}, L{}, L{}},
+         501}},
+    // The white-and-pink morph: pearly white, pink blushes and a golden head.
+    {20, {0xf0c8b8, 0xfae8e0, 0xfff6f0, 0xf8c060, 0xf8d8d0, 0xffe8e8, 0, 0, 0xc02020, 0.45f, 0.012f, 0,
+          {L{M::Blotches, 0xf090a0, 0.05f, 0.25f, 0.2f, 1.0f}, L{}, L{}},
+          2001}},
+    // A barred kin: olive-grey with seven dark bars, a red-rimmed tail.
+    {67, {0x4a5440, 0x8a9478, 0xd0d4c0, 0, 0x6a7058, 0xc85030, 0, 0, 0xe0a030, 0.3f, 0.012f, 0,
+          {L{M::Bars, 0x262a20, 0.35f, 7.0f, -0.1f, 1.1f, 0.2f, 0.95f}, L{}, L{}},
+          6701}},
+    // The lyre-tailed kin: charcoal scattered with turquoise spangles, the
+    // fins edged red.
+    {68, {0x1e2428, 0x384248, 0x5a6468, 0, 0x303a40, 0xd03828, 0, 0, 0xc02820, 0.2f, 0.01f, 0,
+          {L{M::Spots, 0x40d0c0, 0.005f, 0.55f, -0.1f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          6801}},
+    // Sharksucker: grey-brown, a black band along each flank edged in white,
+    // dark fins with pale rims.
+    {87, {0x4a4844, 0x9a9890, 0xd8d6ce, 0, 0x3a3a38, 0xe8e6de, 0, 0, 0xb09048, 0.2f, 0.0f, 0,
+          {L{M::Band, 0xeeece4, 0, 0, 0.33f, 0.69f, 0.04f, 1.05f}, L{M::Band, 0x1e1e1e, 0, 0, 0.38f, 0.64f, 0.05f, 1.05f},
+           L{}},
+          8701}},
     // Lionhead: red-orange all over, a deeper red hood, clear orange fins.
     {89, {0xc82a10, 0xf06018, 0xf8b070, 0xb01a10, 0xf07a30, 0xf8c090, 0, 0, 0x202020, 0.55f, 0.012f, 0,
           {L{}, L{}, L{}},
@@ -641,7 +706,11 @@ constexpr ClassPainter kPainters[] = {
     {"CFishNeonTetra", PaintNeonTetraSkin},
     {"CFishOikawa", PaintOikawaSkin},
     {"CFishRantyu", PaintRantyuSkin},
+    {"CFishRedBetta", PaintRedBettaSkin},
+    {"CFishRedDevil", PaintRedDevilSkin},
+    {"CFishSharksucker", PaintSharksuckerSkin},
     {"CFishShovelNose", PaintShovelNoseSkin},
+    {"CFishTurquoiseDiscus", PaintTurquoiseDiscusSkin},
     {"CFishZatou", PaintZatouSkin},
 };
 

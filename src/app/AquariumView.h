@@ -199,6 +199,7 @@ public:
 private:
     void ScheduleNextTick();
     void WriteTestStatus() const;
+    void StartTestRipples();
     wxCursor CursorFor(int id);
     // The display that takes the keys at start: the primary one when it has
     // a canvas, else the first that has one.

@@ -9,6 +9,7 @@
 #include "models/FishClassList.h"
 #include "platform/MessageBox.h"
 #include "platform/Windowing.h"
+#include "ui/CustomBackgroundDlg.h"
 #include "ui/CustomMusicDlg.h"
 
 wxGLContext* g_hMainRC = nullptr;
@@ -47,8 +48,9 @@ bool CAquariumView::Create(wxWindow* parent) {
 }
 
 void CAquariumView::OnDestroy() {
-    // Every way out passes here; the music list changed with its dialog open is kept.
+    // Every way out passes here; the lists changed with their dialogs open are kept.
     if (m_pCustomMusicDlg) m_pCustomMusicDlg->SaveSettings();
+    if (m_pCustomBackgroundDlg) m_pCustomBackgroundDlg->SaveAtExit();
     plat::ReleaseCurrentContext();
     m_timer.Stop();
     // The GL objects go while the main context can still be made current.

@@ -11,6 +11,7 @@
 
 #include "app/MonitorRecord.h"
 #include "app/SceneParams.h"
+#include "app/ViewMainContext.h"
 #include "ui/ToolIds.h"
 #include "engine/FishArray.h"
 #include "engine/PickBars.h"
@@ -165,6 +166,7 @@ public:
     std::string m_strGLVersion;
     CCustomMusicDlg* m_pCustomMusicDlg = nullptr;
     CCustomBackgroundDlg* m_pCustomBackgroundDlg = nullptr;
+    ViewMainContext m_mainContext{*this};  // where the user's added pictures are made
     CSettingsDlg* m_pSettingsDlg = nullptr;
     float m_fMinX = -85, m_fMaxX = 85, m_fMaxY = 30, m_fMinY = -22, m_fMinZ = -50, m_fMaxZ = 0;
     GLuint m_texBackground[10] = {};

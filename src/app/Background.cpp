@@ -4,6 +4,7 @@
 #include "app/AquariumView.h"
 #include "app/QuadOnScreen.h"
 #include "settings/Settings.h"
+#include "ui/CustomBackgroundDlg.h"
 #include "ui/ModelessDialogs.h"
 
 namespace {
@@ -70,10 +71,10 @@ void CAquariumView::DrawBackground() {
     GLuint current = 0, previous = 0;
     float fade = 0;
     if (own) {
-        current = GLuint(std::max(0, m_pCustomBackgroundDlg->m_nCurTexture));
-        if (m_pCustomBackgroundDlg->m_nPrevTexture != m_pCustomBackgroundDlg->m_nCurTexture)
-            previous = GLuint(std::max(0, m_pCustomBackgroundDlg->m_nPrevTexture));
-        fade = m_pCustomBackgroundDlg->m_fFade;
+        const CustomBackgroundModel& show = m_pCustomBackgroundDlg->SlideShow();
+        current = GLuint(std::max(0, show.m_nCurTexture));
+        if (show.m_nPrevTexture != show.m_nCurTexture) previous = GLuint(std::max(0, show.m_nPrevTexture));
+        fade = show.m_fFade;
     } else if (m_pSettingsDlg) {
         current = ValidTexture(m_texBackground, m_pSettingsDlg->m_nCurImage);
         if (m_pSettingsDlg->m_nPrevImage != m_pSettingsDlg->m_nCurImage)

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Monitors.h"
 #include "platform/Windowing.h"
+#include "ui/CustomBackgroundDlg.h"
 #include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"
 
@@ -131,8 +132,12 @@ void CAquariumView::ReleaseDisplayContext(MonitorRecord* record) {
 void CAquariumView::CreateDialogs() {
     m_pCustomMusicDlg = new CCustomMusicDlg();
     m_pCustomMusicDlg->Hide();
+    // The own pictures restored from the settings file become textures of
+    // the main context, so every display can draw them.
+    MakeMainContextCurrent();
     m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
-    m_pCustomBackgroundDlg->m_pView = this;
+    plat::ReleaseCurrentContext();
+    m_pCustomBackgroundDlg->SetMainContext(&m_mainContext);
     m_pCustomBackgroundDlg->Hide();
     m_pSettingsDlg = new CSettingsDlg();
     m_pSettingsDlg->Hide();

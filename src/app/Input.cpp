@@ -6,6 +6,7 @@
 #include "app/FrameCapture.h"
 #include "ui/AddFishDlg.h"
 #include "ui/Artwork.h"
+#include "ui/CustomBackgroundDlg.h"
 #include "ui/CustomMusicDlg.h"
 #include "ui/ModelessDialogs.h"
 #include "ui/OwnerDrawMenu.h"

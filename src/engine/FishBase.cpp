@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/FishMath.h"
 #include "platform/Random.h"
 
 namespace {
@@ -295,8 +294,9 @@ void CFishBase::UpdateHullBox() {
     // The extents follow the target heading and pitch; which end is the head
     // follows the direction flags MoveStep has just set.
     const double size = SizeFactor();
-    const double p = DegToRad(m_fPitchTarget);
-    const double y = DegToRad(m_fYawTarget);
+    const double radians = Traits().hullRadiansPerDegree;
+    const double p = m_fPitchTarget * radians;
+    const double y = m_fYawTarget * radians;
     const double g = size * m_fHullLength / 2;
     const double t = g * std::fabs(std::cos(y) * std::cos(p));
     const double h = g * std::fabs(std::sin(p));

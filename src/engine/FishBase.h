@@ -16,7 +16,7 @@
 // built on zero-filled storage.
 class CFishBase {
 public:
-    static constexpr int kMaxWaveSlots = 12;
+    static constexpr int kMaxWaveSlots = 14;
     static constexpr int kMaxSegments = 32;
 
     explicit CFishBase(const FishTraits& traits) : m_pTraits(&traits) {}
@@ -101,6 +101,7 @@ public:
         bool zeroLast;  // out[n - 1] = 0 afterwards
     };
     static constexpr int kRandomFlapLimit = -1;  // limit drawn as rand() % 10 + 15
+    static constexpr FinRamp kRisingRamp = {true, false, 0, false};  // i x amp, unsized, over all n
     // A fin ramp from the slot's amp, all 0 while the fin flag is set.
     void FillFinRamp(float* out, int n, int slot, const FinRamp& ramp);
     // The fin ramp, then the slot's tick counts and the fin flag flips when
@@ -112,14 +113,19 @@ public:
     void FillWave3(float* out, int n) { FillWave(out, n, 3); }
     void FillWave4(float* out, int n) { FillWave(out, n, 4); }
     void FillWave5(float* out, int n) { FillWave(out, n, 5); }
+    void FillWave8(float* out, int n) { FillWave(out, n, 8); }
     void FillWave9(float* out, int n) { FillWave(out, n, 9); }
     void FillWave10(float* out, int n) { FillWave(out, n, 10); }
+    void FillWave11(float* out, int n) { FillWave(out, n, 11); }
     void FillWave3Every5(float* out, int n) { FillWave(out, n, 3, 5); }
     void FillWave7HeadZero(float* out, int n) {
         FillWave(out, n, 7);
         out[0] = 0.0f;
     }
     void FillWaveUnscaled3(float* out, int n) { FillWaveUnscaled(out, n, 3); }
+    void FillWaveUnscaled7(float* out, int n) { FillWaveUnscaled(out, n, 7); }
+    // i x 0.005, so the first value is 0.
+    void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
     // Still up to index 6, then (i - 7) x 0.01.
     void FillWaveRamp0(float* out, int n) { FillWaveRamp(out, n, 0, 5, 7, 0.01f, true); }
     // Still up to index 2, then (i - 3) / 70.
@@ -128,6 +134,17 @@ public:
     void FlapFin1Long(float* out, int n) { FlapFin(out, n, 1, {false, true, 0, false}, kRandomFlapLimit); }
     void FillFinRamp2Long(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 0, false}); }
     void FillFinRamp2Short(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 2, false}); }
+    // The same ramps leaving the last value as it was.
+    void FlapFin1(float* out, int n) { FlapFin(out, n, 1, {false, true, 1, false}, kRandomFlapLimit); }
+    // ... and the last two.
+    void FlapFin1Short(float* out, int n) { FlapFin(out, n, 1, {false, true, 2, false}, kRandomFlapLimit); }
+    void FillFinRamp2Sized(float* out, int n) { FillFinRamp(out, n, 2, {false, true, 1, false}); }
+    // i x amp, without the size: a ramp that opens from a still tip.
+    void FillFinRamp1(float* out, int n) { FillFinRamp(out, n, 1, kRisingRamp); }
+    // The mouth of the small-mouthed fish: that ramp, the flag flipping on
+    // every 52nd flap.
+    static constexpr int kMouthFlapLimit = 50;
+    void FlapMouth1(float* out, int n) { FlapFin(out, n, 1, kRisingRamp, kMouthFlapLimit); }
 
     // --- bend matrix and vertex funnel ------------------------------------
     void SetBendMatrix(float angleDeg, float x, float y, float z);
@@ -135,6 +152,10 @@ public:
     // (not rotated) and the texture coordinate. Every mesh vertex leaves
     // through here.
     void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t);
+    // A vertex sent as it stands, without the bend matrix (a part placed by
+    // the model matrix alone). A null normal or skin coordinate is not sent,
+    // so the one sent last stays in effect, as OpenGL keeps it.
+    static void EmitUnbent(const float pos[3], const float* normal, const float* st);
     static void BeginPrimitive(unsigned mode);
     static void EndPrimitive();
     // The matrix and colour calls of a Draw take the same road as its
@@ -145,6 +166,7 @@ public:
     static void Scale(float x, float y, float z);
     static void Translate(float x, float y, float z);
     static void Color(float r, float g, float b);
+    static void BindTexture(unsigned texture);
 
     // The common frame of a model's Draw around its mesh parts: push the
     // matrix, turn model z up, ease the pitch and tilt by it, then wander

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-double DegToRad(double degrees) { return degrees * 0.017453292f; }
-
 double RadToDeg(double radians) { return radians * 180.0 * 0.3183099014828645; }
 
 void MatrixIdentity(float matrix[16]) {

@@ -4,10 +4,6 @@
 // with. Matrices are column-major like OpenGL's: element (row r, column c)
 // sits at index 4c + r, indices 12..14 hold the translation.
 
-// Degrees to radians with the single-precision value of pi/180, so headings
-// converted here match the ones the movement code converts inline.
-double DegToRad(double degrees);
-
 // Radians to degrees through the reciprocal of the single-precision pi.
 double RadToDeg(double radians);
 

@@ -11,6 +11,11 @@ namespace {
 
 VertexSink* g_pVertexSink = nullptr;
 
+// The normal and skin coordinate sent last, which a vertex sent without its
+// own takes, as in OpenGL: the sink sees what would be drawn.
+float g_normal[3] = {0.0f, 0.0f, 1.0f};
+float g_st[2] = {0.0f, 0.0f};
+
 constexpr double kPiOver180 = 3.14159265358979323846 / 180.0;
 
 }  // namespace
@@ -35,13 +40,21 @@ void CFishBase::EmitVertex(float x, float y, float z, float nx, float ny, float 
     const float* m = m_matBend;
     const float p[3] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
                         m[2] * x + m[6] * y + m[10] * z + m[14]};
+    const float normal[3] = {nx, ny, nz};
+    const float st[2] = {s, t};
+    EmitUnbent(p, normal, st);
+}
+
+void CFishBase::EmitUnbent(const float pos[3], const float* normal, const float* st) {
+    if (normal) std::copy(normal, normal + 3, g_normal);
+    if (st) std::copy(st, st + 2, g_st);
     if (g_pVertexSink) {
-        g_pVertexSink->Vertex(p, nx, ny, nz, s, t);
+        g_pVertexSink->Vertex(pos, g_normal[0], g_normal[1], g_normal[2], g_st[0], g_st[1]);
         return;
     }
-    glNormal3f(nx, ny, nz);
-    glTexCoord2f(s, t);
-    glVertex3fv(p);
+    if (normal) glNormal3fv(normal);
+    if (st) glTexCoord2fv(st);
+    glVertex3fv(pos);
 }
 
 void CFishBase::BeginPrimitive(unsigned mode) {
@@ -87,6 +100,10 @@ void CFishBase::Translate(float x, float y, float z) {
 
 void CFishBase::Color(float r, float g, float b) {
     if (!ToSink(ModelCall::Color, r, g, b)) glColor3f(r, g, b);
+}
+
+void CFishBase::BindTexture(unsigned texture) {
+    if (!ToSink(ModelCall::Texture, static_cast<float>(texture), 0.0f, 0.0f)) glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 void CFishBase::OpenDrawFrame(const float* scale) {

@@ -58,9 +58,25 @@ inline constexpr HullConstants kAngelHull{0.64383f,
                                           {-0.081601f, 0.0907566f, 0.0106835f},
                                           {-0.081601f, -0.0907566f, 0.0106835f}};
 
+// The hull of the slim, eleven-slot layout: the trout's and the grey
+// mullet's, which the neon tetra, the pale chub, the lionhead, the
+// guitarfish and the whale share.
+inline constexpr HullConstants kSlenderHull{1.0f,
+                                            0.34605f,
+                                            0.2778f,
+                                            {0.5f, -0.00025f, -0.0117898f},
+                                            {-0.5f, 0.0f, -0.0176491f},
+                                            {-0.0763215f, 0.1389f, -0.0055011f},
+                                            {-0.0763215f, -0.1389f, -0.0055011f}};
+
+// pi/180 worked out in double from the float pi (3.1415925), as some
+// classes' hull boxes turn their degrees.
+inline constexpr double kFloatPiRadiansPerDegree = 0.017453291681077746;
+
 // One slot written by the wave reset of a wander event. The amplitude and
 // the step are multiplied by 1.5 at a target speed of 0.2 or more unless the
-// slot keeps them fixed.
+// slot keeps them fixed; a slot whose amplitude a ramp fill owns keeps the
+// one it has.
 struct WaveParam {
     int slot = 0;
     float freq = 0.0f;
@@ -68,6 +84,7 @@ struct WaveParam {
     float step = 0.0f;
     bool ampScaled = true;
     bool stepScaled = true;
+    bool keepsAmp = false;
 };
 
 struct WaveParamSet {
@@ -75,10 +92,14 @@ struct WaveParamSet {
     int count = 0;
     WaveParam params[kMaxParams] = {};
     bool drawsRandom = true;  // most copies draw one number and drop it
+    // When set, amplitudes and steps scale by this times the target speed
+    // (in place of 1.5 from a speed of 0.2 on).
+    float perSpeed = 0.0f;
 };
 
 struct BendTraits {
     BendHead head = BendHead::CopyNext;
+    int headStep = 10;             // head step toward a target heading of 10 degrees or more
     bool wallStepIsTarget = true;  // at a side wall the head step is the target itself
     int feedHeadStep = 10;         // head step while feeding ...
     int feedHeadStepRandom = 0;    // ... plus rand() % this, drawn on every call, when not 0
@@ -112,7 +133,11 @@ struct FishTraits {
     float wallPushBack = 2.0f;  // how far inside the x limit a side-wall turn puts the fish
     float boundsInsetX = 0.0f;  // SetBounds narrows the x range by this on both sides
     bool boundsClearWall = false;
+    float meshMidplaneY = 0.0f;  // y at size 1 of the plane the mesh is mirrored about
     HullConstants hull;
+    // Radians per degree of the hull box's heading and pitch: the float
+    // pi/180 by default; some classes divide the float pi by 180 in double.
+    double hullRadiansPerDegree = static_cast<double>(0.017453292f);
     WaveParamSet waveParams;
     BendTraits bend;
     WanderTraits wander;
@@ -125,3 +150,7 @@ WaveParamSet StandardWaveParams();
 // layout, CFishModel02, CFishBenizake and CFishModel07: slots 0 and 3 as
 // the standard one, slot 5 quicker and smaller (pi/16, 0.01, pi/6).
 WaveParamSet AngelSWaveParams();
+
+// The reset CFishModel04 shares with CFishModel05: the standard one with
+// slot 5 at half the amplitude.
+WaveParamSet HalfPectoralWaveParams();

@@ -35,16 +35,23 @@ WaveParamSet AngelSWaveParams() {
     return set;
 }
 
+WaveParamSet HalfPectoralWaveParams() {
+    WaveParamSet set = StandardWaveParams();
+    set.params[2].amp = 0.01f;
+    return set;
+}
+
 void CFishBase::SetWaveParams(float speedTarget, float, float, bool finFlag) {
     const WaveParamSet& set = Traits().waveParams;
-    const float m = speedTarget >= 0.2f ? 1.5f : 1.0f;
+    float m = speedTarget >= 0.2f ? 1.5f : 1.0f;
+    if (set.perSpeed > 0.0f) m = set.perSpeed * speedTarget;
     m_bFinFlag = finFlag;
     if (set.drawsRandom) plat::rand();
     for (int i = 0; i < set.count; ++i) {
         const WaveParam& p = set.params[i];
         WaveOsc& w = m_wave[p.slot];
         w.freq = p.freq;
-        w.amp = p.ampScaled ? p.amp * m : p.amp;
+        if (!p.keepsAmp) w.amp = p.ampScaled ? p.amp * m : p.amp;
         w.step = p.stepScaled ? p.step * m : p.step;
     }
 }
@@ -60,7 +67,7 @@ void CFishBase::BendBody(float* out, int n, float target) {
 
     // The head step follows the size of the target heading, not the turn
     // still to go.
-    float step = 10.0f;
+    float step = static_cast<float>(bt.headStep);
     if (std::fabs(target) < 10.0f) step = 3.0f;
     if (std::fabs(target) < 5.0f) step = 1.0f;
     if (m_bFeeding) {
@@ -118,7 +125,8 @@ void CFishBase::BendBody(float* out, int n, float target) {
             settle = static_cast<float>(bt.feedSettleStep);
             if (bt.feedSettleStepRandom > 0) settle += static_cast<float>(plat::rand() % bt.feedSettleStepRandom);
         }
-        if (bt.settleWallStepIsTarget && sideWall) settle = target;
+        // By the target's size: a negative target must not step the segments away.
+        if (bt.settleWallStepIsTarget && sideWall) settle = std::fabs(target);
         const int whole = static_cast<int>(target);
         bool moving = false;
         for (int i = 0; i < n; ++i) {

@@ -3,7 +3,7 @@
 // A matrix or colour call of a fish's Draw: the frame's turn and tilt, a
 // variant's scale, a part's own placement, the tint.
 struct ModelCall {
-    enum Kind { Push, Pop, Rotate, Scale, Translate, Color };
+    enum Kind { Push, Pop, Rotate, Scale, Translate, Color, Texture };
     Kind kind;
     float v[4];  // Rotate: angle in degrees and axis; Scale, Translate: x, y, z; Color: r, g, b
 };

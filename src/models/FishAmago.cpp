@@ -68,9 +68,7 @@ CFishAmago::CFishAmago()
           t.waveSlots = 11;
           t.waveParams = AngelSWaveParams();
           t.bend.head = BendHead::Keep;
-          // Length, width and height, then the head, tail, top and bottom points.
-          t.hull = {1.0f, 0.34605f, 0.2778f, {0.5f, -0.00025f, -0.0117898f}, {-0.5f, 0.0f, -0.0176491f},
-                    {-0.0763215f, 0.1389f, -0.0055011f}, {-0.0763215f, -0.1389f, -0.0055011f}};
+          t.hull = kSlenderHull;
           return t;
       })) {
     InitSwimming(4, 0.2f);

@@ -33,5 +33,4 @@ private:
     // The jaw fills over the first n - 4 values; this one also times the
     // mouth, flipping the fin flag every 17 to 26 calls.
     void FlapFin1Short4(float* out, int n) { FlapFin(out, n, 1, {false, true, 4, false}, kRandomFlapLimit); }
-    void FillWaveRamp7(float* out, int n) { FillWaveRamp(out, n, 7, 7, 0, 0.005f, true); }
 };

@@ -6,17 +6,6 @@ namespace {
 
 namespace mesh = FishModel04Mesh;
 
-// The wander reset: the standard slots, with slot 5 at half the amplitude
-// (the pectoral ramp overwrites it anyway).
-WaveParamSet WanderReset() {
-    WaveParamSet set;
-    set.count = 3;
-    set.params[0] = {0, 0.2617994f, 0.1f, 0.7853981f};
-    set.params[1] = {3, 0.6283185f, 0.015f, 0.3926991f};
-    set.params[2] = {5, 0.1308997f, 0.01f, 0.3926991f};
-    return set;
-}
-
 constexpr WaveSlotInit kSlots[] = {
     {0, 0.2617994f, 0.1f, 0.7853981f},  {1, 0.0f, 0.003f, 0.0f},
     {2, 0.0f, 0.003f, 0.0f},            {3, 0.6283185f, 0.01f, 0.3926991f},
@@ -30,7 +19,7 @@ CFishModel04::CFishModel04()
     : CFishBase(ClassTraits([](FishTraits t) {
           t.name = "CFishModel04";
           t.segments = kSegments;
-          t.waveParams = WanderReset();
+          t.waveParams = HalfPectoralWaveParams();
           return t;
       })) {
     InitSwimming(4, 0.1f);  // slot 2's tick is drawn but never read

@@ -140,6 +140,14 @@ constexpr MeshGrid<C, R> Textured(const MeshPosition (&p)[C][R], const MeshNorma
     return g;
 }
 
+// A variant's reshaped part: move(c, point) changes point `row` of each
+// column c in place; every point keeps its skin coordinate, so the skin
+// stretches with the shape (a longer tail, a fringed edge).
+template <std::size_t C, std::size_t R, class Move>
+constexpr MeshGrid<C, R> Reshaped(MeshGrid<C, R> grid, std::size_t row, Move move) {
+    for (std::size_t c = 0; c < C; ++c) move(static_cast<int>(c), grid.at[c][row]);
+    return grid;
+}
 
 // A body whose middle columns share one cross-section: each lofted column
 // is its x, half-width, top and bottom, and ring point k of it sits at
@@ -171,22 +179,25 @@ constexpr Vec Minus(const MeshPoint& a, const MeshPoint& b) { return {a.x - b.x,
 
 }  // namespace mesh_detail
 
+// Each ring point k takes its skin by rowMaps[k]: a flat fish's back and
+// belly, each laid out from its own midline.
 template <std::size_t H, std::size_t L, std::size_t T, std::size_t R>
 constexpr MeshGrid<H + L + T, R> Loft(const MeshVertex (&head)[H][R], const LoftColumn (&columns)[L],
-                                      const MeshVertex (&tail)[T][R], const RingPoint (&ring)[R], const SkinMap& m) {
+                                      const MeshVertex (&tail)[T][R], const RingPoint (&ring)[R],
+                                      const SkinMap (&rowMaps)[R]) {
     using mesh_detail::Minus;
     constexpr std::size_t C = H + L + T;
     MeshGrid<C, R> g{};
     for (std::size_t c = 0; c < H; ++c)
-        for (std::size_t k = 0; k < R; ++k) g.at[c][k] = Textured(head[c][k], m);
+        for (std::size_t k = 0; k < R; ++k) g.at[c][k] = Textured(head[c][k], rowMaps[k]);
     for (std::size_t c = 0; c < T; ++c)
-        for (std::size_t k = 0; k < R; ++k) g.at[H + L + c][k] = Textured(tail[c][k], m);
+        for (std::size_t k = 0; k < R; ++k) g.at[H + L + c][k] = Textured(tail[c][k], rowMaps[k]);
     for (std::size_t c = 0; c < L; ++c) {
         const LoftColumn& col = columns[c];
         for (std::size_t k = 0; k < R; ++k) {
             const MeshVertex v = {col.x, -col.halfWidth * ring[k].out,
                                   col.bottom + (col.top - col.bottom) * ring[k].up, 0.0f, 0.0f, 0.0f};
-            g.at[H + c][k] = Textured(v, m);
+            g.at[H + c][k] = Textured(v, rowMaps[k]);
         }
     }
     for (std::size_t c = H; c < H + L; ++c) {
@@ -207,9 +218,31 @@ constexpr MeshGrid<H + L + T, R> Loft(const MeshVertex (&head)[H][R], const Loft
     return g;
 }
 
+template <std::size_t H, std::size_t L, std::size_t T, std::size_t R>
+constexpr MeshGrid<H + L + T, R> Loft(const MeshVertex (&head)[H][R], const LoftColumn (&columns)[L],
+                                      const MeshVertex (&tail)[T][R], const RingPoint (&ring)[R], const SkinMap& m) {
+    SkinMap rowMaps[R] = {};
+    for (std::size_t k = 0; k < R; ++k) rowMaps[k] = m;
+    return Loft(head, columns, tail, ring, rowMaps);
+}
+
 template <std::size_t N>
 constexpr MeshGrid<N> Textured(const MeshPosition (&p)[N], const MeshNormal& n, const SkinMap& m) {
     MeshGrid<N> g{};
     for (std::size_t i = 0; i < N; ++i) g.at[i][0] = Textured({p[i].x, p[i].y, p[i].z, n.nx, n.ny, n.nz}, m);
+    return g;
+}
+
+// A part of another part's make: its own positions, the normals and skin
+// coordinates of `like` point for point.
+template <std::size_t C, std::size_t R>
+constexpr MeshGrid<C, R> Moved(const MeshGrid<C, R>& like, const MeshPosition (&p)[C][R]) {
+    MeshGrid<C, R> g = like;
+    for (std::size_t c = 0; c < C; ++c)
+        for (std::size_t r = 0; r < R; ++r) {
+            g.at[c][r].x = p[c][r].x;
+            g.at[c][r].y = p[c][r].y;
+            g.at[c][r].z = p[c][r].z;
+        }
     return g;
 }

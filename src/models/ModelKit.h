@@ -22,6 +22,15 @@ const FishTraits& ClassTraits(Make make) {
     return traits;
 }
 
+// The traits of the classes whose wander reset draws no number and whose
+// random turn draws only the turn itself, with the given reset.
+inline FishTraits WithQuietDraws(FishTraits t, WaveParamSet reset) {
+    reset.drawsRandom = false;
+    t.waveParams = reset;
+    t.randomTurnDropsDraw = false;
+    return t;
+}
+
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
     int slot;
@@ -48,12 +57,22 @@ struct MeshOffset {
     float z = 0.0f;
 };
 
+// The factor a mesh is drawn at along each axis: the fish's size, or a
+// variant's proportions with it.
+struct MeshScale {
+    float x, y, z;
+    constexpr MeshScale(float size) : x(size), y(size), z(size) {}
+    constexpr MeshScale(float sx, float sy, float sz) : x(sx), y(sy), z(sz) {}
+};
+
 // Emits p at size, its y negated when mirror is set (the normal and the
-// skin coordinate stay as stored, so both sides show the same skin).
-inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, float size, bool mirror,
+// skin coordinate stay as stored, so both sides show the same skin). A mesh
+// whose plane of symmetry lies off y = 0 is designed about 0 and moved
+// there before the bend.
+inline void EmitMeshPoint(CFishBase& fish, const MeshPoint& p, const MeshScale& size, bool mirror,
                           const MeshOffset& off = {}) {
-    const float y = mirror ? -p.y : p.y;
-    fish.EmitVertex(size * p.x + off.x, size * y + off.y, size * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
+    const float y = (mirror ? -p.y : p.y) + fish.Traits().meshMidplaneY;
+    fish.EmitVertex(size.x * p.x + off.x, size.y * y + off.y, size.z * p.z + off.z, p.nx, p.ny, p.nz, p.s, p.t);
 }
 
 // The bend and offsets of one strip column: the bend matrix is set from
@@ -97,14 +116,16 @@ inline StripColumn KeptBend() {
     return c;
 }
 
-// One GL_QUAD_STRIP over columns points of two table rows (strides in
-// MeshPoints between columns), column c shaped by pose(c).
+// One strip over columns points of two table rows (strides in MeshPoints
+// between columns), column c shaped by pose(c): a GL_QUAD_STRIP, or each
+// column a line of its own (GL_LINES) or another primitive of point pairs.
 template <class Pose>
 void EmitStrip(CFishBase& fish, const MeshPoint* rowA, const MeshPoint* rowB, int columns, int stride,
-               float size, bool mirror, Pose pose, const float bendAxis[3] = nullptr) {
+               const MeshScale& size, bool mirror, Pose pose, const float bendAxis[3] = nullptr,
+               unsigned primitive = GL_QUAD_STRIP) {
     static const float kZ[3] = {0.0f, 0.0f, 1.0f};
     const float* axis = bendAxis ? bendAxis : kZ;
-    CFishBase::BeginPrimitive(GL_QUAD_STRIP);
+    CFishBase::BeginPrimitive(primitive);
     for (int c = 0; c < columns; ++c) {
         const StripColumn col = pose(c);
         if (!col.keepBend) fish.SetBendMatrix(col.angle, axis[0], axis[1], axis[2]);
@@ -131,58 +152,77 @@ void EmitFinPair(CFishBase& fish, const MeshGrid<C, 2>& fin, int columns, float 
     EmitFinPair(fish, fin.at, columns, bend, pose);
 }
 
-// The order in which the bands of a mirrored part go out.
+// The order in which the bands of a part go out.
 enum class BandOrder {
     SideAfterSide,  // every band on the stored side, then all of them mirrored
     BandByBand,     // each band on the stored side, then that band mirrored
+    StoredSide,     // the stored side alone: a part in the midplane
+    WholeRing,      // the table goes all the way round: every band once, unmirrored
 };
 
-// A part that sits on one segment, such as a jaw or the eyes: the bend is
-// set once, then every band between neighbouring rows of the table goes out
-// on both sides in the given order. Every point of column c moves in z by
-// lift[c] x liftScale (none when lift is null); every point of both sides
-// moves by drift (an eye's wobble).
-template <std::size_t C, std::size_t R>
-void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, float bend,
-                    const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
-                    BandOrder order = BandOrder::SideAfterSide) {
-    fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
-    const auto emit = [&](std::size_t band, bool mirror) {
-        EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
-                  mirror, [&](int c) {
-                      StripColumn col = KeptBend();
-                      col.first = col.second = drift;
-                      if (lift) col.first.z = col.second.z = drift.z + liftScale * lift[c];
-                      return col;
-                  });
-    };
+// Calls emit(band, mirrored) for the bands between neighbouring rows of an
+// R-row table, on the sides and in the order given.
+template <class Emit>
+void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
     if (order == BandOrder::BandByBand) {
-        for (std::size_t band = 0; band + 1 < R; ++band)
+        for (std::size_t band = 0; band + 1 < rows; ++band)
             for (bool mirror : {false, true}) emit(band, mirror);
-    } else {
-        for (bool mirror : {false, true})
-            for (std::size_t band = 0; band + 1 < R; ++band) emit(band, mirror);
+        return;
+    }
+    for (bool mirror : {false, true}) {
+        if (mirror && (order == BandOrder::StoredSide || order == BandOrder::WholeRing)) return;
+        for (std::size_t band = 0; band + 1 < rows; ++band) emit(band, mirror);
     }
 }
 
-// A body of bands between neighbouring rows of the table, column c on
-// segment c: each band on the stored side and then mirrored, every point of
-// column c bent by bend[c] and swaying sideways by sway[c] x swayScale, so
-// both halves move together.
+// Every band of a table as a strip, column c of band b shaped by
+// pose(b, c, mirrored); the bend is the pose's (or the caller's, with
+// KeptBend columns).
+template <std::size_t C, std::size_t R, class Pose>
+void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, BandOrder order, Pose pose,
+               unsigned primitive = GL_QUAD_STRIP) {
+    ForEachBand(R, order, [&](std::size_t band, bool mirror) {
+        EmitStrip(
+            fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size, mirror,
+            [&](int c) { return pose(band, c, mirror); }, nullptr, primitive);
+    });
+}
+
+// A part that sits on one segment, such as a jaw or the eyes: the bend is
+// set once, then every band between neighbouring rows of the table goes out
+// on both sides in the given order. Every point of column c in the first
+// liftedRows rows moves in z by lift[c] x liftScale (none when lift is
+// null); every point of both sides moves by drift (an eye's wobble).
 template <std::size_t C, std::size_t R>
-void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, const float* bend, const float* sway,
-                   float swayScale = 1.0f) {
-    for (std::size_t band = 0; band + 1 < R; ++band) {
-        for (bool mirror : {false, true}) {
-            EmitStrip(fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size,
-                      mirror, [&](int c) {
-                          StripColumn col;
-                          col.angle = bend[c];
-                          col.first.y = col.second.y = sway[c] * swayScale;
-                          return col;
-                      });
-        }
-    }
+void EmitRigidBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, float bend,
+                    const float* lift = nullptr, float liftScale = 1.0f, const MeshOffset& drift = {},
+                    BandOrder order = BandOrder::SideAfterSide, std::size_t liftedRows = R) {
+    fish.SetBendMatrix(bend, 0.0f, 0.0f, 1.0f);
+    EmitBands(fish, table, size, order, [&](std::size_t band, int c, bool) {
+        StripColumn col = KeptBend();
+        col.first = col.second = drift;
+        if (lift && band < liftedRows) col.first.z = drift.z + liftScale * lift[c];
+        if (lift && band + 1 < liftedRows) col.second.z = drift.z + liftScale * lift[c];
+        return col;
+    });
+}
+
+// A body of bands between neighbouring rows of the table, column c on
+// segment c: each band on the stored side and then mirrored (or every band,
+// then every mirror), every point of column c bent by bend[c] and swaying
+// sideways by sway[c] x swayScale, so both halves move together. The top
+// row (row 0) rises by topLift: a hump.
+template <std::size_t C, std::size_t R>
+void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, const float* bend,
+                   const float* sway, float swayScale = 1.0f, BandOrder order = BandOrder::BandByBand,
+                   float topLift = 0.0f) {
+    EmitBands(fish, table, size, order, [&](std::size_t band, int c, bool) {
+        StripColumn col;
+        col.angle = bend[c];
+        col.first.y = col.second.y = sway[c] * swayScale;
+        if (band == 0) col.first.z = topLift;
+        return col;
+    });
 }
 
 // One fin of two-point columns and how it moves, as one row of a Draw:
@@ -191,7 +231,7 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, float size, con
 // halfway positions taking the mean of two segments), may sway with the body
 // there, and its own wave moves one or both points of each column along the
 // given axes. A pair goes out on the stored side and then mirrored, the
-// mirror's sideways offsets negated.
+// mirror's sideways wave negated (the body's sway moves both alike).
 struct FinPart {
     static constexpr int kBothPoints = 2;
 
@@ -201,22 +241,32 @@ struct FinPart {
     const float* segments = nullptr;
     bool sways = false;
     float swaySegment = -1.0f;  // the body segment it sways with, when not its own
+    float swayScale = 1.0f;     // the sway array's values times this (the size, for an unsized sway)
+    const float* swaySegments = nullptr;  // per column, when the sway follows other stations than the bend
     const float* edge = nullptr;
     int edgePoint = 0;
     MeshOffset along = {0.0f, 1.0f, 0.0f};
     bool paired = false;
+    bool mirrorKeepsWave = false;  // the mirror's wave moves toward +y as the stored fin's does
 
     FinPart& OnSegments(const float* perColumn) {
         segments = perColumn;
         return *this;
     }
-    FinPart& Sways() {
+    FinPart& Sways(float scale = 1.0f) {
         sways = true;
+        swayScale = scale;
         return *this;
     }
-    FinPart& SwaysAt(float bodySegment) {
+    FinPart& SwaysAt(float bodySegment, float scale = 1.0f) {
         sways = true;
         swaySegment = bodySegment;
+        swayScale = scale;
+        return *this;
+    }
+    FinPart& SwaysOnSegments(const float* perColumn) {
+        sways = true;
+        swaySegments = perColumn;
         return *this;
     }
     FinPart& Edge(const float* wave, int point, const MeshOffset& axes = {0.0f, 1.0f, 0.0f}) {
@@ -227,6 +277,13 @@ struct FinPart {
     }
     FinPart& Paired() {
         paired = true;
+        return *this;
+    }
+    // A pair whose mirror takes the wave unmirrored: one fin closes on the
+    // body while the other opens.
+    FinPart& PairedSameWave() {
+        paired = true;
+        mirrorKeepsWave = true;
         return *this;
     }
 };
@@ -241,5 +298,9 @@ FinPart Fin(const MeshGrid<C, 2>& mesh, float segment) {
 }
 
 // Emits one fin under the body's bend and sway arrays (one value per
-// segment).
-void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway);
+// segment), at the fish's size or at the given scale. The sway and the
+// fin's wave are world offsets, or model units times waveScale (the size)
+// for a class whose fills leave out the size.
+void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, float waveScale = 1.0f);
+void EmitFinAt(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, const MeshScale& scale,
+               float waveScale = 1.0f);

@@ -134,17 +134,16 @@ void CustomBackgroundModel::OnOwnImage(bool ledOn) {
     NotifyControls();
 }
 
-void CustomBackgroundModel::SetMode(int mode, bool& led, bool ledOn) {
+void CustomBackgroundModel::SetMode(int mode, bool& led) {
     m_nMode = mode;
     m_bRepeatOneLed = m_bRepeatAllLed = m_bRandomLed = false;
-    led = ledOn;
-    m_bOwnImageLed = true;
+    led = true;
     NotifyControls();
 }
 
-void CustomBackgroundModel::OnRepeatOne(bool ledOn) { SetMode(kRepeatOne, m_bRepeatOneLed, ledOn); }
-void CustomBackgroundModel::OnRepeatAll(bool ledOn) { SetMode(kRepeatAll, m_bRepeatAllLed, ledOn); }
-void CustomBackgroundModel::OnRandom(bool ledOn) { SetMode(kRandom, m_bRandomLed, ledOn); }
+void CustomBackgroundModel::OnRepeatOne() { SetMode(kRepeatOne, m_bRepeatOneLed); }
+void CustomBackgroundModel::OnRepeatAll() { SetMode(kRepeatAll, m_bRepeatAllLed); }
+void CustomBackgroundModel::OnRandom() { SetMode(kRandom, m_bRandomLed); }
 
 void CustomBackgroundModel::SetIntervalText(const std::string& text) { m_strInterval = text; }
 

@@ -61,15 +61,18 @@ public:
     void SetObserver(CustomBackgroundObserver* observer) { m_pObserver = observer; }
 
     // The user's commands. An LED has already toggled itself when its
-    // handler runs; the handlers take its new state.
+    // handler runs; OnOwnImage takes its new state.
     bool AddImage(const std::string& path);
     void AddImageFile(const std::string& path);
     void OnRemoveImage(int selectedRow);
     void OnRemoveAllImages();
     void OnOwnImage(bool ledOn);
-    void OnRepeatOne(bool ledOn = true);
-    void OnRepeatAll(bool ledOn = true);
-    void OnRandom(bool ledOn = true);
+    // The three modes are a radio group: the clicked LED is lit (also when
+    // the click had just put it out), the other two go out. Own pictures are
+    // left as they are.
+    void OnRepeatOne();
+    void OnRepeatAll();
+    void OnRandom();
     void OnClickImageList(int row);  // the selected row, -1 for none
     void SetIntervalText(const std::string& text);
 
@@ -115,7 +118,7 @@ private:
     void ShowPicked(int texture);
     int RowOfTexture(int texture) const;
     void SetAllStates(int onRow);
-    void SetMode(int mode, bool& led, bool ledOn);
+    void SetMode(int mode, bool& led);
     bool RefuseUnstorablePath(const std::string& path) const;
     void ShowLimitMessage() const;
     void Retire(int texture);

@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 
 #include "settings/Settings.h"
+#include "ui/Artwork.h"
 #include "ui/BitmapStatic.h"
 #include "ui/ControlTable.h"
 #include "ui/DialogArt.h"
@@ -40,15 +41,11 @@ const std::vector<ControlSpec> kControls = {
     {ControlSpec::Picture, IDC_MUSIC_RANDOM, "", 254, 8, 8, 8, true, 0, kRadioOff},
 };
 
-struct ButtonLook {
-    int icon;
-    const char* tip;
-};
-const ButtonLook kButtonLooks[] = {{389, "Add your own background music"},
-                                   {390, "Remove selected background music"},
-                                   {391, "Remove all background music from the list"},
-                                   {392, "Play custom background music"},
-                                   {393, "Stop custom background music"}};
+const HoverButtonLook kButtonLooks[] = {{389, "Add your own background music"},
+                                       {390, "Remove selected background music"},
+                                       {391, "Remove all background music from the list"},
+                                       {392, "Play custom background music"},
+                                       {393, "Stop custom background music"}};
 
 const std::vector<StaticItem> kLabels = {{StaticItem::Label, "Use your own music", 17, 8, 70, 8},
                                          {StaticItem::Label, "Repeat One", 106, 8, 60, 8},
@@ -66,12 +63,14 @@ CCustomMusicDlg::CCustomMusicDlg() : CModelessDialog(nullptr, kMusicSkin, DluRec
     m_list->SetTextColour(*wxBLUE);
     for (int i = 0; i < 5; ++i) {
         auto* button = static_cast<CHoverButton*>(built[1 + i]);
-        button->SetIcon(kButtonLooks[i].icon, 0, 32, 32);
-        button->SetTooltipText(kButtonLooks[i].tip);
+        button->SetLook(kButtonLooks[i]);
         if (i < 4) m_whileStopped[i] = button;
     }
     m_ownMusic = static_cast<CBitmapStatic*>(built[6]);
     for (int i = 0; i < 3; ++i) m_radios[i] = static_cast<CBitmapStatic*>(built[7 + i]);
+    // The switch and the radios are clicked like the buttons: the same hand.
+    for (wxWindow* picture : {built[6], built[7], built[8], built[9]})
+        picture->SetCursor(art::ToolCursor(art::kHandCursorId));
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAddMusic(); }, IDC_ADD_MUSIC);
     Run(IDC_REMOVE_MUSIC, &CCustomMusicModel::OnRemoveMusic);
@@ -125,15 +124,7 @@ void CCustomMusicDlg::OnCloseBox() {
 }
 
 void CCustomMusicDlg::ShowState() {
-    const auto& rows = m_model.Rows();
-    bool same = m_list->GetItemCount() == static_cast<int>(rows.size());
-    for (std::size_t i = 0; same && i < rows.size(); ++i)
-        same = m_list->GetItemText(static_cast<long>(i)).utf8_string() == rows[i];
-    if (!same) {
-        m_list->DeleteAllItems();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            m_list->InsertItem(static_cast<long>(i), wxString::FromUTF8(rows[i]));
-    }
+    m_list->SetRowTexts(m_model.Rows());
     const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (selected != m_model.SelectedRow()) {
         if (selected >= 0) m_list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);

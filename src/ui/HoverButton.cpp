@@ -61,6 +61,11 @@ void CHoverButton::SetTooltipText(const wxString& text, bool activate) {
     else UnsetToolTip();
 }
 
+void CHoverButton::SetLook(const HoverButtonLook& look) {
+    SetIcon(look.icon, 0, 32, 32);
+    SetTooltipText(look.tooltip);
+}
+
 void CHoverButton::Render(wxDC& dc) {
     const WinRect item = WinRect::FromWx(wxRect(GetClientSize()));
     dc.SetBrush(wxBrush(GetParent() ? GetParent()->GetBackgroundColour() : *wxWHITE));

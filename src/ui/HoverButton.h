@@ -16,6 +16,13 @@ enum class HoverBorder { None, Focus, Hover };
 // Hovering shows the orange border, focus alone the blue one.
 HoverBorder HoverBorderFor(bool hover, bool focused);
 
+// The look of the list dialogs' icon buttons: a 32 x 32 icon, the same
+// hovered or not, and a tooltip.
+struct HoverButtonLook {
+    int icon;
+    const char* tooltip;
+};
+
 // The program's push button: a rounded face with a 64-shade gradient that
 // follows hover and focus, an orange (hover) or blue (focus) border, the
 // caption centred 15 pixels right of the middle with "&" underlining the
@@ -27,6 +34,7 @@ public:
     // The icons by id (hover, normal; 0 for the same as hover) and their size.
     void SetIcon(int hoverIconId, int normalIconId, int cx, int cy);
     void SetTooltipText(const wxString& text, bool activate = true);
+    void SetLook(const HoverButtonLook& look);
     void Render(wxDC& dc) override;
 
 private:

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kMetal = 272;
 const CSkinnedDialog::Skin kSettingsSkin{"Vantrel - Settings", " Settings(V2.0)", 50, 634, 255, kMetal};
-const CSkinnedDialog::Skin kBackgroundSkin{"Vantrel - Custom Backgrounds", "Custom Backgrounds(V2.0)", 50, 305, 143,
-                                           kMetal};
 
 wxPoint LinkAt(int x, int y) { return DluRect(x, y, 0, 0).GetPosition(); }
 
@@ -48,9 +46,3 @@ CSettingsDlg::CSettingsDlg() : CModelessDialog(nullptr, kSettingsSkin, LinkAt(7,
     about->SetCursor(art::ToolCursor(art::kHandCursorId));
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CAboutInfoDlg().ShowModal(); }, IDC_ABOUT_BITMAP);
 }
-
-CCustomBackgroundDlg::CCustomBackgroundDlg(wxWindow* parent)
-    : CModelessDialog(parent, kBackgroundSkin, LinkAt(6, 134)) {}
-
-void CCustomBackgroundDlg::OnTick() { g_bOwnImage = false; }
-

@@ -42,17 +42,3 @@ protected:
     void OnEscapeKey() override { Hide(); }
     void OnEnterKey() override { Hide(); }
 };
-
-class CCustomBackgroundDlg : public CModelessDialog {
-public:
-    explicit CCustomBackgroundDlg(wxWindow* parent);
-    CAquariumView* m_pView = nullptr;
-    int m_nCurTexture = -1;
-    int m_nPrevTexture = -1;
-    float m_fFade = 0.0f;
-
-protected:
-    void OnTick() override;  // no pictures yet: the built-in background shows
-    void OnEscapeKey() override { OnCloseBox(); }
-    void OnEnterKey() override {}
-};

@@ -37,6 +37,15 @@ void CSkinListCtrl::ApplyRowColours() {
     }
 }
 
+void CSkinListCtrl::SetRowTexts(const std::vector<std::string>& texts) {
+    bool same = GetItemCount() == static_cast<int>(texts.size());
+    for (std::size_t i = 0; same && i < texts.size(); ++i)
+        same = GetItemText(static_cast<long>(i)).utf8_string() == texts[i];
+    if (same) return;
+    DeleteAllItems();
+    for (std::size_t i = 0; i < texts.size(); ++i) InsertItem(static_cast<long>(i), wxString::FromUTF8(texts[i]));
+}
+
 void CSkinListCtrl::OnIdle(wxIdleEvent& e) {
     const int current = GetId() == IDC_MUSIC_LIST ? g_nCurMusicRow : g_nCurImageRow;
     if (current != m_appliedCurrent || GetItemCount() != m_appliedCount) ApplyRowColours();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include <wx/listctrl.h>
 
 // The rows shown as current in the image and music lists; -1 for none.
@@ -28,6 +30,9 @@ public:
     // Applies the row colours now (also done by itself when rows or the
     // current row change).
     void ApplyRowColours();
+    // Shows `texts` (UTF-8) as the rows' first column. The rows are rebuilt
+    // only when they differ, so a timer may show its state often.
+    void SetRowTexts(const std::vector<std::string>& texts);
 
 private:
     void OnIdle(wxIdleEvent& e);

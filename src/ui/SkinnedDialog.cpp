@@ -56,8 +56,10 @@ void CSkinnedDialog::Render(wxDC& dc) {
         wxDCClipper clip(dc, content);
         dc.DrawBitmap(back, content.x, content.y, false);
     }
-    PaintStatics(dc, m_statics);
+    // The labels are transparent: they lie on whatever the dialog paints,
+    // like the total on the Add/Delete Fish page picture.
     PaintContent(dc);
+    PaintStatics(dc, m_statics);
 
     const skin::CaptionLayout layout = skin::LayoutCaption(size.x, size.y);
     m_rcCaptionButtons = layout.buttons;

@@ -38,8 +38,8 @@ protected:
     virtual void OnCloseBox() = 0;
     virtual void OnEscapeKey() = 0;
     virtual void OnEnterKey() = 0;
-    // The dialog's own painting over its background (labels from the table
-    // are painted before it).
+    // The dialog's own painting over its background (the labels of the
+    // table are painted over it).
     virtual void PaintContent(wxDC&) {}
 
     std::vector<StaticItem> m_statics;

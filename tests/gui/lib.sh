@@ -62,6 +62,18 @@ wait_exit() {
 
 window_id() { xdotool search --name "$1" 2>/dev/null | head -n 1 || true; }
 
+# The first visible window named like the pattern, waiting up to 5 s for it
+# to show; empty when none does.
+wait_visible() {
+    local wid=""
+    for _ in $(seq 1 50); do
+        wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    echo "$wid"
+}
+
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
 shot() { import -window root "$ARTIFACTS/$1.png"; }
@@ -97,6 +109,35 @@ open_menu() {
         flat_colour "$name" "100x4+$((x + 30))+$((y + 2))" 231,231,235 && return 0
     done
     fail "the menu did not open at $x,$y"
+}
+
+# Opens a modeless dialog from the menu (entry ENTRY, counted from 1) and
+# waits for the window named NAME; TAG names the menu's screenshot. Leaves
+# the window in WID and its position in X, Y: the content starts 4 right,
+# 26 down.
+open_dialog() {
+    local entry=$1 name=$2 tag=$3
+    open_menu 300 200 "menu-$tag"
+    xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
+    WID=""
+    for _ in $(seq 1 50); do
+        WID=$(xdotool search --onlyvisible --name "$name" | head -n 1 || true)
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    check "the menu shows the dialog ($tag)" test -n "$WID"
+    read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
+}
+
+# Clicks the middle of the control at dialog units X, Y, W, H of the dialog
+# open_dialog found.
+click_unit() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.4; }
+
+# The cursor the pointer shows at screen position (x, y), as one line; equal
+# lines are the same cursor.
+cursor_at() {
+    xdotool mousemove "$1" "$2" sleep 0.3
+    "$(dirname "$APP")/tests/cursorprobe"
 }
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }

@@ -28,8 +28,7 @@ keys() { sed -n 's/^Fish[0-9]*=//p' "$INI" | tr -d '\r'; }
 open_dialog() {
     open_menu 300 200 menu
     xdotool mousemove 360 $((200 + 40 * 5 + 22)) sleep 0.2 click 1
-    for _ in $(seq 1 50); do visible "$NAME" && break; sleep 0.1; done
-    WID=$(xdotool search --onlyvisible --name "$NAME" | head -n 1)
+    WID=$(wait_visible "$NAME")
     [ -n "$WID" ] || fail "the dialog did not open"
     read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
     focus "$WID"
@@ -40,6 +39,19 @@ click_cell() {
     xdotool mousemove $((X + 4 + 100 * (p % 5) + 52)) $((Y + 26 + 90 * (p / 5) + 77)) sleep 0.1 click 1 sleep 0.3
 }
 click_next() { xdotool mousemove $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)) sleep 0.1 click 1 sleep 0.3; }
+click_prev() { xdotool mousemove $((X + 4 + 352 + 38)) $((Y + 26 + 492 + 12)) sleep 0.1 click 1 sleep 0.3; }
+# Fraction of the pixels inside button Prev or Next (its dark border left
+# out) that are black: an enabled button writes its label black, a
+# disabled one engraved in greys.
+# The pointer rests beside the cells, so neither shows hovered.
+label_black() {
+    local x; case $1 in prev) x=352 ;; next) x=430 ;; esac
+    xdotool mousemove $((X + 4 + 250)) $((Y + 26 + 15)) sleep 0.3
+    shot screen
+    convert "$ARTIFACTS/screen.png" -crop "60x14+$((X + 4 + x + 8))+$((Y + 26 + 492 + 5))" +repage \
+        -separate -evaluate-sequence max -negate -threshold 85% -format '%[fx:mean]' info:
+}
+enabled() { above "$(label_black "$1")" 0.01; }
 # The middle three rows of cells on the screen, saved as NAME.png: away
 # from the first and last cells, which a selection repaints on its own.
 page_shot() { shot screen; convert "$ARTIFACTS/screen.png" -crop "500x270+$((X + 4 + 2))+$((Y + 26 + 122))" +repage "$ARTIFACTS/$1.png"; }
@@ -50,6 +62,17 @@ cell_shot() {
     convert "$ARTIFACTS/screen.png" -crop "100x90+$((X + 4 + 2 + 100 * (p % 5)))+$((Y + 26 + 32 + 90 * (p / 5)))" \
         +repage "$ARTIFACTS/$2.png"
 }
+# Species S's count in its cell's corner and the total below the cells, on
+# the screen, as NAME-count.png and NAME-total.png.
+count_shot() {
+    local p=$(($1 % 25))
+    shot screen
+    convert "$ARTIFACTS/screen.png" -crop "20x20+$((X + 4 + 2 + 100 * (p % 5)))+$((Y + 26 + 32 + 90 * (p / 5)))" \
+        +repage "$ARTIFACTS/$2-count.png"
+    convert "$ARTIFACTS/screen.png" -crop "116x16+$((X + 4 + 378))+$((Y + 26 + 524))" +repage "$ARTIFACTS/$2-total.png"
+}
+# Waits up to a second, past the save interval, for KEY to read VALUE.
+wait_key() { for _ in $(seq 1 10); do [ "$(key "$1")" = "$2" ] && break; sleep 0.1; done; }
 differ() { [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1 || true)" != 0 ]; }
 
 check "the prepared fish swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 3
@@ -57,14 +80,35 @@ check "the prepared fish swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)
 open_dialog
 click_next
 click_cell $SPECIES
+count_shot $SPECIES before
 xdotool key a a a
-for _ in $(seq 1 10); do [ "$(key Fish$SPECIES)" = 6 ] && break; sleep 0.1; done
+wait_key Fish$SPECIES 6
 check "A three times: Fish$SPECIES is 6 within the save interval (got $(key Fish$SPECIES))" \
     test "$(key Fish$SPECIES)" = 6
+count_shot $SPECIES after
+check "  ... the cell's count is repainted" differ before-count after-count
+check "  ... and the total" differ before-total after-total
+hand=$(cursor_at $((X + 4 + 19 * 2)) $((Y + 26 + 492 + 12)))
+check "the hand over the buttons ($hand)" test "$(cursor_at $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)))" = "$hand"
+check "  ... not over the cells" test "$(cursor_at $((X + 4 + 250)) $((Y + 26 + 200)))" != "$hand"
 t0=$(status ticks)
 wait_ticks $((t0 + 5))
 check "the tank keeps ticking while the dialog is open" kill -0 "$APP_PID"
 check "six fish of the species swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 6
+
+# The mouse on the selected cell: a double click adds, the wheel adds when
+# turned away from the user and deletes when turned back, a right double
+# click deletes.
+while IFS='|' read -r what want action; do
+    xdotool mousemove $((X + 4 + 100 * 3 + 52)) $((Y + 26 + 32 + 45)) sleep 0.1 click $action
+    wait_key Fish$SPECIES "$want"
+    check "$what: Fish$SPECIES is $want (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = "$want"
+done <<'TABLE'
+a double click|7|--repeat 2 --delay 60 1
+the wheel away|8|4
+the wheel back|7|5
+a right double click|6|--repeat 2 --delay 60 3
+TABLE
 
 # Right on the page's last cell shows the next page; Left brings the same
 # picture back.
@@ -92,10 +136,45 @@ check "all 150 keys written" test "$(keys | wc -l)" = 150
 xdotool key Escape sleep 0.4
 check "Esc closes it" not visible "$NAME"
 
+# Paging in a dialog opened anew on page 0: Prev is disabled there until an
+# arrow crosses the page edge; Next is disabled on page 5 and does nothing.
+open_dialog
+page_shot p0
+check "Prev is disabled on page 0" not enabled prev
+check "  ... Next is enabled" enabled next
+click_prev
+page_shot p0-prev
+check "Prev on page 0 does nothing" not differ p0 p0-prev
+click_cell 24
+xdotool key Right sleep 0.4
+check "Right on species 24 enables Prev" enabled prev
+click_prev
+page_shot p0-back
+check "  ... and Prev turns back to page 0" not differ p0 p0-back
+for _ in 1 2 3 4; do click_next; done
+page_shot p4
+click_next
+page_shot p5
+check "the fifth Next shows page 5" differ p4 p5
+check "Next is disabled on page 5" not enabled next
+click_next
+page_shot p5-next
+check "Next on page 5 does nothing" not differ p5 p5-next
+xdotool key Escape sleep 0.4
+
 open_dialog
 click_next
 click_cell $SPECIES
 xdotool key a Return sleep 0.2
 check "Enter closes it" not visible "$NAME"
 check "Enter saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = 1
+
+# The close box saves too: the cross clicked at once after A, before the
+# next save falls due.
+open_dialog
+click_next
+click_cell $SPECIES
+xdotool key a mousemove $((X + 520 - 21)) $((Y + 15)) click 1 sleep 0.4
+check "the close box closes it" not visible "$NAME"
+check "  ... and saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = 2
 check "the program runs on" kill -0 "$APP_PID"

@@ -4,8 +4,11 @@
 # and plays at once, the dialog still hidden: a 440 Hz WAV, an 880 Hz MP3,
 # again the WAV, with the built-in music silent. Closing the dialog saves
 # the section in key order and the music goes on; Stop leaves silence;
-# turning own music off brings the built-in music back within a tick; Esc
-# on the aquarium with the dialog open still saves.
+# turning own music off brings the built-in music back within a tick. A
+# click on the first row plays 440 Hz and Repeat One keeps it; the playing
+# row shows green. Removing the only row while stopped turns own music off
+# at the next tick. A track added through the file chooser and the switch
+# survive Esc on the aquarium with the dialog open.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
 start_desktop
@@ -15,6 +18,7 @@ AUDIO=$TEST_HOME/audio.raw
 mkdir -p "$XDG_CACHE_HOME/vantrel" "$TEST_HOME/music"
 sox -n -r 22050 -c 2 -b 16 "$TEST_HOME/music/a440.wav" synth 1 sine 440 vol 0.5
 sox -n -r 44100 -c 2 "$TEST_HOME/music/b880.mp3" synth 1 sine 880 vol 0.5 2>/dev/null
+cp "$TEST_HOME/music/a440.wav" "$TEST_HOME/music/chosen.wav"
 cat >"$SETTINGS" <<INI
 [Aquarium Settings]
 YINLIANG=65535
@@ -79,23 +83,49 @@ check "own music at start, dialog hidden: 440, 880, 440 Hz in turn" grep -q "^ A
 check "  ... and nothing else (no built-in music)" test "$OTHER" -lt 20
 
 NAME='^Vantrel  - Custom Music$'
-# The dialog from the menu (entry 8); its content starts 4 right, 26 down.
-open_dialog() {
-    open_menu 300 200 "menu-$1"
-    xdotool mousemove 360 $((200 + 40 * 7 + 22)) sleep 0.2 click 1
-    WID=""
-    for _ in $(seq 1 50); do
-        WID=$(xdotool search --onlyvisible --name "$NAME" | head -n 1 || true)
-        [ -n "$WID" ] && break
-        sleep 0.1
-    done
-    check "the menu shows the dialog ($1)" test -n "$WID"
-    read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
+open_dialog 8 "$NAME" first
+# The list's rows on the screen (dialog units 7, 22; 295 x 82), saved as
+# NAME.png, the pointer moved off them first.
+list_shot() {
+    xdotool mousemove $((X + 4 + 300)) $((Y + 26 + 5)) sleep 0.3
+    shot screen
+    convert "$ARTIFACTS/screen.png" -crop "590x164+$((X + 4 + 14))+$((Y + 26 + 44))" +repage "$ARTIFACTS/$1.png"
 }
-open_dialog first
-# Clicks the middle of the control at dialog units X, Y, W, H.
-click_unit() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.4; }
+# The box around the pixels of colour R,G,B in picture NAME, as
+# WxH+X+Y; 0 wide when there are none.
+colour_box() {
+    convert "$ARTIFACTS/$1.png" -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" -format '%@' info:
+}
+# Row N of the list, under its 25 px header, 23 px a row.
+click_row() { xdotool mousemove $((X + 4 + 14 + 234)) $((Y + 26 + 44 + 25 + 23 * $1 + 11)) sleep 0.1 click 1 sleep 0.4; }
+ROW_HEIGHT=23
+GREEN=200,255,200 SAND=196,184,130
+# True when picture NAME has a band of colour R,G,B across the list.
+has_row() { [ "$(colour_box "$1" "$2" | cut -dx -f1)" -gt 400 ]; }
+top_of() { colour_box "$1" "$2" | sed 's/.*+//'; }
+height_of() { colour_box "$1" "$2" | sed 's/^[0-9]*x\([0-9]*\).*/\1/'; }
+# How many of Add Music, Remove, Remove All and Play write their label
+# black, as enabled buttons do (disabled ones engrave it in greys), in the
+# screenshot just taken.
+enabled_buttons() {
+    local n=0
+    for x in 14 142 270 398; do
+        above "$(convert "$ARTIFACTS/screen.png" -crop "40x12+$((X + 4 + x + 46))+$((Y + 26 + 228 + 5))" +repage \
+            -separate -evaluate-sequence max -negate -threshold 85% -format '%[fx:mean]' info:)" 0.01 && n=$((n + 1))
+    done
+    echo $n
+}
 shot custom-music
+list_shot list-playing
+check "while playing, Add Music, Remove, Remove All and Play are disabled" test "$(enabled_buttons)" = 0
+# The switch and the radios show the buttons' hand; the list does not.
+hand=$(cursor_at $((X + 4 + 2 * 253 + 48)) $((Y + 26 + 2 * 114 + 11)))
+for x in 7 95 174 254; do
+    check "the hand over the picture at $x, 8" test "$(cursor_at $((X + 4 + 2 * x + 8)) $((Y + 26 + 16 + 8)))" = "$hand"
+done
+check "  ... not over the list" test "$(cursor_at $((X + 4 + 300)) $((Y + 26 + 150)))" != "$hand"
+check "the playing row shows green ($(colour_box list-playing $GREEN))" has_row list-playing $GREEN
+check "  ... the other row sand ($(colour_box list-playing $SAND))" has_row list-playing $SAND
 
 # The cross: hidden, saved in key order, the music goes on.
 xdotool mousemove $((X + 626 - 21)) $((Y + 15)) sleep 0.1 click 1 sleep 0.4
@@ -106,15 +136,58 @@ check "closing saves the keys in order ($keys)" \
 MARK=$(size); hear "$MARK" 15
 check "closing does not stop the music" test -n "$TONES" -a "$OTHER" -lt 10
 
-open_dialog again
+open_dialog 8 "$NAME" again
+
+# Repeat One, then a click on the first row: it plays at once, over and over.
+click_unit 95 8 8 8
+click_row 0
+MARK=$(size); hear "$MARK" 35
+check "Repeat One and a click on row 0: 440 Hz over and over" test "$TONES" = " A" -a "$OTHER" -lt 20
 
 click_unit 253 114 48 11   # Stop
 MARK=$(size); hear "$MARK" 6
 check "Stop leaves silence" test "$PEAK" -lt 50
+list_shot list-stopped
+check "  ... and no row green" not has_row list-stopped $GREEN
+check "  ... Add Music, Remove, Remove All and Play enabled" test "$(enabled_buttons)" = 4
 
 click_unit 7 8 8 8         # Use your own music: off
 MARK=$(size); hear "$MARK" 3
 check "own music off: the built-in music is back within a tick" test "$PEAK" -gt 500 -a "$OTHER" -gt 20
+
+# On again, nothing selected: the first row plays and shows green.
+click_unit 7 8 8 8
+MARK=$(size); hear "$MARK" 15
+check "own music on again: the first row plays" grep -q "^ A" <<<"$TONES"
+list_shot list-first
+check "  ... green above the sand row" test "$(top_of list-first $GREEN)" -lt "$(top_of list-first $SAND)"
+
+# Stopped, own music stays on and the built-in music silent while a row
+# is left; removing the only row turns it off at the next tick.
+click_unit 253 114 48 11   # Stop
+click_row 1
+click_unit 71 114 58 11    # Remove
+list_shot list-one
+check "Remove takes the selected row: one row left ($(colour_box list-one $SAND))" \
+    test "$(height_of list-one $SAND)" = "$ROW_HEIGHT"
+MARK=$(size); hear "$MARK" 3
+check "  ... stopped with own music on: silence" test "$PEAK" -lt 50
+click_row 0
+click_unit 71 114 58 11    # Remove
+MARK=$(size); hear "$MARK" 3
+check "the only row removed while stopped: the built-in music is back within a tick" \
+    test "$PEAK" -gt 500 -a "$OTHER" -gt 20
+
+# Add Music through the desktop's file chooser: a path typed into it.
+click_unit 7 114 58 11
+CHOOSER=$(wait_visible '^Select a file$')
+check "Add Music opens the file chooser" test -n "$CHOOSER"
+focus "$CHOOSER"
+xdotool key ctrl+l sleep 0.3 type --delay 20 "$TEST_HOME/music/chosen.wav"
+xdotool sleep 0.3 key Return sleep 0.8
+check "  ... which closes on the typed path" test -z "$(xdotool search --onlyvisible --name '^Select a file$' || true)"
+list_shot list-added
+check "  ... and the list shows the chosen file" has_row list-added $SAND
 
 # Esc on the aquarium with the dialog open ends the program and saves.
 focus "$(window_id '^Monitor 1')"
@@ -122,4 +195,7 @@ xdotool key Escape
 wait_exit
 check "Esc ends the program" test "$EXIT_RC" != still-running
 check "the end saved the switch" grep -qx "OwnMusic=0" "$SETTINGS"
-check "  ... and kept the list" grep -qx "MusicList1=$TEST_HOME/music/b880.mp3" "$SETTINGS"
+# (a key past "MusicSum" left from an earlier save is never read)
+list=$(grep -E '^Music(Sum|List0)=' "$SETTINGS" | tr '\n' ' ')
+check "  ... and the list as changed with the dialog open ($list)" \
+    test "$list" = "MusicSum=1 MusicList0=$TEST_HOME/music/chosen.wav "

@@ -67,8 +67,13 @@ while read -r entry titlex w h name; do
     name=${name//_/ }
     choose "$entry" "^$name\$"
     check "$name: window size ${w}x$h (got ${W}x$H)" test "${W}x$H" = "${w}x$h"
-    shot "dialog-$entry"
-    n=$(title_pixels "dialog-$entry" "$titlex")
+    # A loaded machine may paint the band a moment after the window maps.
+    for _ in $(seq 1 25); do
+        shot "dialog-$entry"
+        n=$(title_pixels "dialog-$entry" "$titlex")
+        [ "$n" -gt 40 ] && break
+        sleep 0.2
+    done
     check "$name: title painted in RGB(0, 0, 210) ($n pixels)" above "$n" 40
     drag_check "$name"
     click_cross

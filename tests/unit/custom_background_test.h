@@ -48,9 +48,9 @@ struct Slideshow {
     Slideshow() { RecordMessages(); }
 
     // `rows` rows in `mode`, the interval typed, and own pictures switched on.
-    void Start(int rows, void (CustomBackgroundModel::*mode)(bool), const char* interval) {
+    void Start(int rows, void (CustomBackgroundModel::*mode)(), const char* interval) {
         AddRows(rows);
-        (model.*mode)(true);
+        (model.*mode)();
         model.SetIntervalText(interval);
         model.OnOwnImage(true);
     }

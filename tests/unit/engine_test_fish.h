@@ -74,7 +74,10 @@ public:
     void Vertex(const float p[3], float nx, float ny, float nz, float s, float t) override {
         vertices.push_back({{p[0], p[1], p[2]}, {nx, ny, nz}, {s, t}});
     }
-    void End() override { ++ends; }
+    void End() override {
+        stripEnds.push_back(vertices.size());
+        ++ends;
+    }
     void Call(const ModelCall& call) override { calls.push_back(call); }
 
     int Count(ModelCall::Kind kind) const {
@@ -87,6 +90,7 @@ public:
     std::vector<Emitted> vertices;
     std::vector<ModelCall> calls;  // matrix and colour calls in order
     int ends = 0;
+    std::vector<std::size_t> stripEnds;  // the vertex count at each End
 
 private:
     VertexSink* m_previous;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,10 +49,12 @@ T PlacedFish(unsigned seed) {
     return fish;
 }
 
-// Gives the fish a size as its class keeps it: whole, or a real number.
+// Gives the fish a size as its class keeps it: whole, a real number, or a
+// geometry scale under a real size of 1.
 inline void SetSize(CFishBase& fish, int size) {
     fish.m_nSize = size;
     if (fish.Traits().sizeMode == SizeMode::Real) fish.m_fSize = static_cast<float>(size);
+    if (fish.Traits().sizeMode == SizeMode::ScaledReal) fish.m_fSize = 1.0f;
 }
 
 // Stills every wave (a sine of phase 0 and frequency 0 is 0, and ramps and
@@ -91,7 +93,7 @@ struct SlotValues {
     int slot;
     float freq, amp, step;
 };
-inline void ExpectSlots(const CFishBase& fish, std::initializer_list<SlotValues> slots,
+inline void ExpectSlots(const CFishBase& fish, const std::vector<SlotValues>& slots,
                         const std::string& label = "slot") {
     for (const SlotValues& s : slots) {
         EXPECT_FLOAT_EQ(fish.m_wave[s.slot].freq, s.freq) << label << " " << s.slot;
@@ -100,12 +102,15 @@ inline void ExpectSlots(const CFishBase& fish, std::initializer_list<SlotValues>
     }
 }
 
-// One mesh part: how many vertices it emits and the box they fill at rest.
+// One mesh part: how many vertices it emits and the box they fill at rest,
+// and where a part's skin coordinates are given, the range they cover.
 struct PartSpan {
     const char* name;
     int count;
     float lo[3];
     float hi[3];
+    float s[2] = {0.0f, 0.0f};
+    float t[2] = {0.0f, 0.0f};
 };
 
 // Checks each part's span of the recorded vertices in emission order, and
@@ -126,6 +131,16 @@ inline void ExpectPartSpans(const std::vector<RecordingSink::Emitted>& v, const 
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(lo[k], p.lo[k], tolerance) << label << ": " << p.name << " min of axis " << k;
             EXPECT_NEAR(hi[k], p.hi[k], tolerance) << label << ": " << p.name << " max of axis " << k;
+        }
+        if (p.s[1] > 0.0f) {
+            const auto [s0, s1] = std::minmax_element(v.begin() + at, v.begin() + at + p.count,
+                                                      [](const auto& a, const auto& b) { return a.tex[0] < b.tex[0]; });
+            const auto [t0, t1] = std::minmax_element(v.begin() + at, v.begin() + at + p.count,
+                                                      [](const auto& a, const auto& b) { return a.tex[1] < b.tex[1]; });
+            EXPECT_NEAR(s0->tex[0], p.s[0], 1e-3) << label << ": " << p.name << " skin s from";
+            EXPECT_NEAR(s1->tex[0], p.s[1], 1e-3) << label << ": " << p.name << " skin s to";
+            EXPECT_NEAR(t0->tex[1], p.t[0], 1e-3) << label << ": " << p.name << " skin t from";
+            EXPECT_NEAR(t1->tex[1], p.t[1], 1e-3) << label << ": " << p.name << " skin t to";
         }
         at += p.count;
     }
@@ -151,5 +166,71 @@ void ExpectInSkinLayout(const std::vector<RecordingSink::Emitted>& v, const Skin
             return s >= r.s0 - 1e-3f && s <= r.s1 + 1e-3f && t >= r.t0 - 1e-3f && t <= r.t1 + 1e-3f;
         });
         ASSERT_TRUE(inside) << label << ": vertex " << i << " at (" << s << ", " << t << ") outside the skin layout";
+    }
+}
+
+// Strips of the same size in a row: count strips of `vertices` each.
+struct StripRun {
+    int count;
+    std::size_t vertices;
+};
+
+// The draw went out as these quad strips, in this order, and nothing else.
+inline void ExpectQuadStrips(const RecordingSink& sink, std::initializer_list<StripRun> runs,
+                             const std::string& label) {
+    std::vector<std::size_t> expected;
+    for (const StripRun& r : runs)
+        for (int i = 0; i < r.count; ++i) expected.push_back(r.vertices);
+    std::vector<std::size_t> sizes;
+    std::size_t before = 0;
+    for (std::size_t end : sink.stripEnds) {
+        sizes.push_back(end - before);
+        before = end;
+    }
+    EXPECT_EQ(sizes, expected) << label << ": vertices per strip";
+    for (unsigned mode : sink.modes) EXPECT_EQ(mode, static_cast<unsigned>(GL_QUAD_STRIP)) << label;
+}
+
+// The vertices of one Draw of the fish stilled (StillFish) at the given size.
+template <class T, class... Variant>
+std::vector<RecordingSink::Emitted> DrawStillAt(T& fish, int size, Variant... variant) {
+    StillFish(fish, size);
+    RecordingSink sink;
+    fish.Draw(variant...);
+    return sink.vertices;
+}
+
+// A still fish of size 1 whose body has settled along segment headings of
+// 7 x i degrees (segment i), so every segment is told apart by its heading.
+template <class T, class... Variant>
+std::vector<RecordingSink::Emitted> DrawWithSpreadSegments(T& fish, Variant... variant) {
+    StillFish(fish, 1);
+    fish.m_bHeadTurned = fish.m_bBodyTurned = 1;
+    for (int i = 0; i < CFishBase::kMaxSegments; ++i) fish.m_nSegYaw[i] = 7 * i;
+    RecordingSink sink;
+    fish.Draw(variant...);
+    return sink.vertices;
+}
+
+// A part that turns as one piece with one segment: count vertices from first.
+struct RigidPart {
+    const char* name;
+    std::size_t first, count;
+    int segment;
+};
+
+// Each vertex of each part is its rest position turned about z by the
+// part's segment heading (7 x segment degrees, as DrawWithSpreadSegments).
+inline void ExpectPartsTurnWithTheirSegments(const std::vector<RecordingSink::Emitted>& rest,
+                                             const std::vector<RecordingSink::Emitted>& bent,
+                                             const std::vector<RigidPart>& parts, const std::string& label) {
+    ASSERT_EQ(rest.size(), bent.size()) << label;
+    for (const RigidPart& p : parts) {
+        const double a = 7 * p.segment * 3.14159265358979 / 180;
+        for (std::size_t i = p.first; i < p.first + p.count; ++i) {
+            const float* r = rest[i].pos;
+            ASSERT_NEAR(bent[i].pos[0], r[0] * std::cos(a) - r[1] * std::sin(a), 1e-5) << label << ": " << p.name;
+            ASSERT_NEAR(bent[i].pos[1], r[0] * std::sin(a) + r[1] * std::cos(a), 1e-5) << label << ": " << p.name;
+        }
     }
 }

@@ -123,6 +123,40 @@ TEST(CustomBackgroundTimer, StopRequestStopsClearsAndSaves) {
     EXPECT_FALSE(empty.model.m_bRunning);
 }
 
+TEST(CustomBackgroundModes, ARadioGroupThatLeavesOwnPicturesAlone) {
+    using Handler = void (CustomBackgroundModel::*)();
+    const struct {
+        const char* name;
+        Handler first, click;
+        bool ownOn;
+        int mode;
+    } cases[] = {
+        {"Repeat All, own pictures off", &CustomBackgroundModel::OnRepeatOne, &CustomBackgroundModel::OnRepeatAll,
+         false, kRepeatAll},
+        {"Random, own pictures on", &CustomBackgroundModel::OnRepeatAll, &CustomBackgroundModel::OnRandom, true,
+         kRandom},
+        // The LED has put itself out before its handler runs: it is lit again.
+        {"the lit LED clicked again", &CustomBackgroundModel::OnRepeatOne, &CustomBackgroundModel::OnRepeatOne, false,
+         kRepeatOne},
+    };
+    for (const auto& c : cases) {
+        Slideshow show;
+        show.AddRows(2);
+        if (c.ownOn) show.model.OnOwnImage(true);
+        (show.model.*c.first)();
+        show.model.m_bRepeatOneLed = show.model.m_bRepeatAllLed = show.model.m_bRandomLed = false;
+        (show.model.*c.click)();
+        show.Ticks(1);
+        EXPECT_EQ(show.model.m_nMode, c.mode) << c.name;
+        EXPECT_EQ(show.model.m_bRepeatOneLed, c.mode == kRepeatOne) << c.name;
+        EXPECT_EQ(show.model.m_bRepeatAllLed, c.mode == kRepeatAll) << c.name;
+        EXPECT_EQ(show.model.m_bRandomLed, c.mode == kRandom) << c.name;
+        EXPECT_EQ(show.model.m_bOwnImageLed, c.ownOn) << c.name;
+        EXPECT_EQ(show.ownImage, c.ownOn) << c.name;
+        EXPECT_EQ(show.model.m_bRunning, c.ownOn) << c.name;
+    }
+}
+
 TEST(CustomBackgroundClick, WithTheLedOffTurnsOnAndFadesToTheRowAtOnce) {
     Slideshow show;
     show.Start(3, &CustomBackgroundModel::OnRepeatAll, "10");

@@ -49,6 +49,7 @@ TEST(CustomImagesSave, KeysInOrderWithCurImageNoOnlyForARealRow) {
         show.model.AddImage("/p/a.jpg");
         show.model.AddImage("/p/[b] = c.png");
         show.model.OnRepeatAll();
+        show.model.OnOwnImage(true);
         show.model.SetIntervalText("007");
         show.model.m_nCurRow = c.curRow;
         show.model.SaveSettings();
@@ -91,6 +92,29 @@ TEST(CustomImagesLoad, RandomBeatsRepeatAllBeatsRepeatOne) {
     }
 }
 
+TEST(CustomImagesLoad, OwnImageDecidesWhetherTheShowRuns) {
+    const struct {
+        const char* own;
+        int rows;
+        bool running;
+    } cases[] = {{"1", 2, true}, {"0", 2, false}, {"1", 0, false}, {"", 2, false}};
+    for (const auto& c : cases) {
+        TempHome home;
+        std::string text = std::string("[Custom Images]\nRandomImage=1\nCycImage=1\nRepeatImage=1\nOwnImage=") +
+                           c.own + "\nImageSum=" + std::to_string(c.rows) + "\n";
+        for (int i = 0; i < c.rows; ++i)
+            text += "ImageList" + std::to_string(i) + "=" + Picture(home.root() + "/" + std::to_string(i) + ".jpg") + "\n";
+        WriteAll(SettingsPath(), text);
+        Slideshow show;
+        show.model.LoadSettings();
+        const std::string row = std::string("OwnImage=") + c.own + ", rows " + std::to_string(c.rows);
+        EXPECT_EQ(show.model.m_bOwnImageLed, *c.own == '1') << row;
+        EXPECT_EQ(show.model.m_bRunning, c.running) << row;
+        show.Ticks(1);
+        EXPECT_EQ(show.ownImage, c.running) << row;
+    }
+}
+
 TEST(CustomImagesLoad, ImageTimeAsStoredTenWhenMissing) {
     const struct {
         const char* line;
@@ -129,6 +153,7 @@ TEST(CustomImagesLoad, ListComesBackWholeWithItsCurrentRow) {
         show.model.AddImage(shortPath);
         show.model.AddImage(longPath);
         show.model.OnRepeatAll();
+        show.model.OnOwnImage(true);
         show.model.SetIntervalText("3");
         show.model.m_nCurRow = 1;
         show.model.SaveSettings();
@@ -160,7 +185,7 @@ TEST(CustomImagesLoad, ImageSumBoundsTheRowsRead) {
         Slideshow show;
         show.model.LoadSettings();
         EXPECT_EQ(show.model.Rows().size(), c.rows) << c.sum;
-        EXPECT_EQ(show.model.m_bRunning, c.rows > 0) << c.sum;  // the mode LEDs turn own pictures on
+        EXPECT_FALSE(show.model.m_bRunning) << c.sum;  // "OwnImage=0"
     }
 }
 

@@ -41,16 +41,22 @@ TEST(EngineWaves, SetWaveParamsWritesTheResetAndDrawsOneNumber) {
         EXPECT_EQ(fish.m_wave[3].tick, 3);
     }
 
-    // A slot that keeps a fixed amplitude, and a reset that draws nothing.
+    // A slot that keeps a fixed amplitude, one that keeps the amplitude it
+    // has (a ramp fill owns it), and a reset that draws nothing.
     FishTraits fixed = CommonTestTraits();
-    fixed.waveParams.count = 1;
+    fixed.waveParams.count = 2;
     fixed.waveParams.params[0] = {9, 0.7853981f, 0.05f, 0.5235987f, false, true};
+    fixed.waveParams.params[1] = {0, 0.19634953f, 0.01f, 0.52359873f, true, true, true};
     fixed.waveParams.drawsRandom = false;
     TestFish fish = MakeFish(fixed);
+    fish.m_wave[0].amp = 0.08f;
     const std::vector<int> n = PeekRandom(12, 1);
     fish.SetWaveParams(0.3f, 0, 0, true);
     EXPECT_FLOAT_EQ(fish.m_wave[9].amp, 0.05f);
     EXPECT_FLOAT_EQ(fish.m_wave[9].step, 0.5235987f * 1.5f);
+    EXPECT_FLOAT_EQ(fish.m_wave[0].amp, 0.08f) << "the ramp's amplitude stays";
+    EXPECT_FLOAT_EQ(fish.m_wave[0].freq, 0.19634953f);
+    EXPECT_FLOAT_EQ(fish.m_wave[0].step, 0.52359873f * 1.5f);
     EXPECT_EQ(plat::rand(), n[0]);
 }
 

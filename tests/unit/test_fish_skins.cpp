@@ -19,11 +19,24 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishHariyoMMesh.h"
+#include "models/FishDemeKinMesh.h"
+#include "models/FishBoraMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
+#include "models/FishModel05Mesh.h"
+#include "models/FishModel06Mesh.h"
+#include "models/FishModel07Mesh.h"
+#include "models/FishModel08Mesh.h"
+#include "models/FishModel10Mesh.h"
+#include "models/FishModel11Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishNeonTetraMesh.h"
+#include "models/FishRantyuMesh.h"
+#include "models/FishShovelNoseMesh.h"
+#include "models/FishZatouMesh.h"
 #include "platform/AssetTable.h"
 
 namespace {
@@ -46,11 +59,24 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishAsiaArowana", FishAsiaArowanaSkin::kAll),
         Layout("CFishBenizake", FishBenizakeSkin::kAll),
         Layout("CFishBlueTang", FishBlueTangSkin::kAll),
+        Layout("CFishHariyoM", FishHariyoMSkin::kAll),
+        Layout("CFishDemeKin", FishDemeKinSkin::kAll),
         Layout("CFishModel01", FishModel01Skin::kAll),
         Layout("CFishModel02", FishModel02Skin::kAll),
         Layout("CFishModel03", FishModel03Skin::kAll),
         Layout("CFishModel04", FishModel04Skin::kAll),
+        Layout("CFishModel05", FishModel05Skin::kAll),
+        Layout("CFishModel06", FishModel06Skin::kAll),
+        Layout("CFishModel07", FishModel07Skin::kAll),
+        Layout("CFishBora", FishBoraSkin::kAll),
+        Layout("CFishModel08", FishModel08Skin::kAll),
+        Layout("CFishModel10", FishModel10Skin::kAll),
+        Layout("CFishModel11", FishModel11Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
+        Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
+        Layout("CFishRantyu", FishRantyuSkin::kAll),
+        Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
+        Layout("CFishZatou", FishZatouSkin::kAll),
     };
     return layouts;
 }

@@ -10,11 +10,24 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
+#include "models/FishHariyoMMesh.h"
+#include "models/FishDemeKinMesh.h"
+#include "models/FishBoraMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
 #include "models/FishModel04Mesh.h"
+#include "models/FishModel05Mesh.h"
+#include "models/FishModel06Mesh.h"
+#include "models/FishModel07Mesh.h"
+#include "models/FishModel08Mesh.h"
+#include "models/FishModel10Mesh.h"
+#include "models/FishModel11Mesh.h"
 #include "models/FishModel09Mesh.h"
+#include "models/FishNeonTetraMesh.h"
+#include "models/FishRantyuMesh.h"
+#include "models/FishShovelNoseMesh.h"
+#include "models/FishZatouMesh.h"
 #include "models_test_util.h"
 
 namespace {
@@ -46,6 +59,9 @@ const ModelRow kRows[] = {
     {"CFishAngel", FishModel::Angel, {0, 12, 65, 66}, false, 2, 4, 0.1f, 890, {-0.3215f, -0.0905f, -0.5f},
      {0.322f, 0.0905f, 0.5f}, 0.64383f, 1.0f, 0.181513f, Rects(FishAngelSkin::kAll),
      {{0, 7}, {3, 4}, {4, 4}, {6, 7}, {8, 3}, {9, 3}}},
+    {"CFishHariyoM", FishModel::HariyoM, {4, 16}, true, 2, 4, 0.1f, 870, {-0.5f, -0.1387f, -0.173025f},
+     {0.5f, 0.1387f, 0.173025f}, 1.0f, 0.34605f, 0.2778f, Rects(FishHariyoMSkin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}},
     {"CFishBlueTang", FishModel::BlueTang, {6, 13}, true, 0, 4, 0.1f, 786, {-0.5f, -0.179f, -0.257f},
      {0.498f, 0.179f, 0.257f}, 1.0f, 0.514202f, 0.36172f, Rects(FishBlueTangSkin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {6, 7}}},
@@ -65,22 +81,63 @@ const ModelRow kRows[] = {
     {"CFishAngelS", FishModel::AngelS, {28}, true, 2, 6, 0.1f, 180, {-0.4965f, -0.283f, -0.0868f},
      {0.4998f, 0.283f, 0.0867f}, 1.0f, 0.36675f, 0.331898f, Rects(FishAngelSSkin::kAll),
      {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {11, 7}}},
+    // Mirrored about y = 0.053: it sits beside its position.
+    {"CFishModel07", FishModel::Model07, {29}, true, 2, 4, 0.1f, 440, {-0.5f, -0.107f, -0.185f},
+     {0.5f, 0.213f, 0.185f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel07Skin::kAll),
+     {{0, 5}, {3, 4}, {6, 7}, {7, 7}, {10, 7}, {11, 7}}},  // slot 3 runs twice a frame
     {"CFishAsiaArowana", FishModel::AsiaArowana, {30, 43, 59}, true, 2, 4, 0.1f, 374, {-0.5f, -0.199f, -0.164f},
      {0.499f, 0.199f, 0.164f}, 1.0f, 0.36675f, 0.331898f, Rects(FishAsiaArowanaSkin::kAll),
      {{0, 5}, {3, 7}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},
     {"CFishModel03", FishModel::Model03, {31, 45}, true, 2, 4, 0.1f, 412, {-0.5f, -0.139f, -0.204f},
      {0.5f, 0.139f, 0.203f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel03Skin::kAll),
      {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel05", FishModel::Model05, {32, 47, 58}, true, 2, 4, 0.1f, 436, {-0.499f, -0.142f, -0.224f},
+     {0.499f, 0.142f, 0.224f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel05Skin::kAll),
+     {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}}},  // slot 3 runs twice a frame
+    {"CFishModel06", FishModel::Model06, {33, 48, 69, 70}, true, 2, 4, 0.1f, 438, {-0.5f, -0.184f, -0.193f},
+     {0.5f, 0.184f, 0.193f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel06Skin::kAll),
+     {{0, 5}, {3, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}, {11, 7}}},
+    {"CFishModel08", FishModel::Model08, {34, 49}, true, 2, 4, 0.1f, 520, {-0.5f, -0.18f, -0.219f},
+     {0.5f, 0.18f, 0.221f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel08Skin::kAll),
+     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel10", FishModel::Model10, {35, 41}, true, 2, 4, 0.1f, 460, {-0.5f, -0.154f, -0.269f},
+     {0.5f, 0.154f, 0.27f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel10Skin::kAll),
+     {{0, 7}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishModel11", FishModel::Model11, {36, 44, 54, 55}, true, 2, 4, 0.1f, 484, {-0.5f, -0.129f, -0.119f},
+     {0.5f, 0.129f, 0.119f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel11Skin::kAll),
+     {{0, 5}, {3, 5}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},
     {"CFishModel04", FishModel::Model04, {39, 46}, true, 2, 4, 0.1f, 502, {-0.5f, -0.226f, -0.336f},
      {0.5f, 0.226f, 0.336f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel04Skin::kAll),
      {{0, 5}, {3, 4}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
+    {"CFishBora", FishModel::Bora, {78}, true, 2, 4, 0.2f, 672, {-0.5f, -0.112f, -0.181f}, {0.5f, 0.112f, 0.181f}, 1.0f,
+     0.34605f, 0.2778f, Rects(FishBoraSkin::kAll), {{0, 5}, {5, 7}, {7, 7}}},
     // Draws the mouth's period and the body wave's start station in place of slot ticks.
     {"CFishModel09", FishModel::Model09, {125, 137, 149}, false, 0, 4, 0.1f, 1640, {-0.5f, -0.231f, -0.2937f},
      {0.447f, 0.231f, 0.3063f}, 0.64383f, 1.0f, 0.181513f, Rects(FishModel09Skin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
+    {"CFishNeonTetra", FishModel::NeonTetra, {84, 92, 93}, true, 2, 4, 0.2f, 838, {-0.5f, -0.224f, -0.235f},
+     {0.499f, 0.224f, 0.235f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNeonTetraSkin::kAll),
+     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+    {"CFishZatou", FishModel::Zatou, {85}, true, 2, 4, 0.2f, 598, {-0.5f, -0.295f, -0.1466f},
+     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}},
+    {"CFishShovelNose", FishModel::ShovelNose, {86, 99}, true, 2, 4, 0.2f, 412, {-0.5f, -0.1721f, -0.1037f},
+     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}},
+    {"CFishRantyu", FishModel::Rantyu, {89, 94}, true, 2, 4, 0.2f, 972, {-0.5f, -0.27f, -0.297f},
+     {0.5f, 0.27f, 0.298f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRantyuSkin::kAll),
+     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}},
+    // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
+    {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
+     {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),
+     {{0, 4}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {10, 4}}, 3},
 };
 
 const FishClassInfo& Info(const ModelRow& r) { return *FindFishClass(r.model); }
+
+// The arguments the class's first species is drawn with.
+DrawArgs ArgsOf(const ModelRow& r) {
+    static const unsigned kNoPlants[18] = {};
+    return SpeciesDrawArgs(r.species[0], kNoPlants);
+}
 
 void Place(CFishBase& fish) {
     fish.SetBounds(-85, 85, 30, -22, -41, 0);
@@ -89,10 +146,10 @@ void Place(CFishBase& fish) {
     fish.m_fZ = -60;
 }
 
-std::vector<RecordingSink::Emitted> DrawStill(const Held& fish, int size) {
+std::vector<RecordingSink::Emitted> DrawStill(const Held& fish, const ModelRow& r, int size) {
     StillFish(*fish, size);
     RecordingSink sink;
-    fish.Draw();
+    fish.Draw(ArgsOf(r));
     return sink.vertices;
 }
 
@@ -128,7 +185,7 @@ TEST(ModelClasses, DrawTheirVerticesInsideTheirSkinLayout) {
         plat::srand(2);
         Held fish(Info(r));
         Place(*fish);
-        const std::vector<RecordingSink::Emitted> v = DrawStill(fish, 1);
+        const std::vector<RecordingSink::Emitted> v = DrawStill(fish, r, 1);
         EXPECT_EQ(v.size(), r.vertices) << r.name;
         ExpectPartSpans(v, {{"whole fish", static_cast<int>(r.vertices), {r.lo[0], r.lo[1], r.lo[2]},
                              {r.hi[0], r.hi[1], r.hi[2]}}},
@@ -162,7 +219,7 @@ TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
         int frame = 0;
         while (w.phase == 0.5f && frame < 20) {
             fish->m_nWanderTick = 0;
-            fish.Draw();
+            fish.Draw(ArgsOf(r.model));
             ++frame;
         }
         EXPECT_EQ(frame, r.frame) << r.model.name << " slot " << r.slot;
@@ -177,7 +234,7 @@ TEST(ModelClasses, HullBoxAndHeadPointAfterADraw) {
         Place(*fish);
         StillFish(*fish, 4);
         fish->m_fSpeed = 0.2f;
-        fish.Draw();
+        fish.Draw(ArgsOf(r));
         // Heading 0: the fish moved 0.2 toward -x and its head leads by half its length.
         const float x = 10.0f - 0.2f;
         const float g = 4 * r.hullLength / 2;
@@ -209,9 +266,9 @@ TEST(ModelClasses, ASizeSixFishIsASizeTwoFishScaledByThree) {
             fish->m_nWanderTick = 0;
             fish->m_fYawTarget = 60;  // turning, so the body bends
             for (WaveOsc& w : fish->m_wave) w.phase = 1.0f;
-            if (r.unscaledSlot >= 0) fish->m_wave[r.unscaledSlot].amp = 0.0f;
+            if (r.unscaledSlot >= 0) fish->m_wave[r.unscaledSlot] = WaveOsc{};  // still, whatever fills it
             RecordingSink sink;
-            fish.Draw();
+            fish.Draw(ArgsOf(r));
             drawn[k] = sink.vertices;
         }
         ASSERT_EQ(drawn[0].size(), drawn[1].size()) << r.name;
@@ -229,7 +286,7 @@ TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
         plat::srand(6);
         Held rest(Info(r));
         Place(*rest);
-        const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, 2);
+        const std::vector<RecordingSink::Emitted> straight = DrawStill(rest, r, 2);
 
         plat::srand(6);
         Held fish(Info(r));
@@ -239,7 +296,7 @@ TEST(ModelClasses, ASettledFishIsItsRestMeshTurnedByItsHeading) {
         fish->m_bHeadTurned = fish->m_bBodyTurned = 1;
         for (int& segment : fish->m_nSegYaw) segment = 30;
         RecordingSink sink;
-        fish.Draw();
+        fish.Draw(ArgsOf(r));
         ASSERT_EQ(sink.vertices.size(), straight.size()) << r.name;
         const double a = 30 * 3.14159265358979 / 180;
         for (std::size_t i = 0; i < straight.size(); ++i) {
@@ -261,7 +318,7 @@ TEST(ModelClasses, TheFrameTurnsAndTiltsThroughTheFunnel) {
         fish->m_fPitch = 5;
         fish->m_fPitchTarget = 10;
         RecordingSink sink;
-        fish.Draw();
+        fish.Draw(ArgsOf(r));
         const std::vector<ModelCall>& calls = sink.calls;
         // Only a tint may come before the frame, and a kind's proportions
         // right after the push.

@@ -1,8 +1,10 @@
-// The species of the angel, trout, arowana, angel-shark, bass and dolphin
-// classes (the others have their rows in the class table): each is
-// registered for its species, is built and drawn through its class
-// description as the species arrays do, draws its variant's mesh, balances
-// its matrix pushes and puts its head where its hull says.
+// The species of the classes whose species draw more than one variant or
+// skin (the others have their rows in the class table): each is registered
+// for its species, is built and drawn through its class description as the
+// species arrays do, draws its variant's mesh, balances its matrix pushes
+// and puts its head where its hull says.
+#include <algorithm>
+
 #include "engine/Species.h"
 #include "models_test_util.h"
 
@@ -14,6 +16,7 @@ struct SpeciesRow {
     std::size_t vertices;
     int size;
     float hullLength;
+    long lineStrips = 0;  // GL_LINES strips among the quad strips
 };
 
 const SpeciesRow kRows[] = {
@@ -27,6 +30,15 @@ const SpeciesRow kRows[] = {
     {51, "CFishModel01", 384, 4, 1.0f},          {28, "CFishAngelS", 180, 6, 1.0f},
     {30, "CFishAsiaArowana", 374, 4, 1.0f},      {43, "CFishAsiaArowana", 374, 4, 1.0f},
     {59, "CFishAsiaArowana", 360, 4, 1.0f},
+    {29, "CFishModel07", 440, 4, 1.0f},          {78, "CFishBora", 672, 4, 1.0f},
+    {32, "CFishModel05", 436, 4, 1.0f},          {47, "CFishModel05", 436, 4, 1.0f},
+    {58, "CFishModel05", 396, 4, 1.0f},          {33, "CFishModel06", 438, 4, 1.0f},
+    {48, "CFishModel06", 438, 4, 1.0f},          {69, "CFishModel06", 378, 4, 1.0f, 2},
+    {70, "CFishModel06", 414, 4, 1.0f},          {34, "CFishModel08", 520, 4, 1.0f},
+    {49, "CFishModel08", 520, 4, 1.0f},          {35, "CFishModel10", 460, 4, 1.0f},
+    {41, "CFishModel10", 460, 4, 1.0f},          {36, "CFishModel11", 484, 4, 1.0f},
+    {44, "CFishModel11", 484, 4, 1.0f},          {54, "CFishModel11", 374, 4, 1.0f},
+    {55, "CFishModel11", 374, 4, 1.0f},
 };
 
 TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {
@@ -53,7 +65,9 @@ TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {
         EXPECT_EQ(sink.modes.size(), static_cast<std::size_t>(sink.ends)) << label;
         EXPECT_GE(sink.Count(ModelCall::Push), 1) << label << ": the frame pushed";
         EXPECT_EQ(sink.Count(ModelCall::Pop), sink.Count(ModelCall::Push)) << label << ": every push popped";
-        for (unsigned mode : sink.modes) EXPECT_EQ(mode, static_cast<unsigned>(GL_QUAD_STRIP)) << label;
+        const auto count = [&](unsigned mode) { return std::count(sink.modes.begin(), sink.modes.end(), mode); };
+        EXPECT_EQ(count(GL_LINES), r.lineStrips) << label;
+        EXPECT_EQ(count(GL_QUAD_STRIP) + r.lineStrips, static_cast<long>(sink.modes.size())) << label;
         ExpectSkinInRange(sink.vertices, label);
         // Heading 0 swims toward -x, where the head leads by half the hull.
         EXPECT_LT(fish.m_fX, 10.0f) << label << ": the fish moved";

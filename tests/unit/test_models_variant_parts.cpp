@@ -36,6 +36,25 @@ const VariantPart kRows[] = {
     {FishModel::Amago, 0, "tail fin", 706, 40, {0.3038f, -0.0039f, -0.1114f}, {0.5f, -0.0003f, 0.1357f}},
     {FishModel::Amago, 5, "tail fin", 688, 40, {0.3038f, -0.0039f, -0.0891f}, {0.6108f, -0.0003f, 0.1086f}},
     {FishModel::Amago, 6, "tail fin", 656, 40, {0.3038f, -0.0039f, -0.1114f}, {0.4786f, -0.0003f, 0.1357f}},
+    // The perch: variant 3 raises and stretches its fins and shortens the tail.
+    {FishModel::Model05, 0, "dorsal fin", 240, 36, {-0.201f, 0, 0.102f}, {0.095f, 0, 0.224f}},
+    {FishModel::Model05, 3, "dorsal fin", 240, 36, {-0.301f, 0, 0.092f}, {0.142f, 0, 0.276f}},
+    {FishModel::Model05, 3, "second dorsal fin", 276, 16, {0.086f, 0, 0.028f}, {0.192f, 0, 0.245f}},
+    {FishModel::Model05, 3, "anal fin", 364, 14, {0.114f, 0, -0.148f}, {0.289f, 0, -0.05f}},
+    {FishModel::Model05, 3, "tail fin", 378, 18, {0.359f, 0, -0.099f}, {0.483f, 0, 0.1f}},
+    // The slim fish: variant 3 raises its second dorsal fin into a sail and
+    // halves the tail; variant 4 lifts the head, stretches the dorsal fin's
+    // base and forks the tail.
+    {FishModel::Model06, 0, "back of the tail stem", 12, 7, {0.215f, -0.0312f, 0.0126f}, {0.394f, 0, 0.058f}},
+    {FishModel::Model06, 3, "back of the tail stem", 12, 7, {0.215f, -0.0312f, 0.0126f}, {0.394f, 0, 0.068f}},
+    {FishModel::Model06, 0, "second dorsal fin", 276, 12, {0.226f, -0.001f, 0.037f}, {0.305f, 0, 0.075f}},
+    {FishModel::Model06, 3, "second dorsal fin", 256, 12, {0.226f, -0.001f, 0.037f}, {0.3575f, 0, 0.1222f}},
+    {FishModel::Model06, 3, "tail fin", 312, 26, {0.336f, -0.004f, -0.0655f}, {0.5f, 0, 0.049f}},
+    {FishModel::Model06, 4, "body", 0, 160, {-0.377f, -0.072f, -0.092f}, {0.398f, 0.072f, 0.124f}},
+    {FishModel::Model06, 4, "upper jaw", 160, 48, {-0.5f, -0.058f, -0.026f}, {-0.374f, 0.058f, 0.083f}},
+    {FishModel::Model06, 4, "dorsal fin", 256, 20, {-0.111f, -0.012f, 0.063f}, {0.294f, 0, 0.193f}},
+    {FishModel::Model06, 4, "anal fin", 328, 20, {0.111f, 0, -0.143f}, {0.291f, 0.003f, -0.058f}},
+    {FishModel::Model06, 4, "tail fin", 348, 26, {0.336f, -0.004f, -0.131f}, {0.54f, 0, 0.098f}},
 };
 
 struct VariantScale {
@@ -49,6 +68,8 @@ const VariantScale kScales[] = {
     {FishModel::Angel, 4, {1.2f, 1, 0.8f}},   {FishModel::Amago, 0, {1, 1, 1}},
     {FishModel::Amago, 5, {0.7f, 1, 1}},      {FishModel::Amago, 6, {0.5f, 1, 0.7f}},
     {FishModel::Amago, 7, {0.4f, 0.8f, 0.4f}}, {FishModel::Amago, 8, {0.8f, 0.8f, 0.9f}},
+    {FishModel::Model06, 0, {1, 1, 1}},       {FishModel::Model06, 3, {0.8f, 1, 1}},
+    {FishModel::Model06, 4, {0.6f, 1, 0.8f}}, {FishModel::Model06, 1, {1, 1, 1}},
 };
 
 

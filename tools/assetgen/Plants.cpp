@@ -81,6 +81,63 @@ Image Cover(Rgb dark, Rgb light, float scaleX, float scaleY, std::uint32_t seed)
     return img;
 }
 
+// The goldfish's ornaments (pictures 9 to 16, seen on nothing else) are
+// laid on in rings: the picture's centre on the near pole, its rim on the
+// far one. Each is a function of the offset from the centre.
+template <class Shade>
+Image Ornament(Shade shade) {
+    Image img(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            img.At(x, y) = shade(static_cast<float>(x) / kSize - 0.5f, static_cast<float>(y) / kSize - 0.5f);
+    return img;
+}
+
+// A thin fluid-filled sac: pale and tinted, faintly veined, with a bright
+// sheen near the pole.
+Image Sac(Rgb tint, std::uint32_t seed) {
+    return Ornament([&](float dx, float dy) {
+        const float r = std::hypot(dx, dy);
+        const float vein = SmoothStep(0.9f, 0.99f, std::sin(Fbm(dx * 5.0f, dy * 5.0f, 3, seed) * 40.0f));
+        Rgb c = Mix(Hex(0xfffaf4), tint, 0.3f + 0.45f * SmoothStep(0.1f, 0.5f, r));
+        c = Mix(c, tint * 0.6f, 0.4f * vein);
+        const float sheen = 1.0f - SmoothStep(0.02f, 0.12f, std::hypot(dx + 0.07f, dy + 0.07f));
+        return Mix(c, Hex(0xffffff), 0.85f * sheen);
+    });
+}
+
+// A growth of close round warts, each lit from above left, darker in the
+// creases between them.
+Image Warts(Rgb dark, Rgb light, float across, std::uint32_t seed) {
+    return Ornament([&](float dx, float dy) {
+        const float u = (dx + 0.5f) * across, v = (dy + 0.5f) * across;
+        float nearest = 9.0f, lit = 0.0f;
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i) {
+                const int cx = static_cast<int>(std::floor(u)) + i, cy = static_cast<int>(std::floor(v)) + j;
+                const float px = cx + 0.2f + 0.6f * HashUnit(cx, cy, seed);
+                const float py = cy + 0.2f + 0.6f * HashUnit(cx, cy, seed + 7u);
+                const float d = std::hypot(u - px, v - py);
+                if (d < nearest) nearest = d, lit = ((px - u) + (py - v)) / std::max(d, 1e-3f);
+            }
+        const float height = 1.0f - SmoothStep(0.2f, 0.75f, nearest);
+        const Rgb c = Mix(dark, light, height) * (0.85f + 0.25f * lit * height);
+        return c * (0.9f + 0.2f * Fbm(u, v, 2, seed + 3u));
+    });
+}
+
+// A glossy globe: smooth colour deepening toward the far pole, the
+// reflection of a bright window near the near one.
+Image Globe(Rgb base, Rgb deep, std::uint32_t seed) {
+    return Ornament([&](float dx, float dy) {
+        const float r = std::hypot(dx, dy);
+        Rgb c = Mix(base, deep, SmoothStep(0.15f, 0.5f, r)) * (0.95f + 0.1f * Fbm(dx * 8.0f, dy * 8.0f, 2, seed));
+        const float window = (1.0f - SmoothStep(0.04f, 0.07f, std::fabs(dx + 0.06f))) *
+                             (1.0f - SmoothStep(0.05f, 0.09f, std::fabs(dy + 0.05f)));
+        return Mix(c, Hex(0xffffff), 0.8f * window);
+    });
+}
+
 }  // namespace
 
 Image PaintPlantTexture(int n) {
@@ -95,14 +152,14 @@ Image PaintPlantTexture(int n) {
     case 6: return Cover(Hex(0x14300c), Hex(0x6aa83a), 8.0f, 8.0f, seed);
     case 7: return Cover(Hex(0x3a4a1a), Hex(0xb0c070), 16.0f, 16.0f, seed);
     case 8: return Leaf(Hex(0xc05a8a), Hex(0xfff0f8), 0.5f, 3.0f, seed);
-    case 9: return Fan(Hex(0xf08a20), Hex(0xfff0d0), Hex(0xd03010), 4.0f, seed);
-    case 10: return Fan(Hex(0xffffff), Hex(0xf8e0d8), Hex(0xd0201a), 5.0f, seed);
-    case 11: return Fan(Hex(0x1a1a1a), Hex(0x5a5a5a), Hex(0xe07a1a), 3.0f, seed);
-    case 12: return Fan(Hex(0xe8b020), Hex(0xfff4b0), Hex(0xf06a10), 6.0f, seed);
-    case 13: return Fan(Hex(0x4a6ab0), Hex(0xe0e8f8), Hex(0x101010), 5.0f, seed);
-    case 14: return Fan(Hex(0xf0f0f0), Hex(0xffffff), Hex(0xe02010), 2.0f, seed);
-    case 15: return Fan(Hex(0xd04a10), Hex(0xf8c080), Hex(0x1a1a1a), 7.0f, seed);
-    case 16: return Fan(Hex(0x6a3a8a), Hex(0xf0d0ff), Hex(0xf0f0f0), 4.0f, seed);
+    case 9: return Sac(Hex(0xf0c070), seed);                                    // bubble sacs
+    case 10: return Warts(Hex(0xa02810), Hex(0xf87040), 14.0f, seed);          // a fleshy hump, a pompom
+    case 11: return Globe(Hex(0xf8c050), Hex(0xc06010), seed);                 // upturned eyes
+    case 12: return Warts(Hex(0xc04010), Hex(0xffa050), 22.0f, seed);          // pompoms
+    case 13: return Warts(Hex(0xb05060), Hex(0xffc0c8), 16.0f, seed);          // a rose hood
+    case 14: return Warts(Hex(0x900808), Hex(0xf84020), 18.0f, seed);          // a red hood
+    case 15: return Globe(Hex(0xfff0dc), Hex(0xf08a40), seed);                // a smooth shoulder hump
+    case 16: return Warts(Hex(0x203860), Hex(0x90b0e0), 16.0f, seed);          // a blue hood
     default: return Tuft(2, seed);
     }
 }

@@ -38,13 +38,25 @@ GLuint LoadSkin(int species) {
     return texture;
 }
 
-bool ShootSpecies(int species, const std::string& dir) {
+// The plant pictures, which some kinds lay on their ornaments.
+struct PlantTextures {
+    unsigned names[plat::kPlantTextureCount] = {};
+    PlantTextures() {
+        for (int n = 0; n < plat::kPlantTextureCount; ++n)
+            LoadBuiltinAsset(plat::kPlantTextureBaseId + n, "cao" + std::to_string(n),
+                             [&](const std::string& path) { LoadBmpTexture(path, names[n]); });
+    }
+    ~PlantTextures() { glDeleteTextures(plat::kPlantTextureCount, names); }
+    PlantTextures(const PlantTextures&) = delete;
+    PlantTextures& operator=(const PlantTextures&) = delete;
+};
+
+bool ShootSpecies(int species, const std::string& dir, const PlantTextures& plants) {
     const FishClassInfo* cls = FindFishClass(GetSpecies(species).model);
     CFishArray fish;
     fish.SetClass(cls);
     fish.SetSize(1);
-    const unsigned noPlants[18] = {};
-    const DrawArgs args = SpeciesDrawArgs(species, noPlants);
+    const DrawArgs args = SpeciesDrawArgs(species, plants.names);
     const GLuint skin = LoadSkin(species);
     const std::string base = dir + Numbered(species);
     const bool ok =
@@ -74,12 +86,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fishgallery: cannot write to %s\n", dir.c_str());
         return 1;
     }
+    const PlantTextures plants;
     plat::srand(1);
     bool ok = true;
     for (int s = 0; s < kSpeciesTableSize && ok; ++s) {
         const FishClassInfo* cls = FindFishClass(GetSpecies(s).model);
         if (!cls) continue;
-        ok = ShootSpecies(s, dir);
+        ok = ShootSpecies(s, dir, plants);
         std::fprintf(list, "%03d %s\n", s, cls->name);
     }
     std::fclose(list);

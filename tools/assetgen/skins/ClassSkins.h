@@ -18,10 +18,23 @@ Image PaintAngelSSkin(const SkinLook& look);
 Image PaintAsiaArowanaSkin(const SkinLook& look);
 Image PaintBenizakeSkin(const SkinLook& look);
 Image PaintBlueTangSkin(const SkinLook& look);
+Image PaintHariyoMSkin(const SkinLook& look);
+Image PaintDemeKinSkin(const SkinLook& look);
 Image PaintModel01Skin(const SkinLook& look);
 Image PaintModel02Skin(const SkinLook& look);
 Image PaintModel03Skin(const SkinLook& look);
 Image PaintModel04Skin(const SkinLook& look);
+Image PaintModel05Skin(const SkinLook& look);
+Image PaintModel06Skin(const SkinLook& look);
+Image PaintModel07Skin(const SkinLook& look);
+Image PaintBoraSkin(const SkinLook& look);
+Image PaintModel08Skin(const SkinLook& look);
+Image PaintModel10Skin(const SkinLook& look);
+Image PaintModel11Skin(const SkinLook& look);
 Image PaintModel09Skin(const SkinLook& look);
+Image PaintNeonTetraSkin(const SkinLook& look);
+Image PaintRantyuSkin(const SkinLook& look);
+Image PaintShovelNoseSkin(const SkinLook& look);
+Image PaintZatouSkin(const SkinLook& look);
 
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Noise.h"
+#include "skins/ClassSkins.h"
 #include "skins/SkinMarkings.h"
 
 namespace assetgen {
@@ -37,18 +38,6 @@ Rgb Countershade(const SkinLook& look, float w) {
     return Mix(Hex(look.flank), Hex(look.back), SmoothStep(0.55f, 0.95f, w));
 }
 
-Rgb ApplyMarkings(Rgb c, const SkinLook& look, const BodySpot& at, bool fin) {
-    for (int k = 0; k < 3; ++k) {
-        const MarkingLayer& layer = look.layers[k];
-        if (layer.kind == Marking::None || (fin ? layer.where == Where::Body : layer.where == Where::Fins)) continue;
-        float halo = 0.0f;
-        const float cover = MarkingCover(layer, at, look.seed + 97u * static_cast<std::uint32_t>(k), &halo);
-        if (halo > 0.0f) c = Mix(c, Hex(layer.halo), halo);
-        c = Mix(c, Hex(layer.colour), cover);
-    }
-    return c;
-}
-
 // Roundness: the body turns away toward its outline and the back is in
 // its own shade; a soft sheen runs along the upper flank.
 Rgb ShadeRound(Rgb c, float w) {
@@ -69,6 +58,18 @@ Rgb GillCover(Rgb c, const SkinLook& look, const BodyShape& shape, float u, floa
 }
 
 }  // namespace
+
+Rgb ApplyMarkings(Rgb c, const SkinLook& look, const BodySpot& at, bool fin) {
+    for (int k = 0; k < 3; ++k) {
+        const MarkingLayer& layer = look.layers[k];
+        if (layer.kind == Marking::None || (fin ? layer.where == Where::Body : layer.where == Where::Fins)) continue;
+        float halo = 0.0f;
+        const float cover = MarkingCover(layer, at, look.seed + 97u * static_cast<std::uint32_t>(k), &halo);
+        if (halo > 0.0f) c = Mix(c, Hex(layer.halo), halo);
+        c = Mix(c, Hex(layer.colour), cover);
+    }
+    return c;
+}
 
 Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look) {
     float bottom = 0.0f, top = 1.0f;
@@ -95,6 +96,13 @@ Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look)
 void PaintBody(SkinCanvas& canvas, const SkinRect& area, const SkinRect& frame,
                const BodyShape& shape, const SkinLook& look) {
     canvas.Paint(area, frame, [&](const SkinPoint& p, Rgb& c) { c = BodyColour(p, shape, look); });
+}
+
+void PaintBodyWithJaws(SkinCanvas& canvas, const SideView& body, const SideView& lowerJaw, const SideView& upperJaw,
+                       const BodyShape& shape, const SkinLook& look) {
+    for (const SideView* jaw : {&lowerJaw, &upperJaw})
+        PaintBody(canvas, jaw->rect, FrameAround(jaw->rect, jaw->box, body.box), shape, look);
+    PaintBody(canvas, body.rect, body.rect, shape, look);
 }
 
 void PaintFin(SkinCanvas& canvas, const SkinRect& area, const FinShape& shape, const SkinLook& look) {
@@ -169,6 +177,18 @@ void PaintSkinPatch(SkinCanvas& canvas, const SkinRect& area, const SkinLook& lo
         const float w = wBottom + (wTop - wBottom) * p.v;
         c = ShadeRound(Countershade(look, w), w) * (0.95f + 0.1f * Fbm(p.s * 90.0f, p.t * 90.0f, 2, look.seed));
     });
+}
+
+Image PaintJawedSkin(const SkinLook& look, const JawedSkin& skin) {
+    SkinCanvas canvas(kClassSkinWidth, kClassSkinHeight);
+    PaintBodyWithJaws(canvas, skin.body, skin.lowerJaw, skin.upperJaw, skin.shape, look);
+    for (std::size_t i = 0; i < skin.finCount; ++i) {
+        const FinPaint& fin = skin.fins[i];
+        PaintFin(canvas, fin.area, fin.shape, fin.tail ? TailLook(look) : look);
+    }
+    if (skin.extra) skin.extra(canvas, look);
+    PaintEye(canvas, skin.eye, EyeFilling(skin.eye), look, false);
+    return canvas.Finish();
 }
 
 }  // namespace assetgen

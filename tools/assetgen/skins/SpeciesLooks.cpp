@@ -29,6 +29,16 @@ const SpeciesLook kLooks[] = {
     {12, {0xb08020, 0xf0c850, 0xfff0c0, 0xf08a20, 0xe8c060, 0xfff0d0, 0, 0, 0xc03020, 0.5f, 0.01f, 0,
           {L{M::Bars, 0xc89a40, 0.22f, 4.0f, -0.1f, 1.1f, 0.04f, 0.96f}, L{}, L{}},
           1201}},
+    // Stickleback: olive back, silvery flanks with a row of bony plates, dusky saddles.
+    {4, {0x4a5630, 0x9ea47e, 0xe8e8da, 0, 0xc0c0a4, 0x6a6a50, 0, 0, 0xc8b060, 0.7f, 0.0f, 0,
+         {L{M::Bars, 0x747a5a, 0.3f, 26.0f, 0.22f, 0.78f, 0.12f, 0.8f},
+          L{M::Blotches, 0x2e3820, 0.05f, 0.35f, 0.55f, 1.1f}, L{}},
+         401}},
+    // Stickleback male in breeding dress: blue-green back, a scarlet throat and belly, blue eyes.
+    {16, {0x1e3a34, 0x5a7866, 0xd8452c, 0, 0xb0b8a8, 0x4a5a4a, 0, 0, 0x3aa8e0, 0.7f, 0.0f, 0,
+          {L{M::Band, 0xe0381e, 0, 0, -0.2f, 0.42f, 0.0f, 0.62f},
+           L{M::Bars, 0x4a6a58, 0.3f, 26.0f, 0.35f, 0.78f, 0.12f, 0.8f}, L{}},
+          1601}},
     // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
     {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
          {L{M::Band, 0x070a18, 0, 0, 0.62f, 0.86f, 0.15f, 0.88f}, L{M::Band, 0x070a18, 0, 0, 0.26f, 0.5f, 0.42f, 0.86f},
@@ -83,10 +93,67 @@ const SpeciesLook kLooks[] = {
     {31, {0x3a5a2a, 0x9ab050, 0xf0f0d0, 0, 0xd06a2a, 0xe08a40, 0, 0, 0xe0b030, 0.35f, 0.012f, 0,
           {L{M::Bars, 0x2a3a1a, 0.35f, 6.0f, 0.25f, 1.1f, 0.2f, 0.9f}, L{}, L{}},
           3101}},
+    // A striped bass: silver with dark lengthwise lines, a white belly.
+    {32, {0x3a4650, 0xc8d0d4, 0xf8f8f4, 0, 0x8a949a, 0x3a4046, 0, 0, 0xd0c8a0, 0.35f, 0.012f, 0,
+          {L{M::Band, 0x1a2026, 0, 0, 0.62f, 0.67f, 0.15f, 0.97f},
+           L{M::Band, 0x1a2026, 0, 0, 0.48f, 0.53f, 0.15f, 0.97f},
+           L{M::Band, 0x1a2026, 0, 0, 0.34f, 0.39f, 0.2f, 0.95f}},
+          3201}},
+    // Atlantic cod: olive-brown back and flanks thick with brown speckles,
+    // a pale lateral line, a white belly, speckled fins.
+    {29, {0x4a4a2a, 0xa89e6a, 0xf2eee2, 0, 0x7a7050, 0x4a4228, 0, 0, 0xb8a868, 0.25f, 0.006f, 0,
+          {L{M::Blotches, 0x5e5232, 0.05f, 0.3f, 0.45f, 1.1f},
+           L{M::Spots, 0x3a2e16, 0.005f, 0.7f, 0.3f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+          2901}},
+    // Grey mullet: a dark blue-grey back, silver-grey flanks with dark
+    // lengthwise lines, a white belly, grey fins.
+    {78, {0x3a4450, 0xa8b0b8, 0xf6f6f2, 0, 0x8a929a, 0x4a525a, 0, 0, 0xd0b070, 0.45f, 0.012f, 0x8a949e,
+          {L{M::Band, 0x48525c, 0, 0, 0.72f, 0.75f, 0.12f, 0.95f},
+           L{M::Band, 0x48525c, 0, 0, 0.6f, 0.63f, 0.12f, 0.95f},
+           L{M::Band, 0x505a64, 0, 0, 0.48f, 0.51f, 0.15f, 0.9f}},
+          7801}},
+    // Weather loach: olive-brown, thick with dark mottling, a pale belly.
+    {36, {0x4a3e26, 0x9a8458, 0xe8dcc0, 0, 0x8a7a58, 0x5a4a30, 0, 0, 0xc09050, 0.35f, 0.0f, 0,
+          {L{M::Blotches, 0x3a2e1a, 0.035f, 0.5f, 0.25f, 1.1f},
+           L{M::Spots, 0x2a2010, 0.004f, 0.6f, 0.35f, 1.1f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+          3601}},
+    // Kuhli loach: salmon-yellow with broad dark brown saddles.
+    {44, {0x6a4020, 0xe8a060, 0xf8d8a8, 0, 0xe0a070, 0x8a5030, 0, 0, 0x302418, 0.5f, 0.0f, 0,
+          {L{M::Bars, 0x2a1a10, 0.45f, 12.0f, 0.2f, 1.1f, 0.06f, 0.96f}, L{}, L{}},
+          4401}},
+    // Golden loach: orange-gold with a few brown flecks on the back.
+    {54, {0xb06818, 0xf0a838, 0xfde4a0, 0, 0xf0b050, 0xd07820, 0, 0, 0x402010, 0.45f, 0.0f, 0,
+          {L{M::Spots, 0x8a4a18, 0.005f, 0.35f, 0.6f, 1.1f}, L{}, L{}},
+          5401}},
+    // Spotted loach: sandy beige with rows of dark brown spots along the flank.
+    {55, {0x6a6048, 0xd0c49c, 0xf4eedc, 0, 0xc8bc98, 0x6a5a3a, 0, 0, 0x302a20, 0.5f, 0.0f, 0,
+          {L{M::Spots, 0x3a2c18, 0.012f, 0.55f, 0.25f, 0.75f}, L{M::Band, 0x5a4a30, 0, 0, 0.45f, 0.52f, 0.1f, 0.95f},
+           L{}},
+          5501}},
+    // A dace: blue-grey back, bright silver flanks, a pale gold sheen.
+    {33, {0x3a4a5a, 0xc8d4dc, 0xf8f8f4, 0, 0xb0b8b0, 0xe0d8b0, 0, 0, 0xe0d0a0, 0.55f, 0.01f, 0,
+          {L{M::Band, 0xd8c890, 0, 0, 0.45f, 0.55f, 0.1f, 0.9f}, L{}, L{}},
+          3301}},
+    // A barb: olive-gold back, silver flanks, one black band from the gill
+    // to the tail's root, red-tipped fins.
+    {34, {0x5a5a2a, 0xd8d4b0, 0xf8f6ec, 0, 0xd8a060, 0xd83020, 0, 0, 0xe0b030, 0.4f, 0.012f, 0,
+          {L{M::Band, 0x141410, 0, 0, 0.5f, 0.6f, 0.2f, 1.0f}, L{}, L{}},
+          3401}},
+    // A deep-bodied cichlid: violet-blue with black bars, a pale throat and
+    // yellow-edged fins.
+    {35, {0x1e2a5a, 0x5a78c0, 0xd8dcf0, 0, 0x3a4a90, 0xf0d040, 0, 0, 0xe0a020, 0.3f, 0.01f, 0,
+          {L{M::Bars, 0x10142a, 0.4f, 7.0f, 0.05f, 1.1f, 0.12f, 0.86f}, L{}, L{}},
+          3501}},
     // A striped bream: pale with broad black bars.
     {39, {0x5a5040, 0xd8d0b0, 0xf4f0e0, 0, 0x4a4a40, 0x2a2a24, 0, 0, 0xc0a060, 0.35f, 0.014f, 0,
           {L{M::Bars, 0x1e1e1a, 0.32f, 6.0f, -0.1f, 1.1f, 0.08f, 0.92f}, L{}, L{}},
           3901}},
+    // A rosy tilapia: pinkish silver with a dark shoulder blotch, faint bars
+    // and red-rimmed fins.
+    {41, {0x6a5a58, 0xd8b8b0, 0xf8ece8, 0, 0xb08078, 0xd83a2a, 0, 0, 0xe0c050, 0.35f, 0.012f, 0x9a7a70,
+          {L{M::Blotches, 0x1a1212, 0.03f, 0.75f, 0.56f, 0.8f, 0.24f, 0.33f},
+           L{M::Bars, 0x8a6a66, 0.25f, 8.0f, 0.2f, 0.9f, 0.15f, 0.9f}, L{}},
+          4101}},
     // Golden arowana: gold with bright rims on every scale.
     {43, {0x6a5a20, 0xe0b848, 0xf8e8b0, 0, 0xc89830, 0x8a6a20, 0, 0, 0xd08020, 0.25f, 0.08f, 0xfff0a0,
           {L{}, L{}, L{}}, 4301}},
@@ -94,6 +161,19 @@ const SpeciesLook kLooks[] = {
     {45, {0x8a2a2a, 0xd04a3a, 0xf0a080, 0, 0xc03a30, 0x4a8ad0, 0, 0, 0xe0c040, 0.25f, 0.01f, 0,
           {L{M::Spots, 0x3aa0f0, 0.0045f, 0.42f, -1.0f, 2.0f, 0.0f, 1.0f, 0x1a3a6a, Where::BodyAndFins}, L{}, L{}},
           4501}},
+    // A copper-red fish with black spots on its back and fins.
+    {49, {0x6a2a18, 0xd06a3a, 0xf4c8a0, 0, 0xc05a30, 0x4a1a10, 0, 0, 0xd0a040, 0.3f, 0.01f, 0,
+          {L{M::Spots, 0x1a0e0a, 0.006f, 0.5f, 0.4f, 1.1f, 0.1f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          4901}},
+    // A golden shiner: brassy gold, darker along the back, orange fins.
+    {48, {0x6a5a1a, 0xe0c050, 0xf8ecc0, 0, 0xe08a30, 0xc05a20, 0, 0, 0xd0a030, 0.35f, 0.012f, 0xb09030,
+          {L{}, L{}, L{}}, 4801}},
+    // A sunfish: olive-green with dusky bars, a copper-orange breast and
+    // blue cheek lines.
+    {47, {0x2a4a38, 0x5a8a6a, 0xf0a040, 0, 0x3a5a48, 0x1a2a20, 0, 0, 0xc04020, 0.3f, 0.01f, 0,
+          {L{M::Bars, 0x1e3a2a, 0.4f, 7.0f, 0.2f, 1.1f, 0.2f, 0.9f},
+           L{M::Marbling, 0x3a8ad0, 0.02f, 0.25f, 0.3f, 0.7f, 0.0f, 0.2f}, L{}},
+          4701}},
     // A green bream with yellow vermiculations.
     {46, {0x2a4a2a, 0x6a9a4a, 0xe0f0c0, 0, 0x5a8a3a, 0xf0d040, 0, 0, 0xe04030, 0.3f, 0.012f, 0,
           {L{M::Marbling, 0xf0d040, 0.04f, 0.2f, 0.1f, 1.1f}, L{M::Spots, 0xf0e060, 0.006f, 0.4f, -1.0f, 2.0f}, L{}},
@@ -103,6 +183,11 @@ const SpeciesLook kLooks[] = {
           {L{M::Band, 0xf4ecd8, 0, 0, 0.44f, 0.54f, 0.15f, 0.95f}, L{M::Blotches, 0x3a2210, 0.05f, 0.3f, 0.6f, 1.1f},
            L{}},
           5101}},
+    // A flame fish with tall fins: scarlet, paler below, white-rimmed fins,
+    // painted-on eyes.
+    {58, {0x8a1a14, 0xe0402a, 0xf8b090, 0, 0xd83828, 0xf8f0e8, 0, 0, 0xf0d040, 0.3f, 0.01f, 0,
+          {L{M::Spots, 0xf8d040, 0.005f, 0.35f, 0.3f, 0.9f, 0.3f, 1.0f}, L{}, L{}},
+          5801}},
     // Red arowana: copper to scarlet scales with orange rims.
     {59, {0x5a3a20, 0xd05a30, 0xf0b090, 0, 0xc83020, 0x801810, 0, 0, 0xd04020, 0.2f, 0.08f, 0xf08a50,
           {L{}, L{}, L{}}, 5901}},
@@ -114,6 +199,16 @@ const SpeciesLook kLooks[] = {
     // Black angel: velvet black, its scales with a dim sheen.
     {66, {0x0a0a0c, 0x1a1a1e, 0x2c2c32, 0, 0x1a1a20, 0x40404c, 0, 0, 0xd04030, 0.3f, 0.014f, 0x34343e,
           {L{}, L{}, L{}}, 6601}},
+    // A gurnard-like bottom fish: sandy red-brown mottled dark, with pale
+    // spots and bare pectoral rays.
+    {69, {0x5a3020, 0xb0704a, 0xf0d8c0, 0, 0xa06040, 0x3a2418, 0, 0, 0xe0b040, 0.3f, 0.0f, 0,
+          {L{M::Blotches, 0x3a1e12, 0.05f, 0.4f, 0.3f, 1.1f}, L{M::Spots, 0xf0e0c8, 0.005f, 0.4f, 0.2f, 1.0f}, L{}},
+          6901}},
+    // A fusilier: electric blue with a yellow band along the back and a
+    // yellow forked tail.
+    {70, {0x10308a, 0x2a6ad8, 0xe8f0ff, 0, 0x3a70d0, 0x102050, 0xf0d020, 0x806010, 0x202838, 0.35f, 0.01f, 0,
+          {L{M::Band, 0xf0d020, 0, 0, 0.66f, 0.86f, 0.25f, 1.05f}, L{}, L{}},
+          7001}},
     // Cherry salmon: silver with dark parr marks and fine black dots on the back.
     {71, {0x3e4a58, 0xc0c8d0, 0xf4f6f8, 0, 0x9aa4ac, 0xe0e4e8, 0, 0, 0xd0c8a0, 0.6f, 0.01f, 0,
           {L{M::Bars, 0x2a3444, 0.5f, 8.0f, 0.28f, 0.7f, 0.18f, 0.88f},
@@ -243,6 +338,128 @@ const SpeciesLook kLooks[] = {
            {L{M::Band, 0x3a90f0, 0, 0, 0.62f, 0.66f, 0.05f, 0.24f}, L{M::Band, 0x3a90f0, 0, 0, 0.45f, 0.49f, 0.05f, 0.24f},
             L{}},
            14901}},
+    // Neon tetra: olive back, the electric-blue stripe from the eye to the
+    // adipose fin over a red rear belly, clear fins.
+    {84, {0x4a5040, 0x9aa094, 0xe8ecea, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
+          {L{M::Band, 0x10c0ff, 0, 0, 0.55f, 0.7f, 0.1f, 0.82f}, L{M::Band, 0xe01828, 0, 0, 0.04f, 0.5f, 0.52f, 1.05f},
+           L{}},
+          8401}},
+    // Cardinal tetra: the blue stripe over red along the whole lower flank.
+    {92, {0x3a4038, 0x8a9088, 0xe01828, 0, 0xd8dcd8, 0xe8ecec, 0, 0, 0x2a4a6a, 0.9f, 0.008f, 0,
+          {L{M::Band, 0x18b0ff, 0, 0, 0.56f, 0.72f, 0.1f, 0.9f}, L{M::Band, 0xd81020, 0, 0, 0.0f, 0.54f, 0.08f, 1.05f},
+           L{}},
+          9201}},
+    // Rummy-nose tetra: silver, a blood-red snout, the tail barred black and
+    // white.
+    {93, {0x7a8478, 0xd0d8d0, 0xf4f4f0, 0xd81c1c, 0xe0e4e0, 0xf0f0ec, 0xf4f4f0, 0x141414, 0xc02020, 0.85f, 0.008f, 0,
+          {L{M::Band, 0x6a7468, 0, 0, 0.5f, 0.56f, 0.2f, 0.95f}, L{}, L{}},
+          9301}},
+    // Humpback whale: blue-black back, white grooved throat and belly, white
+    // flippers, flukes black above with white below.
+    {85, {0x161c26, 0x2a3442, 0xe4e6e2, 0, 0xeceeea, 0x3a4250, 0x14181e, 0xe8eae6, 0x101010, 0.0f, 0.0f, 0,
+          {L{M::Blotches, 0x10141a, 0.05f, 0.25f, 0.3f, 0.55f, 0.3f, 1.0f}, L{}, L{}},
+          8501}},
+    // Guitarfish: sandy brown with small pale spots, a white belly.
+    {86, {0x8a6a48, 0xb09070, 0xf0ece4, 0, 0xa88a68, 0xc8b090, 0, 0, 0x404030, 0.3f, 0.0f, 0,
+          {L{M::Spots, 0xe8dcc0, 0.006f, 0.55f, -1.0f, 2.0f}, L{M::Spots, 0x5a4430, 0.004f, 0.3f, -1.0f, 2.0f}, L{}},
+          8601}},
+    // A darker shovelnose with bold pale spots ringed in brown.
+    {99, {0x4a3a2a, 0x6a5440, 0xe8e4dc, 0, 0x5a4838, 0x8a7460, 0, 0, 0x403020, 0.25f, 0.0f, 0,
+          {L{M::Spots, 0xf0e4c8, 0.013f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0x2a2018}, L{}, L{}},
+          9901}},
+    // Lionhead: red-orange all over, a deeper red hood, clear orange fins.
+    {89, {0xc82a10, 0xf06018, 0xf8b070, 0xb01a10, 0xf07a30, 0xf8c090, 0, 0, 0x202020, 0.55f, 0.012f, 0,
+          {L{}, L{}, L{}},
+          8901}},
+    // Red-and-white lionhead: white with red patches over the back and the
+    // hood, white fins.
+    {94, {0xe8e4dc, 0xf4f0ea, 0xfcfaf6, 0xd02818, 0xf0ece4, 0xfaf6f0, 0, 0, 0x202020, 0.6f, 0.012f, 0,
+          {L{M::Blotches, 0xd8301a, 0.05f, 0.5f, 0.35f, 1.1f, 0.0f, 0.8f}, L{}, L{}},
+          9401}},
+    // Red telescope eye: vivid red-orange, its eye globes gold-ringed.
+    {2, {0xb82008, 0xf04818, 0xf8a060, 0, 0xf05a28, 0xf8c0a0, 0, 0, 0xf0c040, 0.45f, 0.012f, 0, {L{}, L{}, L{}}, 201}},
+    // Black moor: velvet black, fins and all.
+    {14, {0x060608, 0x141418, 0x26262c, 0, 0x121216, 0x34343c, 0, 0, 0x907030, 0.25f, 0.012f, 0x2c2c34,
+          {L{}, L{}, L{}}, 1401}},
+    // Red-cap oranda: snow white under a scarlet cap.
+    {100, {0xe0dcd4, 0xf8f6f0, 0xffffff, 0xe01810, 0xf0f0ec, 0xffffff, 0, 0, 0x303030, 0.55f, 0.012f, 0,
+           {L{}, L{}, L{}}, 10001}},
+    // Bubble eye with four sacs: golden yellow.
+    {101, {0xd89a20, 0xf8c040, 0xfff0b0, 0, 0xf8c860, 0xfff0d0, 0, 0, 0xe0a020, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           10101}},
+    // Egg-fish: white splashed with red.
+    {102, {0xe8e0d8, 0xf8f2ec, 0xffffff, 0, 0xf8e8e0, 0xffffff, 0, 0, 0x303030, 0.5f, 0.012f, 0,
+           {L{M::Blotches, 0xe03818, 0.07f, 0.45f, 0.2f, 1.1f}, L{}, L{}}, 10201}},
+    // Slim calico telescope: blue-grey with orange patches and black freckles.
+    {103, {0x5a7aa0, 0xb8c8d8, 0xf0f0f0, 0, 0xa0b0c8, 0xe8eef4, 0, 0, 0xd0a040, 0.5f, 0.012f, 0,
+           {L{M::Blotches, 0xe06020, 0.06f, 0.35f, 0.2f, 1.1f}, L{M::Spots, 0x101418, 0.008f, 0.45f, -1.0f, 2.0f,
+                                                                  0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+           10301}},
+    // Chocolate oranda with an orange cap.
+    {104, {0x3a2010, 0x6a4020, 0x9a6a40, 0xf08020, 0x5a3418, 0x8a6040, 0, 0, 0xc08020, 0.4f, 0.012f, 0,
+           {L{}, L{}, L{}}, 10401}},
+    // Horned lemon: lemon yellow, the back a little orange.
+    {105, {0xe8a830, 0xf8e860, 0xfffff0, 0, 0xf8f0a0, 0xfffff0, 0, 0, 0x303030, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           10501}},
+    // Celestial eye: orange gold.
+    {106, {0xd87818, 0xf8a838, 0xf8d8a0, 0, 0xf8b050, 0xf8e0c0, 0, 0, 0xf0c040, 0.45f, 0.012f, 0, {L{}, L{}, L{}},
+           10601}},
+    // Wine red with white-tipped fins.
+    {107, {0x4a0818, 0x901830, 0xd06070, 0, 0xb02038, 0xffffff, 0, 0, 0xf0c040, 0.4f, 0.012f, 0, {L{}, L{}, L{}},
+           10701}},
+    // Pompom: cream with orange patches.
+    {108, {0xe8d8a8, 0xf8ecc0, 0xfffaf0, 0, 0xf8f0d8, 0xffffff, 0, 0, 0x303030, 0.5f, 0.012f, 0,
+           {L{M::Blotches, 0xf08020, 0.06f, 0.35f, 0.2f, 1.1f}, L{}, L{}}, 10801}},
+    // Blue egg-fish: steel blue, silver below.
+    {109, {0x34485c, 0x6a8098, 0xc8d0d8, 0, 0x607890, 0xb0c0d0, 0, 0, 0xd0b060, 0.4f, 0.012f, 0, {L{}, L{}, L{}},
+           10901}},
+    // Crested: pale lilac, white lips under the red crest.
+    {110, {0x6878a8, 0xb8c0e0, 0xeceef8, 0, 0xc8d0f0, 0xffffff, 0, 0, 0x303030, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           11001}},
+    // Rose oranda: rose pink.
+    {111, {0xc85060, 0xf08890, 0xf8d0d0, 0, 0xf0a0a8, 0xf8e0e0, 0, 0, 0xf0c040, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           11101}},
+    // Bronze telescope: the wild olive bronze.
+    {112, {0x4a5020, 0x8a8a48, 0xd8d0a0, 0, 0x6a6a38, 0xa8a070, 0, 0, 0xd0a040, 0.35f, 0.012f, 0, {L{}, L{}, L{}},
+           11201}},
+    // Tiger telescope: black with red patches.
+    {113, {0x101010, 0x282424, 0x483830, 0, 0x201818, 0xd03020, 0, 0, 0xd0a040, 0.35f, 0.012f, 0,
+           {L{M::Blotches, 0xd83020, 0.06f, 0.4f, -0.1f, 1.1f}, L{}, L{}}, 11301}},
+    // Common goldfish: goldfish orange.
+    {114, {0xc85010, 0xf07818, 0xf8c080, 0, 0xf08830, 0xf8c090, 0, 0, 0xf0c040, 0.4f, 0.012f, 0, {L{}, L{}, L{}},
+           11401}},
+    // Bubble eye: apricot.
+    {115, {0xe09070, 0xf8c8a0, 0xfff0e0, 0, 0xf8d0b0, 0xfff0e8, 0, 0, 0x303030, 0.5f, 0.012f, 0, {L{}, L{}, L{}},
+           11501}},
+    // High-sailed sarasa: a red saddle over white.
+    {116, {0xe8e4e0, 0xf8f6f4, 0xffffff, 0, 0xf0e8e4, 0xffffff, 0, 0, 0x303030, 0.5f, 0.012f, 0,
+           {L{M::Band, 0xd82818, 0, 0, 0.5f, 1.2f, 0.15f, 0.85f}, L{}, L{}}, 11601}},
+    // Comet: red above, yellow below.
+    {117, {0xb81810, 0xe04020, 0xf8e060, 0, 0xf0a040, 0xf8e0a0, 0, 0, 0xf0c040, 0.4f, 0.012f, 0,
+           {L{M::Band, 0xf8d040, 0, 0, -0.2f, 0.4f, 0.0f, 1.1f}, L{}, L{}}, 11701}},
+    // Slate telescope with tall globes: blue-black over bronze.
+    {118, {0x202838, 0x404858, 0x907850, 0, 0x384050, 0x707888, 0, 0, 0xd0a040, 0.35f, 0.012f, 0, {L{}, L{}, L{}},
+           11801}},
+    // Red lionhead-hooded oranda: pure red.
+    {119, {0xa00c08, 0xe02010, 0xf07050, 0, 0xe84030, 0xf8a090, 0, 0, 0xf0c040, 0.45f, 0.012f, 0, {L{}, L{}, L{}},
+           11901}},
+    // Panda telescope: white and black.
+    {120, {0xe0e0e0, 0xf4f4f4, 0xffffff, 0, 0x202020, 0x606060, 0, 0, 0xc0a040, 0.3f, 0.012f, 0,
+           {L{M::Blotches, 0x101010, 0.07f, 0.45f, -0.1f, 1.1f}, L{}, L{}}, 12001}},
+    // Calico ryukin: cream with orange and black.
+    {121, {0xe0d0b8, 0xf4ecdc, 0xfffaf0, 0, 0xf0e8d8, 0xffffff, 0, 0, 0xd0a040, 0.5f, 0.012f, 0,
+           {L{M::Blotches, 0xf07020, 0.05f, 0.35f, 0.2f, 1.1f},
+            L{M::Spots, 0x101010, 0.01f, 0.35f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}},
+           12101}},
+    // Blue oranda.
+    {122, {0x203c70, 0x4a6aa0, 0xa8c0e0, 0, 0x5a78b0, 0xa0b8e0, 0, 0, 0xd0b060, 0.45f, 0.012f, 0, {L{}, L{}, L{}},
+           12201}},
+    // Lavender: a purple-brown, the fins lighter.
+    {123, {0x5a3a4a, 0x8a6a7a, 0xd0b8c0, 0, 0xa88898, 0xe0d0d8, 0, 0, 0xd0a040, 0.45f, 0.012f, 0, {L{}, L{}, L{}},
+           12301}},
+    // Copper pompom.
+    {124, {0x803818, 0xb06838, 0xe0b088, 0, 0xc07848, 0xf0c8a0, 0, 0, 0xf0c040, 0.4f, 0.012f, 0, {L{}, L{}, L{}},
+           12401}},
 };
 
 struct ClassPainter {
@@ -257,11 +474,24 @@ constexpr ClassPainter kPainters[] = {
     {"CFishAsiaArowana", PaintAsiaArowanaSkin},
     {"CFishBenizake", PaintBenizakeSkin},
     {"CFishBlueTang", PaintBlueTangSkin},
+    {"CFishHariyoM", PaintHariyoMSkin},
+    {"CFishDemeKin", PaintDemeKinSkin},
     {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},
     {"CFishModel04", PaintModel04Skin},
+    {"CFishModel05", PaintModel05Skin},
+    {"CFishModel06", PaintModel06Skin},
+    {"CFishModel07", PaintModel07Skin},
+    {"CFishBora", PaintBoraSkin},
+    {"CFishModel08", PaintModel08Skin},
+    {"CFishModel10", PaintModel10Skin},
+    {"CFishModel11", PaintModel11Skin},
     {"CFishModel09", PaintModel09Skin},
+    {"CFishNeonTetra", PaintNeonTetraSkin},
+    {"CFishRantyu", PaintRantyuSkin},
+    {"CFishShovelNose", PaintShovelNoseSkin},
+    {"CFishZatou", PaintZatouSkin},
 };
 
 const SkinLook* LookOf(int species) {

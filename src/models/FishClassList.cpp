@@ -7,9 +7,13 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
-#include "models/FishHariyoM.h"
 #include "models/FishDemeKin.h"
 #include "models/FishBora.h"
+#include "models/FishGuppyBlueGrass.h"
+#include "models/FishHariyoM.h"
+#include "models/FishKazika.h"
+#include "models/FishKihada.h"
+#include "models/FishManta.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -22,6 +26,7 @@
 #include "models/FishModel11.h"
 #include "models/FishModel09.h"
 #include "models/FishNeonTetra.h"
+#include "models/FishOikawa.h"
 #include "models/FishRantyu.h"
 #include "models/FishShovelNose.h"
 #include "models/FishZatou.h"
@@ -42,9 +47,13 @@ const FishClassInfo* Described(const char* name) {
 // not listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
     add(FishModel::Angel, Described<CFishAngel>("CFishAngel"));
+    add(FishModel::GuppyBlueGrass, Described<CFishGuppyBlueGrass>("CFishGuppyBlueGrass"));
     add(FishModel::HariyoM, Described<CFishHariyoM>("CFishHariyoM"));
     add(FishModel::BlueTang, Described<CFishBlueTang>("CFishBlueTang"));
+    add(FishModel::Kihada, Described<CFishKihada>("CFishKihada"));
+    add(FishModel::Kazika, Described<CFishKazika>("CFishKazika"));
     add(FishModel::Amago, Described<CFishAmago>("CFishAmago"));
+    add(FishModel::Manta, Described<CFishManta>("CFishManta"));
     add(FishModel::Model02, Described<CFishModel02>("CFishModel02"));
     add(FishModel::Benizake, Described<CFishBenizake>("CFishBenizake"));
     add(FishModel::Model01, Described<CFishModel01>("CFishModel01"));
@@ -59,6 +68,7 @@ void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishCl
     add(FishModel::Model11, Described<CFishModel11>("CFishModel11"));
     add(FishModel::Model04, Described<CFishModel04>("CFishModel04"));
     add(FishModel::Model09, Described<CFishModel09>("CFishModel09"));
+    add(FishModel::Oikawa, Described<CFishOikawa>("CFishOikawa"));
     add(FishModel::NeonTetra, Described<CFishNeonTetra>("CFishNeonTetra"));
     add(FishModel::Zatou, Described<CFishZatou>("CFishZatou"));
     add(FishModel::ShovelNose, Described<CFishShovelNose>("CFishShovelNose"));

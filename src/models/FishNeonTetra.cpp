@@ -30,14 +30,7 @@ WaveParamSet TetraWaveParams() {
 
 CFishNeonTetra::CFishNeonTetra()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishNeonTetra";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          t.hull = kSlenderHull;
-          t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
-          t.bend.head = BendHead::Keep;
-          t.waveParams = TetraWaveParams();
-          return t;
+          return SlenderFishTraits(t, "CFishNeonTetra", kSegments, TetraWaveParams());
       })) {
     InitSwimming(4, 0.2f);
     InitWaveSlots(*this, kSlots);
@@ -67,39 +60,21 @@ void CFishNeonTetra::DrawJaws(const Waves& w) {
     EmitRigidBands(*this, mesh::kLowerJaw, size, w.bend[0], jawDrop, -size);
 }
 
-void CFishNeonTetra::DrawTailFin(const Waves& w, bool deepFork) {
-    // The outline swings with the tail's tip, the root with the column before.
-    SetBendMatrix(w.bend[18], 0.0f, 0.0f, 1.0f);
-    const float size = SizeFactor();
-    const MeshGrid<31, 2>& fin = deepFork ? mesh::kDeepForkTailFin : mesh::kTailFin;
-    EmitStrip(*this, &fin.at[0][0], &fin.at[0][1], 31, 2, size, false, [&](int k) {
-        StripColumn col = KeptBend();
-        col.first.y = size * (w.sway[19] + w.tail[k]);
-        col.second.y = size * w.sway[18];
-        return col;
-    });
-}
+void CFishNeonTetra::Draw(int variant) { DrawModelFrame(*this, variant); }
 
-void CFishNeonTetra::Draw(int variant) {
-    m_nVariant = variant;
-    Waves w{};
-    Animate(w);
-    OpenDrawFrame();
-    if (m_bActive) {
-        const float size = SizeFactor();
-        const MeshOffset sideways = {0.0f, size, 0.0f};
-        EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway, size);
-        DrawJaws(w);
-        for (const FinPart& fin : {
-                 Fin(mesh::kDorsalFin, 0).OnSegments(mesh::kDorsalSegments),
-                 Fin(mesh::kAdiposeFin, 15).Sways(size),
-                 Fin(mesh::kPectoralFin, 4).Paired().Edge(w.pectoral, 1, {size, size, size}),
-                 Fin(mesh::kPelvicFin, 4).Paired().Edge(w.pelvic, 0, sideways),
-                 Fin(mesh::kAnalFin, 0).OnSegments(mesh::kAnalSegments).Sways(size).Edge(w.anal, 1, sideways),
-             })
-            EmitFin(*this, fin, w.bend, w.sway);
-        DrawTailFin(w, variant == 2);
-        EmitRigidBands(*this, mesh::kEye, size, w.bend[0]);
-    }
-    CloseDrawFrame();
+void CFishNeonTetra::DrawParts(const Waves& w, int variant) {
+    const float size = SizeFactor();
+    const MeshOffset sideways = {0.0f, size, 0.0f};
+    EmitBodyBands(*this, mesh::kBody, size, w.bend, w.sway, size);
+    DrawJaws(w);
+    for (const FinPart& fin : {
+             Fin(mesh::kDorsalFin, 0).OnSegments(mesh::kDorsalSegments),
+             Fin(mesh::kAdiposeFin, 15).Sways(size),
+             Fin(mesh::kPectoralFin, 4).Paired().Edge(w.pectoral, 1, {size, size, size}),
+             Fin(mesh::kPelvicFin, 4).Paired().Edge(w.pelvic, 0, sideways),
+             Fin(mesh::kAnalFin, 0).OnSegments(mesh::kAnalSegments).Sways(size).Edge(w.anal, 1, sideways),
+         })
+        EmitFin(*this, fin, w.bend, w.sway);
+    EmitTailOnSegment(*this, variant == 2 ? mesh::kDeepForkTailFin : mesh::kTailFin, w.bend, w.sway, 18, w.tail);
+    EmitRigidBands(*this, mesh::kEye, size, w.bend[0]);
 }

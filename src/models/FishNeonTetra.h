@@ -27,8 +27,9 @@ public:
     void Draw(int variant);
     // The fills of one frame, in the order Draw runs them.
     void Animate(Waves& w);
+    // The mesh parts of one frame.
+    void DrawParts(const Waves& w, int variant);
 
 private:
     void DrawJaws(const Waves& w);
-    void DrawTailFin(const Waves& w, bool deepFork);
 };

@@ -27,14 +27,7 @@ WaveParamSet LionheadWaveParams() {
 
 CFishRantyu::CFishRantyu()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishRantyu";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          t.hull = kSlenderHull;
-          t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
-          t.bend.head = BendHead::Keep;
-          t.waveParams = LionheadWaveParams();
-          return t;
+          return SlenderFishTraits(t, "CFishRantyu", kSegments, LionheadWaveParams());
       })) {
     InitSwimming(4, 0.2f);
     InitWaveSlots(*this, kSlots);
@@ -51,29 +44,24 @@ void CFishRantyu::Animate(Waves& w) {
     FillWaveUnscaled(w.tail, 35, 10);
 }
 
-void CFishRantyu::Draw(int variant) {
-    m_nVariant = variant;
-    Waves w{};
-    Animate(w);
-    OpenDrawFrame();
-    if (m_bActive) {
-        // The bend keeps every segment, but the fish turns as one piece on
-        // the head's heading.
-        float heading[kSegments];
-        std::fill(heading, heading + kSegments, w.bend[0]);
-        const float size = SizeFactor();
-        EmitBodyBands(*this, mesh::kBody, size, heading, w.sway, size, BandOrder::SideAfterSide);
-        EmitRigidBands(*this, mesh::kUpperHead, size, heading[0]);
-        EmitRigidBands(*this, mesh::kLowerJaw, size, heading[0]);
-        const MeshOffset sideways = {0.0f, size, 0.0f};
-        for (const FinPart& fin : {
-                 Fin(mesh::kPectoralFin, 0).Paired().Edge(w.pectoral, 0, sideways),
-                 Fin(mesh::kPelvicFin, 0).Paired().Edge(w.pelvic, 0, sideways),
-                 Fin(mesh::kAnalFin, 0).Paired().Edge(w.anal, 0, sideways),
-                 Fin(variant == 1 ? mesh::kLongTailFin : mesh::kTailFin, 0).Paired().Edge(w.tail, 0, sideways),
-             })
-            EmitFin(*this, fin, heading, w.sway);
-        EmitRigidBands(*this, mesh::kEye, size, heading[0]);
-    }
-    CloseDrawFrame();
+void CFishRantyu::Draw(int variant) { DrawModelFrame(*this, variant); }
+
+void CFishRantyu::DrawParts(const Waves& w, int variant) {
+    // The bend keeps every segment, but the fish turns as one piece on
+    // the head's heading.
+    float heading[kSegments];
+    std::fill(heading, heading + kSegments, w.bend[0]);
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, heading, w.sway, size, BandOrder::SideAfterSide);
+    EmitRigidBands(*this, mesh::kUpperHead, size, heading[0]);
+    EmitRigidBands(*this, mesh::kLowerJaw, size, heading[0]);
+    const MeshOffset sideways = {0.0f, size, 0.0f};
+    for (const FinPart& fin : {
+             Fin(mesh::kPectoralFin, 0).Paired().Edge(w.pectoral, 0, sideways),
+             Fin(mesh::kPelvicFin, 0).Paired().Edge(w.pelvic, 0, sideways),
+             Fin(mesh::kAnalFin, 0).Paired().Edge(w.anal, 0, sideways),
+             Fin(variant == 1 ? mesh::kLongTailFin : mesh::kTailFin, 0).Paired().Edge(w.tail, 0, sideways),
+         })
+        EmitFin(*this, fin, heading, w.sway);
+    EmitRigidBands(*this, mesh::kEye, size, heading[0]);
 }

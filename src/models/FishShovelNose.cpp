@@ -9,19 +9,19 @@ namespace {
 // Slot 0 sways the tail; the class fills no other slot.
 constexpr WaveSlotInit kSlots[] = {{0, 0.1963495f, 0.0f, 0.7853981f}};
 
+// The wander reset: the tail's rhythm (its amplitude is the ramp's).
+WaveParamSet ShovelNoseWaveParams() {
+    WaveParamSet set;
+    set.count = 1;
+    set.params[0] = {0, 0.2617994f, 0.0f, 0.7853981f, true, true, true};
+    return set;
+}
+
 }  // namespace
 
 CFishShovelNose::CFishShovelNose()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishShovelNose";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          t.hull = kSlenderHull;
-          t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
-          t.bend.head = BendHead::Keep;
-          t.waveParams.count = 1;
-          t.waveParams.params[0] = {0, 0.2617994f, 0.0f, 0.7853981f, true, true, true};
-          return t;
+          return SlenderFishTraits(t, "CFishShovelNose", kSegments, ShovelNoseWaveParams());
       })) {
     InitSwimming(4, 0.2f);
     InitWaveSlots(*this, kSlots);
@@ -49,18 +49,13 @@ void CFishShovelNose::DrawTailFin(const Waves& w) {
     });
 }
 
-void CFishShovelNose::Draw(int variant) {
-    m_nVariant = variant;
-    Waves w{};
-    Animate(w);
-    OpenDrawFrame();
-    if (m_bActive) {
-        const float size = SizeFactor();
-        EmitBodyBands(*this, mesh::kBody, size, w.bend, w.ramp, size, BandOrder::WholeRing);
-        EmitFin(*this, Fin(mesh::kDorsalFin, 0).OnSegments(mesh::kDorsalSegments), w.bend, w.ramp);
-        EmitFin(*this, Fin(mesh::kRearDorsalFin, 0).OnSegments(mesh::kRearDorsalSegments), w.bend, w.ramp);
-        DrawTailFin(w);
-        EmitRigidBands(*this, mesh::kEye, size, w.bend[8]);
-    }
-    CloseDrawFrame();
+void CFishShovelNose::Draw(int variant) { DrawModelFrame(*this, variant); }
+
+void CFishShovelNose::DrawParts(const Waves& w, int) {
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, w.bend, w.ramp, size, BandOrder::WholeRing);
+    EmitFin(*this, Fin(mesh::kDorsalFin, 0).OnSegments(mesh::kDorsalSegments), w.bend, w.ramp);
+    EmitFin(*this, Fin(mesh::kRearDorsalFin, 0).OnSegments(mesh::kRearDorsalSegments), w.bend, w.ramp);
+    DrawTailFin(w);
+    EmitRigidBands(*this, mesh::kEye, size, w.bend[8]);
 }

@@ -20,6 +20,8 @@ public:
     void Draw(int variant);
     // The fills of one frame, in the order Draw runs them.
     void Animate(Waves& w);
+    // The mesh parts of one frame.
+    void DrawParts(const Waves& w, int variant);
 
 private:
     void DrawTailFin(const Waves& w);

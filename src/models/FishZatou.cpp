@@ -13,20 +13,21 @@ constexpr WaveSlotInit kSlots[] = {
     {9, 0.1963495f, 0.01f, 0.5235987f},
 };
 
+// The wander reset: the body's rhythm (its amplitude is the ramp's) and
+// the flippers'.
+WaveParamSet ZatouWaveParams() {
+    WaveParamSet set;
+    set.count = 2;
+    set.params[0] = {0, 0.2617994f, 0.0f, 0.7853981f, true, true, true};
+    set.params[1] = {3, 0.6283185f, 0.015f, 0.3926991f};
+    return set;
+}
+
 }  // namespace
 
 CFishZatou::CFishZatou()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishZatou";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          t.hull = kSlenderHull;
-          t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
-          t.bend.head = BendHead::Keep;
-          t.waveParams.count = 2;
-          t.waveParams.params[0] = {0, 0.2617994f, 0.0f, 0.7853981f, true, true, true};
-          t.waveParams.params[1] = {3, 0.6283185f, 0.015f, 0.3926991f};
-          return t;
+          return SlenderFishTraits(t, "CFishZatou", kSegments, ZatouWaveParams());
       })) {
     InitSwimming(4, 0.2f);
     InitWaveSlots(*this, kSlots);
@@ -70,18 +71,13 @@ void CFishZatou::DrawFlukes(const Waves& w) {
     });
 }
 
-void CFishZatou::Draw(int variant) {
-    m_nVariant = variant;
-    Waves w{};
-    Animate(w);
-    OpenDrawFrame();
-    if (m_bActive) {
-        const float size = SizeFactor();
-        EmitBodyBands(*this, mesh::kBody, size, w.bend, w.ramp, size, BandOrder::SideAfterSide);
-        DrawHead(w);
-        // Both flippers rise together: the mirror negates the sideways flap only.
-        EmitFin(*this, Fin(mesh::kFlipper, 5).Paired().Edge(w.flap, 0, {0.0f, size, size}), w.bend, w.ramp);
-        DrawFlukes(w);
-    }
-    CloseDrawFrame();
+void CFishZatou::Draw(int variant) { DrawModelFrame(*this, variant); }
+
+void CFishZatou::DrawParts(const Waves& w, int) {
+    const float size = SizeFactor();
+    EmitBodyBands(*this, mesh::kBody, size, w.bend, w.ramp, size, BandOrder::SideAfterSide);
+    DrawHead(w);
+    // Both flippers rise together: the mirror negates the sideways flap only.
+    EmitFin(*this, Fin(mesh::kFlipper, 5).Paired().Edge(w.flap, 0, {0.0f, size, size}), w.bend, w.ramp);
+    DrawFlukes(w);
 }

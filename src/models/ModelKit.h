@@ -31,6 +31,33 @@ inline FishTraits WithQuietDraws(FishTraits t, WaveParamSet reset) {
     return t;
 }
 
+// The traits of the slender fish of the later model groups: eleven wave
+// slots, the trout's hull with its degrees turned by the float pi, the head
+// keeping its own heading while the body bends after it.
+inline FishTraits SlenderFishTraits(FishTraits t, const char* name, int segments, const WaveParamSet& reset) {
+    t.name = name;
+    t.segments = segments;
+    t.waveSlots = 11;
+    t.hull = kSlenderHull;
+    t.hullRadiansPerDegree = kFloatPiRadiansPerDegree;
+    t.bend.head = BendHead::Keep;
+    t.waveParams = reset;
+    return t;
+}
+
+// The Draw of a model whose parts go out only while the fish is active (it
+// moves either way): the variant kept, the frame's fills (Model::Animate),
+// then Model::DrawParts inside the frame.
+template <class Model>
+void DrawModelFrame(Model& fish, int variant) {
+    fish.m_nVariant = variant;
+    typename Model::Waves w{};
+    fish.Animate(w);
+    fish.OpenDrawFrame();
+    if (fish.m_bActive) fish.DrawParts(w, variant);
+    fish.CloseDrawFrame();
+}
+
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
     int slot;
@@ -38,6 +65,24 @@ struct WaveSlotInit {
     float amp;
     float step;
 };
+
+// A wander event's wave reset from a table of slots, drawing no number.
+template <std::size_t N>
+WaveParamSet WaveReset(const WaveParam (&params)[N]) {
+    static_assert(N <= WaveParamSet::kMaxParams, "a reset writes at most kMaxParams slots");
+    WaveParamSet set;
+    set.count = static_cast<int>(N);
+    for (std::size_t i = 0; i < N; ++i) set.params[i] = params[i];
+    set.drawsRandom = false;
+    return set;
+}
+
+// The eyes of the classes whose eyes drift: within 0.008 either way, by
+// 0.002 a frame and more now and then (CFishBase::Wobble).
+inline void InitEyeDrift(CFishBase& fish) {
+    fish.m_fWobbleLimit = 0.008f;
+    fish.m_fWobbleStep = 0.002f;
+}
 
 template <std::size_t N>
 void InitWaveSlots(CFishBase& fish, const WaveSlotInit (&slots)[N]) {
@@ -178,10 +223,11 @@ void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
 // Every band of a table as a strip, column c of band b shaped by
 // pose(b, c, mirrored); the bend is the pose's (or the caller's, with
 // KeptBend columns).
+// Only the first `bands` bands go out when fewer are asked for.
 template <std::size_t C, std::size_t R, class Pose>
 void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, BandOrder order, Pose pose,
-               unsigned primitive = GL_QUAD_STRIP) {
-    ForEachBand(R, order, [&](std::size_t band, bool mirror) {
+               std::size_t bands = R - 1, unsigned primitive = GL_QUAD_STRIP) {
+    ForEachBand(bands + 1, order, [&](std::size_t band, bool mirror) {
         EmitStrip(
             fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size, mirror,
             [&](int c) { return pose(band, c, mirror); }, nullptr, primitive);
@@ -221,6 +267,22 @@ void EmitBodyBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale
         col.angle = bend[c];
         col.first.y = col.second.y = sway[c] * swayScale;
         if (band == 0) col.first.z = topLift;
+        return col;
+    });
+}
+
+// A tail fin on one segment: column c is an outline point, which sways
+// with the next body column plus wave[c], and a root point, which sways with
+// the segment's own column (unsized arrays, times the size).
+template <std::size_t C>
+void EmitTailOnSegment(CFishBase& fish, const MeshGrid<C, 2>& fin, const float* bend, const float* sway,
+                       int segment, const float* wave) {
+    fish.SetBendMatrix(bend[segment], 0.0f, 0.0f, 1.0f);
+    const float size = fish.SizeFactor();
+    EmitStrip(fish, &fin.at[0][0], &fin.at[0][1], static_cast<int>(C), 2, size, false, [&](int c) {
+        StripColumn col = KeptBend();
+        col.first.y = size * (sway[segment + 1] + wave[c]);
+        col.second.y = size * sway[segment];
         return col;
     });
 }

@@ -19,9 +19,13 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
-#include "models/FishHariyoMMesh.h"
 #include "models/FishDemeKinMesh.h"
 #include "models/FishBoraMesh.h"
+#include "models/FishGuppyBlueGrassMesh.h"
+#include "models/FishHariyoMMesh.h"
+#include "models/FishKazikaMesh.h"
+#include "models/FishKihadaMesh.h"
+#include "models/FishMantaMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -34,6 +38,7 @@
 #include "models/FishModel11Mesh.h"
 #include "models/FishModel09Mesh.h"
 #include "models/FishNeonTetraMesh.h"
+#include "models/FishOikawaMesh.h"
 #include "models/FishRantyuMesh.h"
 #include "models/FishShovelNoseMesh.h"
 #include "models/FishZatouMesh.h"
@@ -59,8 +64,12 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishAsiaArowana", FishAsiaArowanaSkin::kAll),
         Layout("CFishBenizake", FishBenizakeSkin::kAll),
         Layout("CFishBlueTang", FishBlueTangSkin::kAll),
-        Layout("CFishHariyoM", FishHariyoMSkin::kAll),
         Layout("CFishDemeKin", FishDemeKinSkin::kAll),
+        Layout("CFishGuppyBlueGrass", FishGuppyBlueGrassSkin::kAll),
+        Layout("CFishHariyoM", FishHariyoMSkin::kAll),
+        Layout("CFishKazika", FishKazikaSkin::kAll),
+        Layout("CFishKihada", FishKihadaSkin::kAll),
+        Layout("CFishManta", FishMantaSkin::kAll),
         Layout("CFishModel01", FishModel01Skin::kAll),
         Layout("CFishModel02", FishModel02Skin::kAll),
         Layout("CFishModel03", FishModel03Skin::kAll),
@@ -74,6 +83,7 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishModel11", FishModel11Skin::kAll),
         Layout("CFishModel09", FishModel09Skin::kAll),
         Layout("CFishNeonTetra", FishNeonTetraSkin::kAll),
+        Layout("CFishOikawa", FishOikawaSkin::kAll),
         Layout("CFishRantyu", FishRantyuSkin::kAll),
         Layout("CFishShovelNose", FishShovelNoseSkin::kAll),
         Layout("CFishZatou", FishZatouSkin::kAll),

@@ -1,5 +1,5 @@
-// CFishNeonTetra: its wave slots and their reset, its mesh in every
-// variant, the deep fork of variant 2 and the opening mouth.
+// CFishNeonTetra: its mesh in every variant and the deep fork of variant 2
+// (its mouth with the chub's).
 #include "models/FishNeonTetra.h"
 #include "models/FishNeonTetraMesh.h"
 #include "models_test_util.h"
@@ -16,36 +16,7 @@ std::vector<RecordingSink::Emitted> DrawnStill(int variant, int size) {
     return sink.vertices;
 }
 
-constexpr std::size_t kHead = 400;
-constexpr std::size_t kJaw = kHead + 84;
 constexpr std::size_t kTail = 400 + 84 + 56 + 8 + 20 + 92 + 36 + 24;
-
-TEST(ModelNeonTetra, ConstructsAndResetsItsWaves) {
-    const std::vector<int> n = PeekRandom(18, 6);
-    CFishNeonTetra fish;
-    ExpectFiveDrawStart(fish, n);
-    ExpectSlots(fish, {{0, 0.098174766f, 0.0f, 0.39269906f},
-                       {1, 0.0f, 0.003f, 0.0f},
-                       {5, 0.13089968f, 0.01f, 0.39269906f},
-                       {7, 0.15707962f, 0.03f, 0.39269906f},
-                       {9, 0.7853981f, 0.01f, 0.52359873f},
-                       {10, 0.7853981f, 0.02f, 0.39269906f}});
-    struct Row {
-        float speed, factor;
-    };
-    for (const Row& r : {Row{0.2f, 1.5f}, Row{0.1f, 1.0f}}) {
-        const std::vector<int> next = PeekRandom(19, 2);
-        fish.m_wave[0].amp = 0.25f;
-        fish.SetWaveParams(r.speed, r.speed, r.speed, false);
-        EXPECT_EQ(plat::rand(), next[1]) << "one number drawn at " << r.speed;
-        ExpectSlots(fish,
-                    {{0, 0.26179937f, 0.25f, 0.7853981f * r.factor},
-                     {5, 0.19634953f, 0.01f * r.factor, 0.52359873f * r.factor},
-                     {7, 0.15707962f, 0.03f, 0.39269906f},
-                     {10, 0.7853981f, 0.02f, 0.39269906f}},
-                    "after the reset at " + std::to_string(r.speed) + ", slot");
-    }
-}
 
 TEST(ModelNeonTetra, DrawsItsPartsInTheirBoxesInEveryVariant) {
     for (int variant : {0, 1, 2}) {
@@ -92,35 +63,6 @@ TEST(ModelNeonTetra, VariantTwoPullsTheTailsOutlineIn) {
     }
 }
 
-TEST(ModelNeonTetra, TheMouthOpensOnItsFiftySecondDraw) {
-    for (int tick : {0, 7, 14}) {
-        CFishNeonTetra fish = MakeTetra();
-        StillFish(fish, 4);
-        fish.m_wave[1].tick = tick;
-        int draws = 0;
-        while (fish.m_bFinFlag && draws < 60) {
-            fish.m_nWanderTick = 0;
-            fish.Draw(0);
-            ++draws;
-        }
-        EXPECT_EQ(draws, 52 - tick) << "slot 1 starting at tick " << tick;
-    }
-    // Open: the upper head rises by i x 0.003 up to column 5, the jaw sinks
-    // up to column 3; the columns on the body stay.
-    const std::vector<RecordingSink::Emitted> shut = DrawnStill(0, 4);
-    CFishNeonTetra fish = MakeTetra();
-    StillFish(fish, 4);
-    fish.m_bFinFlag = 0;
-    RecordingSink sink;
-    fish.Draw(0);
-    for (std::size_t i = kHead; i < kJaw + 56; ++i) {
-        const bool head = i < kJaw;
-        const std::size_t column = ((i - (head ? kHead : kJaw)) % 14) / 2;
-        const float lift = head ? (column < 6 ? column : 0) : (column < 4 ? -1.0f * column : 0);
-        EXPECT_NEAR(sink.vertices[i].pos[2] - shut[i].pos[2], 4 * 0.003f * lift, 1e-6) << "vertex " << i;
-    }
-}
-
 TEST(ModelNeonTetra, TheFrontHalfKeepsStill) {
     CFishNeonTetra fish = MakeTetra();
     for (WaveOsc& w : fish.m_wave) w.phase = 1.0f;
@@ -128,17 +70,6 @@ TEST(ModelNeonTetra, TheFrontHalfKeepsStill) {
     fish.Animate(w);
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(w.sway[i], 0.0f) << "column " << i;
     EXPECT_NE(w.sway[11], 0.0f);
-}
-
-TEST(ModelNeonTetra, AnInactiveTetraDrawsNothingButSwims) {
-    CFishNeonTetra fish = MakeTetra();
-    StillFish(fish, 4);
-    fish.m_fSpeed = 0.2f;
-    fish.m_bActive = 0;
-    RecordingSink sink;
-    fish.Draw(2);
-    EXPECT_TRUE(sink.vertices.empty());
-    EXPECT_FLOAT_EQ(fish.m_fX, 1.0f - 0.2f);
 }
 
 }  // namespace

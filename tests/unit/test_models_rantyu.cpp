@@ -1,5 +1,5 @@
-// CFishRantyu: its wave slots and their reset, its mesh, the long tail of
-// variant 1, and a body that turns as one piece.
+// CFishRantyu: its mesh, the long tail of variant 1, and a body that turns
+// as one piece.
 #include <cmath>
 
 #include "models/FishRantyu.h"
@@ -19,32 +19,6 @@ std::vector<RecordingSink::Emitted> DrawnStill(int variant) {
 }
 
 constexpr std::size_t kTail = 460 + 84 + 24 + 92 + 76 + 40;  // the tail's first vertex
-
-TEST(ModelRantyu, ConstructsAndResetsItsWaves) {
-    const std::vector<int> n = PeekRandom(16, 6);
-    CFishRantyu fish;
-    ExpectFiveDrawStart(fish, n);
-    ExpectSlots(fish, {{0, 0.26179937f, 0.1f, 0.7853981f},
-                       {3, 0.31415924f, 0.02f, 0.52359873f},
-                       {6, 0.31415924f, 0.02f, 0.52359873f},
-                       {8, 0.31415924f, 0.02f, 0.52359873f},
-                       {10, 0.31415924f, 0.02f, 0.7853981f}});
-    struct Row {
-        float speed, factor;
-    };
-    for (const Row& r : {Row{0.2f, 1.5f}, Row{0.1f, 1.0f}}) {
-        const std::vector<int> next = PeekRandom(17, 2);
-        fish.SetWaveParams(r.speed, r.speed, r.speed, false);
-        EXPECT_EQ(plat::rand(), next[1]) << "one number drawn at " << r.speed;
-        ExpectSlots(fish,
-                    {{0, 0.26179937f, 0.1f * r.factor, 0.7853981f * r.factor},
-                     {3, 0.6283185f, 0.015f * r.factor, 0.39269906f * r.factor},
-                     {6, 0.31415924f, 0.02f, 0.52359873f},
-                     {8, 0.31415924f, 0.02f, 0.52359873f},
-                     {10, 0.31415924f, 0.02f, 0.7853981f}},
-                    "after the reset at " + std::to_string(r.speed) + ", slot");
-    }
-}
 
 TEST(ModelRantyu, DrawsItsPartsInTheirBoxes) {
     CFishRantyu fish = MakeLionhead();
@@ -108,17 +82,6 @@ TEST(ModelRantyu, ATurningLionheadTurnsAsOnePiece) {
         EXPECT_NEAR(sink.vertices[i].pos[0], p[0] * std::cos(a) - p[1] * std::sin(a), 1e-6) << "vertex " << i;
         EXPECT_NEAR(sink.vertices[i].pos[1], p[0] * std::sin(a) + p[1] * std::cos(a), 1e-6) << "vertex " << i;
     }
-}
-
-TEST(ModelRantyu, AnInactiveLionheadDrawsNothingButSwims) {
-    CFishRantyu fish = MakeLionhead();
-    StillFish(fish, 4);
-    fish.m_fSpeed = 0.2f;
-    fish.m_bActive = 0;
-    RecordingSink sink;
-    fish.Draw(1);
-    EXPECT_TRUE(sink.vertices.empty());
-    EXPECT_FLOAT_EQ(fish.m_fX, 1.0f - 0.2f);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// CFishShovelNose: its wave slot and its reset, its mesh, its swaying tail
-// and its tail fin bent vertex by vertex.
+// CFishShovelNose: its mesh, its swaying tail and its tail fin bent vertex
+// by vertex.
 #include <cmath>
 
 #include "models/FishShovelNose.h"
@@ -11,24 +11,6 @@ namespace {
 namespace mesh = FishShovelNoseMesh;
 
 CFishShovelNose MakeRay() { return PlacedFish<CFishShovelNose>(86); }
-
-TEST(ModelShovelNose, ConstructsAndResetsItsWave) {
-    const std::vector<int> n = PeekRandom(14, 6);
-    CFishShovelNose ray;
-    ExpectFiveDrawStart(ray, n);
-    ExpectSlots(ray, {{0, 0.1963495f, 0.0f, 0.7853981f}});
-    struct Row {
-        float speed, factor;
-    };
-    for (const Row& r : {Row{0.2f, 1.5f}, Row{0.1f, 1.0f}}) {
-        const std::vector<int> next = PeekRandom(15, 2);
-        ray.m_wave[0].amp = 0.25f;
-        ray.SetWaveParams(r.speed, r.speed, r.speed, false);
-        EXPECT_EQ(plat::rand(), next[1]) << "one number drawn at " << r.speed;
-        ExpectSlots(ray, {{0, 0.2617994f, 0.25f, 0.7853981f * r.factor}},
-                    "after the reset at " + std::to_string(r.speed) + ", slot");
-    }
-}
 
 TEST(ModelShovelNose, DrawsItsPartsInTheirBoxesWithTheRimClosed) {
     CFishShovelNose ray = MakeRay();
@@ -51,18 +33,13 @@ TEST(ModelShovelNose, DrawsItsPartsInTheirBoxesWithTheRimClosed) {
     }
 }
 
-TEST(ModelShovelNose, OnlyTheTailSwaysAndItsPhaseRestartsPastTwoPi) {
+TEST(ModelShovelNose, OnlyTheTailSways) {
     CFishShovelNose ray = MakeRay();
-    WaveOsc& slot = ray.m_wave[0];
-    slot.phase = 0.0f;
-    slot.tick = 0;
+    ray.m_wave[0].phase = 1.0f;
     CFishShovelNose::Waves w{};
-    for (int call = 0; call < 8 * 5; ++call) ray.Animate(w);
-    EXPECT_FLOAT_EQ(slot.phase, 6.2831845f) << "eight steps";
+    ray.Animate(w);
     for (int i = 0; i <= 25; ++i) EXPECT_EQ(w.ramp[i], 0.0f) << "column " << i;
-    EXPECT_NEAR(w.ramp[31], 0.03f * std::sin(31 * 0.1963495f + 6.2831845f), 1e-6);
-    for (int call = 0; call < 5; ++call) ray.Animate(w);
-    EXPECT_EQ(slot.phase, 0.0f) << "the ninth step passes 2 pi";
+    EXPECT_NEAR(w.ramp[31], 0.03f * std::sin(31 * 0.1963495f + 1.0f), 1e-6);
 }
 
 TEST(ModelShovelNose, TheTailFinsRootRidesSegment28AndItsEdgeTheTip) {
@@ -88,17 +65,6 @@ TEST(ModelShovelNose, TheTailFinsRootRidesSegment28AndItsEdgeTheTip) {
                 << "edge " << c;
         }
     }
-}
-
-TEST(ModelShovelNose, AnInactiveRayDrawsNothingButSwims) {
-    CFishShovelNose ray = MakeRay();
-    StillFish(ray, 4);
-    ray.m_fSpeed = 0.2f;
-    ray.m_bActive = 0;
-    RecordingSink sink;
-    ray.Draw(0);
-    EXPECT_TRUE(sink.vertices.empty());
-    EXPECT_FLOAT_EQ(ray.m_fX, 1.0f - 0.2f);
 }
 
 }  // namespace

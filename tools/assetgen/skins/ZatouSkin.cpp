@@ -37,7 +37,11 @@ void PaintThroatGrooves(SkinCanvas& canvas, const SkinLook& look) {
     });
 }
 
-// The knobs on the head and the mouth line back under the eye.
+// Where the eye sits in the side view.
+constexpr float kEyeU = 0.205f;
+constexpr float kEyeV = 0.38f;
+
+// The knobs on the head, the mouth line back under the eye, the eye.
 void PaintHeadKnobs(SkinCanvas& canvas, const SkinLook& look) {
     const auto knobs = [&](const SkinPoint& p, Rgb& c) {
         const float head = 1.0f - SmoothStep(0.16f, 0.22f, p.u);
@@ -46,6 +50,9 @@ void PaintHeadKnobs(SkinCanvas& canvas, const SkinLook& look) {
         const float n = Fbm(p.s * 160.0f, p.t * 160.0f, 2, look.seed + 11u);
         const float top = SmoothStep(0.55f, 0.75f, p.v);
         c = Mix(c, Hex(look.flank) * 1.6f, head * top * SmoothStep(0.72f, 0.85f, n));
+        // The small eye just above the end of the mouth line.
+        const float eye = std::hypot((p.u - kEyeU) * 3.0f, p.v - kEyeV);
+        c = Mix(c, Hex(look.iris), 1.0f - SmoothStep(0.018f, 0.03f, eye));
     };
     canvas.Paint(layout::kHead, kSide, knobs);
     canvas.Paint(layout::kBody, kSide, knobs);
@@ -69,7 +76,7 @@ void PaintFlukes(SkinCanvas& canvas, const SkinLook& look) {
         const float across = std::fabs(p.v - 0.5f) * 2.0f;
         const float n = Fbm(p.s * 30.0f, p.t * 30.0f, 3, look.seed + 31u);
         const float white =
-            SmoothStep(0.45f, 0.6f, n + 0.35f * (1.0f - across)) * (1.0f - SmoothStep(0.7f, 0.95f, p.u));
+            SmoothStep(0.62f, 0.75f, n + 0.25f * (1.0f - across)) * (1.0f - SmoothStep(0.7f, 0.95f, p.u));
         c = Mix(Hex(look.tail), Hex(look.tailEdge), white);
         c = c * (0.8f + 0.2f * SmoothStep(0.0f, 0.3f, p.u));
     });

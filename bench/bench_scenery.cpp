@@ -98,11 +98,12 @@ int main() {
     const float* g = g_floorGrid[80][10];
     const float origin[3] = {g[0] + 2, -22 - g[1] - 5 - 45, -50 + g[2]};
 
-    GLuint screen = 0;
-    glGenTextures(1, &screen);
-    glBindTexture(GL_TEXTURE_2D, screen);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, kWidth, kHeight, 0);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    CScreenCopy screen;
+    screen.Init(texture, kWidth, kHeight);
     CRippleEffect ripple;
     ripple.Init(kWidth, kHeight);
     for (int k = 0; k < CRippleEffect::kSlots; ++k) ripple.AddRipple(250 * k + 100, 150 * k + 50);
@@ -131,7 +132,7 @@ int main() {
         {"bubbles (1000) and ray", bubbleRender(false)},
         {"light spots", [&] { Additive([&] { floor.DrawFrame(0, true, true, 0, 1); }); }},
         {"light colour", [&] { glColor3fv(NextLightColor(light).gl); }},
-        {"ripple (7 waves)", [&] { DrawScreenRipple(ripple, screen, kWidth, kHeight, 0, -1); }},
+        {"ripple (7 waves)", [&] { DrawScreenRipple(ripple, screen, kWidth, 0, -1); }},
         {"wire cone",
          [] {
              glPushMatrix();

@@ -178,7 +178,7 @@ public:
     bool m_bFeedClick = false, m_bPickClick = false, m_bMarkClick = false;
     int m_nToolMode = ID_FEED_FISH;
     std::unique_ptr<CRippleEffect> m_pRipple;
-    GLuint m_texScreen = 0;
+    CScreenCopy m_screenCopy;
     int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
     float m_fCameraZ = -5.0f;
     float m_fLightColor[3] = {1, 1, 1};
@@ -201,6 +201,7 @@ public:
 private:
     void ScheduleNextTick();
     void WriteTestStatus() const;
+    void StartTestRipples();
     wxCursor CursorFor(int id);
     // The display that takes the keys at start: the primary one when it has
     // a canvas, else the first that has one.

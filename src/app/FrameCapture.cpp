@@ -41,3 +41,14 @@ void CaptureFrameForTest(long tick, int displayIndex) {
     glReadPixels(viewport[0], viewport[1], width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     WritePpm(path, width, height, rgb);
 }
+
+std::vector<std::pair<int, int>> TestRipplePoints() {
+    std::vector<std::pair<int, int>> points;
+    const char* text = std::getenv("VANTREL_TEST_RIPPLES");
+    int x = 0, y = 0, used = 0;
+    while (text && std::sscanf(text, " %d,%d%n", &x, &y, &used) == 2) {
+        points.emplace_back(x, y);
+        text += used;
+    }
+    return points;
+}

@@ -55,6 +55,7 @@ void CAquariumView::ScheduleNextTick() {
 void CAquariumView::OnTimer() {
     if ((m_nToolMode == ID_CAMERA_PUSH || m_nToolMode == ID_CAMERA_PULL) && m_bButtonDown)
         StepCameraZoom();
+    if (m_nTickCount == 0) StartTestRipples();
     for (int i = 0; i < m_nDisplayCount; ++i) RenderDisplay(&m_displays[i], i);
     if (g_bCustomMusicOn) {
         g_bBuiltinMusicStopped = 1;

@@ -3,6 +3,7 @@
 #include "app/AquariumApp.h"
 #include "app/AquariumView.h"
 #include "app/DisplayCanvas.h"
+#include "app/FrameCapture.h"
 #include "ui/AddFishDlg.h"
 #include "ui/Artwork.h"
 #include "ui/CustomBackgroundDlg.h"
@@ -104,6 +105,16 @@ void CAquariumView::OnDisplayLButtonDown(int x, int y) {
 }
 
 void CAquariumView::OnDisplayLButtonUp(int, int) { UpdateToolCursor(); }
+
+void CAquariumView::StartTestRipples() {
+    const std::vector<std::pair<int, int>> points = TestRipplePoints();
+    if (points.empty()) return;
+    OnDisplayKeyDown(WXK_F4);
+    for (const auto& [x, y] : points) {
+        OnDisplayLButtonDown(x, y);
+        OnDisplayLButtonUp(x, y);
+    }
+}
 
 void CAquariumView::OnDisplayCloseRequest() {
     // Every display window lives as long as the view: a request to close one

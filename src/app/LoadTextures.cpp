@@ -34,9 +34,7 @@ void CAquariumView::LoadTextures() {
     m_seaFloor.Init(static_cast<int>(m_fMaxX) - static_cast<int>(m_fMinX), -static_cast<int>(m_fMinZ), 1);
     SetupScene();
 
-    m_texScreen = CreateEmptyTexture();
-    glBindTexture(GL_TEXTURE_2D, m_texScreen);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, m_nScreenWidth, m_nScreenHeight, 0);
+    m_screenCopy.Init(CreateEmptyTexture(), m_nScreenWidth, m_nScreenHeight);
     m_pRipple = std::make_unique<CRippleEffect>();
     m_pRipple->Init(m_nScreenWidth, m_nScreenHeight);
 

@@ -18,5 +18,5 @@ void CAquariumView::ApplyLightColor() {
 
 void CAquariumView::DrawRippleEffect() {
     if (m_pRipple)
-        DrawScreenRipple(*m_pRipple, m_texScreen, m_nScreenWidth, m_nScreenHeight, g_fEyeX, g_fEyeZ + m_fCameraZ);
+        DrawScreenRipple(*m_pRipple, m_screenCopy, m_nScreenWidth, g_fEyeX, g_fEyeZ + m_fCameraZ);
 }

@@ -112,9 +112,8 @@ void CRippleEffect::Draw() const {
     glEnd();
 }
 
-void DrawScreenRipple(CRippleEffect& ripple, GLuint screenTexture, int width, int height, float eyeX, float eyeZ) {
-    glBindTexture(GL_TEXTURE_2D, screenTexture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+void DrawScreenRipple(CRippleEffect& ripple, CScreenCopy& screen, int width, float eyeX, float eyeZ) {
+    screen.Refill();
     // Waves push coordinates past the picture's edges; there the edge pixels
     // stretch, rather than the opposite edge showing through.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

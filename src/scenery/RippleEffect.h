@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "scenery/RippleTables.h"
+#include "scenery/ScreenCopy.h"
 
 // One vertex of the ripple grid: its place (-1..1), its current texture
 // coordinate and its rest one.
@@ -50,8 +51,8 @@ private:
 
 float RippleDistance(int x1, int y1, int x2, int y2);
 
-// One frame of the ripple over the picture just drawn: copies the lower-left
-// width x height pixels into screenTexture, draws the grid 2.4 units in front
-// of the eye at (eyeX, eyeZ) with last frame's distortion, and moves the
-// waves on.
-void DrawScreenRipple(CRippleEffect& ripple, GLuint screenTexture, int width, int height, float eyeX, float eyeZ);
+// One frame of the ripple over the picture just drawn: refills the screen
+// copy from it, draws the grid 2.4 units in front of the eye at (eyeX, eyeZ)
+// with last frame's distortion, and moves the waves on. width is the
+// screen's, which chooses the grid's stretch.
+void DrawScreenRipple(CRippleEffect& ripple, CScreenCopy& screen, int width, float eyeX, float eyeZ);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test-only frame capture: two runs with the same settings write the same
 # frame of a given tick, pixel for pixel, and that frame is the aquarium (the
-# picture fills it). Comparing a build's frames with another's rests on this.
+# picture fills it), with the Ripple tool's waves running too. Comparing a
+# build's frames with another's rests on this.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 800x600
 SETTINGS_DIR=$XDG_CACHE_HOME/vantrel
@@ -15,7 +16,7 @@ capture() {
             case $s in 0 | 6 | 9) echo "Fish$s=3" ;; *) echo "Fish$s=0" ;; esac
         done
     } >"$SETTINGS_DIR/VantrelSet.ini"
-    VANTREL_TEST_CAPTURE=$ARTIFACTS/$1.ppm VANTREL_TEST_CAPTURE_TICK=40 start_app
+    VANTREL_TEST_RIPPLES=${2:-} VANTREL_TEST_CAPTURE=$ARTIFACTS/$1.ppm VANTREL_TEST_CAPTURE_TICK=40 start_app
     for _ in $(seq 1 300); do
         [ -f "$ARTIFACTS/$1.ppm" ] && break
         kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"
@@ -30,8 +31,13 @@ capture() {
 rm -f "$ARTIFACTS"/capture-*.ppm
 capture capture-first
 capture capture-second
+capture capture-ripple-first "400,300 150,120 700,500"
+capture capture-ripple-second "400,300 150,120 700,500"
 check "the frame is 800 x 600" test "$(identify -format %wx%h "$ARTIFACTS/capture-first.ppm")" = 800x600
 check "the picture fills the frame (no black corner)" \
     above "$(convert "$ARTIFACTS/capture-first.ppm" -crop 40x40+0+0 +repage -colorspace Gray -format '%[fx:mean]' info:)" 0.05
 check "both runs drew the same pixels" cmp -s "$ARTIFACTS/capture-first.ppm" "$ARTIFACTS/capture-second.ppm"
+check "both runs with waves drew the same pixels" \
+    cmp -s "$ARTIFACTS/capture-ripple-first.ppm" "$ARTIFACTS/capture-ripple-second.ppm"
+check "the waves moved the picture" not cmp -s "$ARTIFACTS/capture-first.ppm" "$ARTIFACTS/capture-ripple-first.ppm"
 echo "1 passed, 0 failed"

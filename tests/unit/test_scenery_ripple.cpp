@@ -1,10 +1,14 @@
 // The ripple: its tables, the grid, starting waves, their clocks and reach,
-// and an effect that stays inert until it has a screen size.
+// an effect that stays inert until it has a screen size, and the screen
+// copy it draws from.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "scenery/RippleEffect.h"
+#include "scenery/ScreenCopy.h"
 #include "scenery_test_gl.h"
 
 namespace {
@@ -138,6 +142,64 @@ TEST(RippleEffect, DrawsTheGridAsPolygons) {
     ripple.Init(1680, 1050);
     const Feedback f = RecordFeedback([&] { glScalef(500, 500, 1); ripple.Draw(); });
     EXPECT_EQ(f.triangles.size(), 961u * 2u);
+}
+
+// Four colours in the frame's quarters, with an alpha of its own.
+void PaintQuarters(const GLfloat (&colours)[4][3]) {
+    glEnable(GL_SCISSOR_TEST);
+    for (int k = 0; k < 4; ++k) {
+        glScissor(k % 2 * 500, k / 2 * 500, 500, 500);
+        glClearColor(colours[k][0], colours[k][1], colours[k][2], 0.5f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<std::uint8_t> TexturePixels(GLuint texture, int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+// The texture holds the frame's colours pixel for pixel with an opaque alpha,
+// as a copy into a colour-only texture would; columns past a narrower frame
+// keep what the texture held.
+TEST(ScreenCopy, RefillTakesTheFrameAsItIs) {
+    TestGlContext context(1000, 1000, TestGlContext::Colour::Exact);
+    if (!context.Available()) GTEST_SKIP() << "no offscreen OpenGL context";
+    glViewport(0, 0, 1000, 1000);
+    const int width = 1024, height = 1000;
+    const GLfloat first[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.2f, 0.4f, 0.6f}};
+    const GLfloat second[4][3] = {{0, 0, 0}, {1, 1, 1}, {0.6f, 0.2f, 1}, {0, 0.8f, 0.4f}};
+    PaintQuarters(first);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    CScreenCopy copy;
+    copy.Init(texture, width, height);
+    const std::vector<std::uint8_t> before = TexturePixels(texture, width, height);
+    PaintQuarters(second);
+    copy.Refill();
+    const std::vector<std::uint8_t> after = TexturePixels(texture, width, height);
+    std::vector<std::uint8_t> frame(1000 * 1000 * 4);
+    glReadPixels(0, 0, 1000, 1000, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    struct Row {
+        int x, y;
+    };
+    const Row rows[] = {{0, 0}, {499, 499}, {500, 0}, {999, 999}, {250, 750}, {1000, 10}, {1023, 999}};
+    for (const Row& row : rows) {
+        const std::size_t texel = (static_cast<std::size_t>(row.y) * width + row.x) * 4;
+        const std::string name = "texel " + std::to_string(row.x) + ", " + std::to_string(row.y);
+        for (int c = 0; c < 3; ++c) {
+            const int expected = row.x < 1000 ? frame[(static_cast<std::size_t>(row.y) * 1000 + row.x) * 4 + c]
+                                              : before[texel + c];
+            EXPECT_EQ(after[texel + c], expected) << name << ", channel " << c;
+        }
+        EXPECT_EQ(after[texel + 3], 255) << name;
+    }
+    EXPECT_EQ(after[(500 * width + 750) * 4 + 1], 204) << "the second frame's colour arrived";
+    glDeleteTextures(1, &texture);
 }
 
 }  // namespace

@@ -89,6 +89,15 @@ public:
     void FillWaveRamp(float* out, int n, int slot, int period, int start, float factor, bool scaled);
     // The ramp's values without advancing the clock.
     void WaveRampValues(float* out, int n, int slot, int start, float factor, bool scaled);
+    // out[i] = sin(i freq + phase) x amp x (i + 1): a wing's beat, growing
+    // toward its tip.
+    void FillWingRamp(float* out, int n, int slot, int period = 7);
+    // A ray's tail swing by m_nVariant: variants 0 and 4 swing by three
+    // times the amp, 3 by twice, 5 by four times at three times the
+    // frequency; any other leaves out as it was. Then the root is held
+    // still, the next value halved and the last made the one before it
+    // (n at least 2).
+    void FillWingWave(float* out, int n, int slot, int period = 7);
     // The unscaled wave, then mirrored about index 5 (n must be at least 13).
     void FillWaveMirror(float* out, int n, int slot, int period = 7);
     // out[i] = i x amp x sin(i freq + phase), then mirrored (n >= 13).

@@ -202,6 +202,37 @@ void CFishBase::WaveRampValues(float* out, int n, int slot, int start, float fac
     }
 }
 
+void CFishBase::FillWingRamp(float* out, int n, int slot, int period) {
+    AdvanceWave(slot, period);
+    const WaveOsc& w = m_wave[slot];
+    for (int i = 0; i < n; ++i) out[i] = WaveAt(w, i) * w.amp * static_cast<float>(i + 1);
+}
+
+void CFishBase::FillWingWave(float* out, int n, int slot, int period) {
+    AdvanceWave(slot, period);
+    const WaveOsc& w = m_wave[slot];
+    float times = 0.0f;
+    int spread = 1;
+    switch (m_nVariant) {
+    case 0:
+    case 4: times = 3.0f; break;
+    case 3: times = 2.0f; break;
+    case 5:
+        times = 4.0f;
+        spread = 3;
+        break;
+    default: break;
+    }
+    if (times > 0.0f) {
+        for (int i = 0; i < n; ++i) {
+            out[i] = static_cast<float>(std::sin(static_cast<float>(spread * i) * w.freq + w.phase)) * w.amp * times;
+        }
+    }
+    out[1] *= 0.5f;
+    out[0] = 0.0f;
+    out[n - 1] = out[n - 2];
+}
+
 void CFishBase::FillWaveMirror(float* out, int n, int slot, int period) {
     FillWaveUnscaled(out, n, slot, period);
     MirrorAboutFive(out);

@@ -7,9 +7,13 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
-#include "models/FishHariyoM.h"
 #include "models/FishDemeKin.h"
 #include "models/FishBora.h"
+#include "models/FishGuppyBlueGrass.h"
+#include "models/FishHariyoM.h"
+#include "models/FishKazika.h"
+#include "models/FishKihada.h"
+#include "models/FishManta.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
@@ -43,9 +47,13 @@ const FishClassInfo* Described(const char* name) {
 // not listed here never swims.
 void RegisterBuiltInFishClasses(const std::function<void(FishModel, const FishClassInfo*)>& add) {
     add(FishModel::Angel, Described<CFishAngel>("CFishAngel"));
+    add(FishModel::GuppyBlueGrass, Described<CFishGuppyBlueGrass>("CFishGuppyBlueGrass"));
     add(FishModel::HariyoM, Described<CFishHariyoM>("CFishHariyoM"));
     add(FishModel::BlueTang, Described<CFishBlueTang>("CFishBlueTang"));
+    add(FishModel::Kihada, Described<CFishKihada>("CFishKihada"));
+    add(FishModel::Kazika, Described<CFishKazika>("CFishKazika"));
     add(FishModel::Amago, Described<CFishAmago>("CFishAmago"));
+    add(FishModel::Manta, Described<CFishManta>("CFishManta"));
     add(FishModel::Model02, Described<CFishModel02>("CFishModel02"));
     add(FishModel::Benizake, Described<CFishBenizake>("CFishBenizake"));
     add(FishModel::Model01, Described<CFishModel01>("CFishModel01"));

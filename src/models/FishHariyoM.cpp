@@ -17,19 +17,15 @@ constexpr WaveSlotInit kSlots[] = {
 };
 
 // A wander event sets the fins to other rhythms than the constructor's.
-WaveParamSet ResetParams() {
-    WaveParamSet set;
-    set.count = 7;
-    set.params[0] = {3, 0.7853981f, 0.02f, 0.52359873f};
-    set.params[1] = {4, 0.13089968f, 0.02f, 0.39269906f};
-    set.params[2] = {5, 0.13089968f, 0.05f, 0.39269906f};
-    set.params[3] = {6, 0.15707962f, 0.01f, 0.39269906f};
-    set.params[4] = {7, 0.19634953f, 0.01f, 0.52359873f};
-    set.params[5] = {8, 0.31415924f, 0.05f, 0.52359873f};
-    set.params[6] = {9, 0.7853981f, 0.03f, 0.52359873f};
-    set.drawsRandom = false;
-    return set;
-}
+constexpr WaveParam kReset[] = {
+    {3, 0.7853981f, 0.02f, 0.52359873f},
+    {4, 0.13089968f, 0.02f, 0.39269906f},
+    {5, 0.13089968f, 0.05f, 0.39269906f},
+    {6, 0.15707962f, 0.01f, 0.39269906f},
+    {7, 0.19634953f, 0.01f, 0.52359873f},
+    {8, 0.31415924f, 0.05f, 0.52359873f},
+    {9, 0.7853981f, 0.03f, 0.52359873f},
+};
 
 constexpr int kMouthFlip = 50;  // the mouth flips on every 52nd frame
 
@@ -43,14 +39,13 @@ CFishHariyoM::CFishHariyoM()
           t.randomTurnDropsDraw = false;
           t.hull.width = 0.34605f;
           t.hull.height = 0.2778f;
-          t.waveParams = ResetParams();
+          t.waveParams = WaveReset(kReset);
           t.bend.head = BendHead::Keep;
           return t;
       })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);
-    m_fWobbleLimit = 0.008f;
-    m_fWobbleStep = 0.002f;
+    InitEyeDrift(*this);
 }
 
 void CFishHariyoM::Animate(Waves& w) {

@@ -228,7 +228,6 @@ constexpr MeshPosition kFrontDorsalBShape[7][3] = {
     {{0.0077f, -0.0008f, 0.173025f}, {0.0077f, -0.0008f, 0.173025f}, {0.0077f, -0.0008f, 0.173025f}},  // 6
 };
 
-
 }  // namespace
 
 const MeshGrid<15, 9> kBody = Loft(kBodyHead, kBodyColumns, kBodyTail, kBodyRing,
@@ -237,19 +236,22 @@ const MeshGrid<4, 5> kLowerJaw =
     Textured(kLowerJawShape, Project(skin::kLowerJaw, {Axis::X, -0.5f, -0.4363f}, {Axis::Z, -0.0637f, -0.0093f}));
 const MeshGrid<4, 5> kUpperJaw =
     Textured(kUpperJawShape, Project(skin::kUpperJaw, {Axis::X, -0.4967f, -0.4473f}, {Axis::Z, -0.0247f, 0.0247f}));
-const MeshGrid<5, 2> kDorsalFin = Textured(kDorsalFinShape, kMidplane,
-                                           Project(skin::kDorsal, {Axis::X, 0.0823f, 0.3117f}, {Axis::Z, 0.0083f, 0.1357f}));
+const MeshGrid<5, 2> kDorsalFin =
+    Textured(kDorsalFinShape, kMidplane,
+             Project(skin::kDorsal, {Axis::X, 0.0823f, 0.3117f}, {Axis::Z, 0.0083f, 0.1357f}));
 const MeshGrid<9, 2> kPectoralFin =
     Textured(kPectoralFinShape, MeshNormal{0.3f, -0.2f, 0.9327f},
              Project(skin::kPectoral, {Axis::X, -0.1627f, -0.0723f}, {Axis::Z, -0.1057f, 0.0547f}));
 const MeshGrid<7, 3> kPelvicFin =
     Textured(kPelvicFinShape, MeshNormal{0.0f, -0.8f, -0.6f},
              Project(skin::kPelvic, {Axis::X, -0.1097f, -0.0383f}, {Axis::Z, -0.173025f, -0.0973f}));
-const MeshGrid<4, 2> kAnalFin = Textured(kAnalFinShape, kMidplane,
-                                         Project(skin::kAnal, {Axis::X, 0.1553f, 0.3007f}, {Axis::Z, -0.1467f, -0.0493f}));
-const MeshGrid<12, 2> kTailFin = Textured(kTailFinShape, kMidplane,
-                                          Project(skin::kTail, {Axis::X, 0.3573f, 0.5f}, {Axis::Z, -0.1227f, 0.0787f}));
-const MeshGrid<9, 3> kEye = Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.3997f, -0.3313f}, {Axis::Z, -0.0077f, 0.0567f}));
+const MeshGrid<4, 2> kAnalFin =
+    Textured(kAnalFinShape, kMidplane,
+             Project(skin::kAnal, {Axis::X, 0.1553f, 0.3007f}, {Axis::Z, -0.1467f, -0.0493f}));
+const MeshGrid<12, 2> kTailFin =
+    Textured(kTailFinShape, kMidplane, Project(skin::kTail, {Axis::X, 0.3573f, 0.5f}, {Axis::Z, -0.1227f, 0.0787f}));
+const MeshGrid<9, 3> kEye =
+    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.3997f, -0.3313f}, {Axis::Z, -0.0077f, 0.0567f}));
 const MeshGrid<7, 3> kFrontDorsalA =
     Textured(kFrontDorsalAShape, Project(skin::kSpines, {Axis::X, -0.1527f, -0.1073f}, {Axis::Z, 0.1053f, 0.1677f}));
 const MeshGrid<7, 3> kFrontDorsalB = Moved(kFrontDorsalA, kFrontDorsalBShape);

@@ -122,6 +122,16 @@ constexpr MeshGrid<C, R> Textured(const MeshVertex (&v)[C][R], const SkinMap& m)
     return g;
 }
 
+// A part whose rows take their skin from projections of their own: a
+// disc's belly and back, each seen from below or above.
+template <std::size_t C, std::size_t R>
+constexpr MeshGrid<C, R> Textured(const MeshVertex (&v)[C][R], const SkinMap (&rowMaps)[R]) {
+    MeshGrid<C, R> g{};
+    for (std::size_t c = 0; c < C; ++c)
+        for (std::size_t r = 0; r < R; ++r) g.at[c][r] = Textured(v[c][r], rowMaps[r]);
+    return g;
+}
+
 template <std::size_t N>
 constexpr MeshGrid<N> Textured(const MeshVertex (&v)[N], const SkinMap& m) {
     MeshGrid<N> g{};

@@ -22,6 +22,15 @@ const FishTraits& ClassTraits(Make make) {
     return traits;
 }
 
+// The traits of the classes whose wander reset draws no number and whose
+// random turn draws only the turn itself, with the given reset.
+inline FishTraits WithQuietDraws(FishTraits t, WaveParamSet reset) {
+    reset.drawsRandom = false;
+    t.waveParams = reset;
+    t.randomTurnDropsDraw = false;
+    return t;
+}
+
 // The traits of the slender fish of the later model groups: eleven wave
 // slots, the trout's hull with its degrees turned by the float pi, the head
 // keeping its own heading while the body bends after it.
@@ -49,15 +58,6 @@ void DrawModelFrame(Model& fish, int variant) {
     fish.CloseDrawFrame();
 }
 
-// The traits of the classes whose wander reset draws no number and whose
-// random turn draws only the turn itself, with the given reset.
-inline FishTraits WithQuietDraws(FishTraits t, WaveParamSet reset) {
-    reset.drawsRandom = false;
-    t.waveParams = reset;
-    t.randomTurnDropsDraw = false;
-    return t;
-}
-
 // The constructor values of one wave slot (phase and tick stay as they are).
 struct WaveSlotInit {
     int slot;
@@ -65,6 +65,24 @@ struct WaveSlotInit {
     float amp;
     float step;
 };
+
+// A wander event's wave reset from a table of slots, drawing no number.
+template <std::size_t N>
+WaveParamSet WaveReset(const WaveParam (&params)[N]) {
+    static_assert(N <= WaveParamSet::kMaxParams, "a reset writes at most kMaxParams slots");
+    WaveParamSet set;
+    set.count = static_cast<int>(N);
+    for (std::size_t i = 0; i < N; ++i) set.params[i] = params[i];
+    set.drawsRandom = false;
+    return set;
+}
+
+// The eyes of the classes whose eyes drift: within 0.008 either way, by
+// 0.002 a frame and more now and then (CFishBase::Wobble).
+inline void InitEyeDrift(CFishBase& fish) {
+    fish.m_fWobbleLimit = 0.008f;
+    fish.m_fWobbleStep = 0.002f;
+}
 
 template <std::size_t N>
 void InitWaveSlots(CFishBase& fish, const WaveSlotInit (&slots)[N]) {
@@ -205,10 +223,11 @@ void ForEachBand(std::size_t rows, BandOrder order, Emit emit) {
 // Every band of a table as a strip, column c of band b shaped by
 // pose(b, c, mirrored); the bend is the pose's (or the caller's, with
 // KeptBend columns).
+// Only the first `bands` bands go out when fewer are asked for.
 template <std::size_t C, std::size_t R, class Pose>
 void EmitBands(CFishBase& fish, const MeshGrid<C, R>& table, const MeshScale& size, BandOrder order, Pose pose,
-               unsigned primitive = GL_QUAD_STRIP) {
-    ForEachBand(R, order, [&](std::size_t band, bool mirror) {
+               std::size_t bands = R - 1, unsigned primitive = GL_QUAD_STRIP) {
+    ForEachBand(bands + 1, order, [&](std::size_t band, bool mirror) {
         EmitStrip(
             fish, &table.at[0][band], &table.at[0][band + 1], static_cast<int>(C), static_cast<int>(R), size, mirror,
             [&](int c) { return pose(band, c, mirror); }, nullptr, primitive);

@@ -76,7 +76,12 @@ wait_visible() {
 
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
-shot() { import -window root "$ARTIFACTS/$1.png"; }
+# A window that closes while import walks the tree fails the grab with
+# BadWindow; the next grab does not meet it.
+shot() {
+    for _ in 1 2 3; do import -window root "$ARTIFACTS/$1.png" 2>/dev/null && return 0; sleep 0.1; done
+    import -window root "$ARTIFACTS/$1.png"
+}
 
 # Mean brightness (0..1) of a region WxH+X+Y of a screenshot.
 mean() { convert "$ARTIFACTS/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }

@@ -25,15 +25,14 @@ start_app_with_path "$TEST_HOME/bin:$PATH"
 wait_ticks 5
 
 visible() { test -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)"; }
-geometry() { xdotool getwindowgeometry "$1" | tr -d '\n' | sed 's/.*Position: \([-0-9]*\),\([-0-9]*\).*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/'; }
+geometry() { xdotool getwindowgeometry "$1" 2>/dev/null | tr -d '\n' | sed 's/.*Position: \([-0-9]*\),\([-0-9]*\).*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/'; }
 
 # Opens the menu's entry N (1..10) and waits for the window named NAME.
 choose() {
     local entry=$1 name=$2
     open_menu 300 200 "menu-$entry"
     xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
-    for _ in $(seq 1 50); do visible "$name" && break; sleep 0.1; done
-    WID=$(xdotool search --onlyvisible --name "$name" | head -n 1)
+    WID=$(wait_visible "$name")
     read -r X Y W H <<<"$(geometry "$WID")"
 }
 
@@ -111,8 +110,7 @@ choose 7 "^Vantrel - Settings\$"
 SX=$X SY=$Y SWID=$WID
 for how in cross Escape Return; do
     xdotool mousemove $((SX + 4 + 1204 + 26)) $((SY + 26 + 490 + 8)) sleep 0.1 click 1
-    for _ in $(seq 1 50); do visible '^About$' && break; sleep 0.1; done
-    WID=$(xdotool search --onlyvisible --name '^About$' | head -n 1)
+    WID=$(wait_visible '^About$')
     read -r X Y W H <<<"$(geometry "$WID")"
     if [ "$how" = cross ]; then
         check "About: window size 442x270 (got ${W}x$H)" test "${W}x$H" = 442x270

@@ -49,6 +49,15 @@ T PlacedFish(unsigned seed) {
     return fish;
 }
 
+// The same, in open water (y 5, z -60), away from every wall.
+template <class T>
+T OpenWaterFish(unsigned seed) {
+    T fish = PlacedFish<T>(seed);
+    fish.m_fY = 5;
+    fish.m_fZ = -60;
+    return fish;
+}
+
 // Gives the fish a size as its class keeps it: whole, a real number, or a
 // geometry scale under a real size of 1.
 inline void SetSize(CFishBase& fish, int size) {

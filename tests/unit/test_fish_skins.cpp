@@ -19,9 +19,13 @@
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
-#include "models/FishHariyoMMesh.h"
 #include "models/FishDemeKinMesh.h"
 #include "models/FishBoraMesh.h"
+#include "models/FishGuppyBlueGrassMesh.h"
+#include "models/FishHariyoMMesh.h"
+#include "models/FishKazikaMesh.h"
+#include "models/FishKihadaMesh.h"
+#include "models/FishMantaMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -60,8 +64,12 @@ const std::vector<ClassLayout>& Layouts() {
         Layout("CFishAsiaArowana", FishAsiaArowanaSkin::kAll),
         Layout("CFishBenizake", FishBenizakeSkin::kAll),
         Layout("CFishBlueTang", FishBlueTangSkin::kAll),
-        Layout("CFishHariyoM", FishHariyoMSkin::kAll),
         Layout("CFishDemeKin", FishDemeKinSkin::kAll),
+        Layout("CFishGuppyBlueGrass", FishGuppyBlueGrassSkin::kAll),
+        Layout("CFishHariyoM", FishHariyoMSkin::kAll),
+        Layout("CFishKazika", FishKazikaSkin::kAll),
+        Layout("CFishKihada", FishKihadaSkin::kAll),
+        Layout("CFishManta", FishMantaSkin::kAll),
         Layout("CFishModel01", FishModel01Skin::kAll),
         Layout("CFishModel02", FishModel02Skin::kAll),
         Layout("CFishModel03", FishModel03Skin::kAll),

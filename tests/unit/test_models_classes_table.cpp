@@ -5,14 +5,18 @@
 
 #include "engine/Species.h"
 #include "models/FishAmagoMesh.h"
-#include "models/FishAngelSMesh.h"
 #include "models/FishAngelMesh.h"
+#include "models/FishAngelSMesh.h"
 #include "models/FishAsiaArowanaMesh.h"
 #include "models/FishBenizakeMesh.h"
 #include "models/FishBlueTangMesh.h"
-#include "models/FishHariyoMMesh.h"
 #include "models/FishDemeKinMesh.h"
 #include "models/FishBoraMesh.h"
+#include "models/FishGuppyBlueGrassMesh.h"
+#include "models/FishHariyoMMesh.h"
+#include "models/FishKazikaMesh.h"
+#include "models/FishKihadaMesh.h"
+#include "models/FishMantaMesh.h"
 #include "models/FishModel01Mesh.h"
 #include "models/FishModel02Mesh.h"
 #include "models/FishModel03Mesh.h"
@@ -49,6 +53,7 @@ struct ModelRow {
     std::vector<std::pair<int, int>> slotFirstStep;
     int unscaledSlot = -1;  // a wave the class adds without the size factor
     int ownDraws = 0;       // numbers for the class's own use after the slot ticks
+    int drawnPerDraw = -1;  // numbers one Draw of a fish in open water draws (-1: see the class's tests)
     bool hidesInactive = false;  // draws nothing while inactive
 };
 
@@ -61,9 +66,18 @@ const ModelRow kRows[] = {
     {"CFishAngel", FishModel::Angel, {0, 12, 65, 66}, false, 2, 4, 0.1f, 890, {-0.3215f, -0.0905f, -0.5f},
      {0.322f, 0.0905f, 0.5f}, 0.64383f, 1.0f, 0.181513f, Rects(FishAngelSkin::kAll),
      {{0, 7}, {3, 4}, {4, 4}, {6, 7}, {8, 3}, {9, 3}}},
+    {"CFishGuppyBlueGrass", FishModel::GuppyBlueGrass, {3, 15, 60, 61, 62, 63, 64}, true, 2, 4, 0.1f, 840,
+     {-0.5f, -0.119f, -0.2517f}, {0.4907f, 0.119f, 0.2807f}, 1.0f, 0.610842f, 0.23883f,
+     Rects(FishGuppyBlueGrassSkin::kAll), {{0, 12}, {3, 3}, {4, 7}, {6, 7}, {8, 3}}, -1, 0, 2},
     {"CFishHariyoM", FishModel::HariyoM, {4, 16}, true, 2, 4, 0.1f, 870, {-0.5f, -0.1387f, -0.173025f},
      {0.5f, 0.1387f, 0.173025f}, 1.0f, 0.34605f, 0.2778f, Rects(FishHariyoMSkin::kAll),
-     {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}},
+     {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}, -1, 0, 2},
+    {"CFishKihada", FishModel::Kihada, {7, 18}, true, 2, 4, 0.1f, 938, {-0.5f, -0.334516f, -0.205176f},
+     {0.5f, 0.334516f, 0.205176f}, 1.0f, 0.410352f, 0.669032f, Rects(FishKihadaSkin::kAll),
+     {{0, 7}, {3, 7}, {6, 7}, {8, 7}, {12, 7}}, -1, 0, 2},
+    {"CFishKazika", FishModel::Kazika, {8, 17}, true, 2, 4, 0.1f, 990, {-0.5f, -0.1907f, -0.1717f},
+     {0.5f, 0.1907f, 0.1727f}, 1.0f, 0.35038799f, 0.38044801f, Rects(FishKazikaSkin::kAll),
+     {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 7}, {10, 7}}, -1, 0, 2},
     {"CFishBlueTang", FishModel::BlueTang, {6, 13}, true, 0, 4, 0.1f, 786, {-0.5f, -0.179f, -0.257f},
      {0.498f, 0.179f, 0.257f}, 1.0f, 0.514202f, 0.36172f, Rects(FishBlueTangSkin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {6, 7}}},
@@ -72,6 +86,10 @@ const ModelRow kRows[] = {
      {0.5f, 0.1642f, 0.1834f}, 1.0f, 0.34605f, 0.2778f, Rects(FishAmagoSkin::kAll),
      {{0, 5}, {3, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}},
      10},  // the tail edge sways sideways by its tail wave as it is
+    // Draws no slot ticks; its whole body turns as one.
+    {"CFishManta", FishModel::Manta, {10, 19, 75, 76, 77}, true, 0, 6, 0.1f, 764, {-0.4867f, -0.5f, -0.0807f},
+     {0.4877f, 0.5f, 0.081f}, 0.975276f, 1.998394f, 1.95248f, Rects(FishMantaSkin::kAll), {{0, 7}, {1, 7}},
+     -1, 0, 2},
     {"CFishModel02", FishModel::Model02, {25}, true, 2, 4, 0.1f, 424, {-0.5f, -0.1357f, -0.221f},
      {0.4997f, 0.1357f, 0.2211f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel02Skin::kAll),
      {{0, 5}, {3, 4}, {5, 4}, {7, 5}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
@@ -119,17 +137,17 @@ const ModelRow kRows[] = {
      {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 3}, {10, 4}}, -1, 2},
     {"CFishOikawa", FishModel::Oikawa, {83, 98}, true, 2, 4, 0.2f, 872, {-0.5f, -0.175f, -0.261f},
      {0.5f, 0.175f, 0.262f}, 1.0f, 0.34605f, 0.2778f, Rects(FishOikawaSkin::kAll),
-     {{0, 5}, {3, 7}, {4, 7}, {7, 7}, {8, 7}, {9, 7}}, -1, 0, true},
+     {{0, 5}, {3, 7}, {4, 7}, {7, 7}, {8, 7}, {9, 7}}, -1, 0, -1, true},
     {"CFishNeonTetra", FishModel::NeonTetra, {84, 92, 93}, true, 2, 4, 0.2f, 838, {-0.5f, -0.224f, -0.235f},
      {0.499f, 0.224f, 0.235f}, 1.0f, 0.34605f, 0.2778f, Rects(FishNeonTetraSkin::kAll),
-     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, true},
+     {{0, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, -1, true},
     {"CFishZatou", FishModel::Zatou, {85}, true, 2, 4, 0.2f, 598, {-0.5f, -0.295f, -0.1466f},
-     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}, -1, 0, true},
+     {0.5f, 0.295f, 0.1646f}, 1.0f, 0.34605f, 0.2778f, Rects(FishZatouSkin::kAll), {{0, 5}, {3, 7}, {9, 7}}, -1, 0, -1, true},
     {"CFishShovelNose", FishModel::ShovelNose, {86, 99}, true, 2, 4, 0.2f, 412, {-0.5f, -0.1721f, -0.1037f},
-     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}, -1, 0, true},
+     {0.5f, 0.1721f, 0.1131f}, 1.0f, 0.34605f, 0.2778f, Rects(FishShovelNoseSkin::kAll), {{0, 5}}, -1, 0, -1, true},
     {"CFishRantyu", FishModel::Rantyu, {89, 94}, true, 2, 4, 0.2f, 972, {-0.5f, -0.27f, -0.297f},
      {0.5f, 0.27f, 0.298f}, 1.0f, 0.34605f, 0.2778f, Rects(FishRantyuSkin::kAll),
-     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}, -1, 0, true},
+     {{0, 5}, {3, 7}, {6, 7}, {8, 7}, {10, 7}}, -1, 0, -1, true},
     // Drawn at a geometry scale under a real size (0.05 x 80 = 4); species 2 is the plain kind.
     {"CFishDemeKin", FishModel::DemeKin, {2, 14, 100, 124}, true, 2, 4, 0.2f, 932, {-0.5f, -0.3475f, -0.3625f},
      {0.5f, 0.3475f, 0.3575f}, 1.0f, 0.728646f, 0.695804f, Rects(FishDemeKinSkin::kAll),
@@ -202,6 +220,21 @@ TEST(ModelClasses, DrawTheirVerticesInsideTheirSkinLayout) {
             });
             ASSERT_TRUE(inside) << r.name << ": vertex " << i << " outside the skin layout";
         }
+    }
+}
+
+TEST(ModelClasses, ADrawDrawsItsNumbers) {
+    // The eyes' wobble draws two numbers a frame; nothing else draws while
+    // the fish swims freely, away from the walls and not wandering.
+    for (const ModelRow& r : kRows) {
+        if (r.drawnPerDraw < 0) continue;
+        plat::srand(5);
+        Held fish(Info(r));
+        Place(*fish);
+        fish->m_nWanderTick = 0;
+        const std::vector<int> n = PeekRandom(7, r.drawnPerDraw + 1);
+        fish.Draw();
+        EXPECT_EQ(plat::rand(), n[r.drawnPerDraw]) << r.name;
     }
 }
 

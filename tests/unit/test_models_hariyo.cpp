@@ -5,13 +5,7 @@
 
 namespace {
 
-// Placed in open water, away from every wall.
-CFishHariyoM MakeFish() {
-    CFishHariyoM fish = PlacedFish<CFishHariyoM>(41);
-    fish.m_fY = 5;
-    fish.m_fZ = -60;
-    return fish;
-}
+CFishHariyoM MakeFish() { return OpenWaterFish<CFishHariyoM>(41); }
 
 std::vector<RecordingSink::Emitted> DrawAt(CFishHariyoM& fish) {
     RecordingSink sink;

@@ -39,9 +39,10 @@ const SpeciesRow kRows[] = {
     {41, "CFishModel10", 460, 4, 1.0f},          {36, "CFishModel11", 484, 4, 1.0f},
     {44, "CFishModel11", 484, 4, 1.0f},          {54, "CFishModel11", 374, 4, 1.0f},
     {55, "CFishModel11", 374, 4, 1.0f},
-    {83, "CFishOikawa", 872, 4, 1.0f},           {98, "CFishOikawa", 872, 4, 1.0f},
-    {84, "CFishNeonTetra", 838, 4, 1.0f},        {92, "CFishNeonTetra", 838, 4, 1.0f},
-    {93, "CFishNeonTetra", 838, 4, 1.0f},        {86, "CFishShovelNose", 412, 4, 1.0f},
+    {59, "CFishAsiaArowana", 360, 4, 1.0f},      {83, "CFishOikawa", 872, 4, 1.0f},
+    {98, "CFishOikawa", 872, 4, 1.0f},           {84, "CFishNeonTetra", 838, 4, 1.0f},
+    {92, "CFishNeonTetra", 838, 4, 1.0f},        {93, "CFishNeonTetra", 838, 4, 1.0f},
+    {85, "CFishZatou", 598, 4, 1.0f},            {86, "CFishShovelNose", 412, 4, 1.0f},
     {99, "CFishShovelNose", 412, 4, 1.0f},       {89, "CFishRantyu", 972, 4, 1.0f},
     {94, "CFishRantyu", 972, 4, 1.0f},
 };

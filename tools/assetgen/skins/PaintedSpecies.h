@@ -12,7 +12,12 @@ struct PaintedSpecies {
 
 inline constexpr PaintedSpecies kPaintedSpecies[] = {
     {0, "CFishAngel"},      {12, "CFishAngel"},      {65, "CFishAngel"},       {66, "CFishAngel"},
-    {4, "CFishHariyoM"},    {16, "CFishHariyoM"},
+    {3, "CFishGuppyBlueGrass"}, {15, "CFishGuppyBlueGrass"}, {60, "CFishGuppyBlueGrass"},
+    {61, "CFishGuppyBlueGrass"}, {62, "CFishGuppyBlueGrass"}, {63, "CFishGuppyBlueGrass"},
+    {64, "CFishGuppyBlueGrass"},
+    {4, "CFishHariyoM"},    {16, "CFishHariyoM"},    {8, "CFishKazika"},       {17, "CFishKazika"},
+    {7, "CFishKihada"},     {18, "CFishKihada"},     {10, "CFishManta"},       {19, "CFishManta"},
+    {75, "CFishManta"},     {76, "CFishManta"},      {77, "CFishManta"},
     {6, "CFishBlueTang"},   {9, "CFishAmago"},       {11, "CFishAmago"},       {13, "CFishBlueTang"},
     {22, "CFishAmago"},     {24, "CFishAmago"},      {25, "CFishModel02"},     {26, "CFishBenizake"},
     {27, "CFishModel01"},   {28, "CFishAngelS"},     {30, "CFishAsiaArowana"}, {31, "CFishModel03"},

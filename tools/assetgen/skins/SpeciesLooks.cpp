@@ -39,6 +39,78 @@ const SpeciesLook kLooks[] = {
           {L{M::Band, 0xe0381e, 0, 0, -0.2f, 0.42f, 0.0f, 0.62f},
            L{M::Bars, 0x4a6a58, 0.3f, 26.0f, 0.35f, 0.78f, 0.12f, 0.8f}, L{}},
           1601}},
+    // Sculpin: mottled olive-brown with dark saddles, freckled fins banded in brown.
+    {8, {0x3e3422, 0x7a6a48, 0xd4caa8, 0, 0xa89a78, 0x4a3a24, 0, 0, 0xc0a040, 0.35f, 0.0f, 0,
+         {L{M::Bars, 0x2a2014, 0.4f, 5.0f, 0.35f, 1.1f, 0.05f, 0.95f},
+          L{M::Blotches, 0x4a3c26, 0.05f, 0.45f, 0.2f, 1.1f},
+          L{M::Spots, 0x3a2c1a, 0.006f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}},
+         801}},
+    // Grey sculpin: slate grey marbled darker, the belly whitish, grey-barred fins.
+    {17, {0x3a3c3c, 0x7a7c76, 0xd8d8cc, 0, 0x9a9a90, 0x3a3a36, 0, 0, 0xb0a070, 0.35f, 0.0f, 0,
+          {L{M::Marbling, 0x2a2c2c, 0.03f, 0.5f, 0.25f, 1.1f},
+           L{M::Bars, 0x303232, 0.35f, 4.0f, 0.45f, 1.1f, 0.1f, 0.9f},
+           L{M::Spots, 0x2a2a28, 0.005f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}},
+          1701}},
+    // Yellowfin tuna: steel-blue back, a golden stripe along the flank, pale
+    // broken bars on the silver belly, long yellow fins.
+    {7, {0x101e48, 0x7c8aa4, 0xeceef0, 0, 0xe8c024, 0xb08a10, 0x2a3452, 0x121828, 0x202020, 0.15f, 0.0f, 0,
+         {L{M::Band, 0xe8c020, 0, 0, 0.5f, 0.58f, 0.12f, 0.9f},
+          L{M::Bars, 0xdde2ec, 0.2f, 18.0f, 0.06f, 0.4f, 0.3f, 0.85f}, L{}},
+         701}},
+    // Bluefin tuna: blue-black back, silver-grey flanks with pale spots, dark fins.
+    {18, {0x0a1230, 0x66748e, 0xe8ecf0, 0, 0x2a3450, 0x101828, 0x1e2640, 0x0c1020, 0x202020, 0.15f, 0.0f, 0,
+          {L{M::Spots, 0xc8d0dc, 0.004f, 0.5f, 0.08f, 0.45f, 0.3f, 0.85f}, L{}, L{}},
+          1801}},
+    // Manta: a black back with white shoulder patches, a white belly.
+    {10, {0x121418, 0x2a2c34, 0xf0f0ec, 0, 0x202228, 0x101014, 0, 0, 0x303030, 0.1f, 0.0f, 0,
+          {L{M::Band, 0xe4e4e0, 0, 0, 0.55f, 0.8f, 0.18f, 0.42f}, L{}, L{}},
+          1001}},
+    // Grey manta: slate grey, paler toward the wing tips.
+    {19, {0x444a54, 0x7a808c, 0xf0f0f0, 0, 0x50555f, 0x2a2c30, 0, 0, 0x303030, 0.1f, 0.0f, 0,
+          {L{}, L{}, L{}},
+          1901}},
+    // Black manta: black above and dusky below.
+    {75, {0x08080a, 0x18181c, 0x4a4a50, 0, 0x101012, 0x050506, 0, 0, 0x202020, 0.1f, 0.0f, 0,
+          {L{}, L{}, L{}},
+          7501}},
+    // Blue manta: deep blue above, a pale blue-white belly.
+    {76, {0x14245a, 0x2a4a8a, 0xe8f0f8, 0, 0x1a3a6a, 0x0a1a3a, 0, 0, 0x303030, 0.1f, 0.0f, 0,
+          {L{M::Blotches, 0x0e1a44, 0.05f, 0.3f, 0.6f, 1.1f}, L{}, L{}},
+          7601}},
+    // Spotted eagle ray: olive-brown above, strewn with white spots.
+    {77, {0x3a3020, 0x6a5a3c, 0xf4f0e8, 0, 0x4a3e2a, 0x201a10, 0, 0, 0x303030, 0.1f, 0.0f, 0,
+          {L{M::Spots, 0xf4f0e4, 0.012f, 0.8f, -1.0f, 2.0f, 0.0f, 1.0f, 0xc0b8a0}, L{}, L{}},
+          7701}},
+    // Blue grass guppy: a silver-grey body washed blue behind, a blue fan
+    // tail and dorsal finely speckled in black.
+    {3, {0x5a6a78, 0xa8b8c8, 0xe8eef0, 0, 0xd0d8e0, 0xa0b0c0, 0x2a6ad8, 0x16307a, 0xd0b050, 0.5f, 0.0f, 0,
+         {L{M::Band, 0x5a8ae0, 0, 0, 0.3f, 0.75f, 0.55f, 1.1f},
+          L{M::Spots, 0x0e1424, 0.0035f, 0.9f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}, L{}},
+         301}},
+    // Yellow grass guppy: an olive-gold body, a yellow tail peppered black.
+    {15, {0x7a7030, 0xd0c870, 0xf4f0c8, 0, 0xe0dcb0, 0xc0b060, 0xf0c020, 0xb07a10, 0xd0b050, 0.5f, 0.0f, 0,
+          {L{M::Spots, 0x141008, 0.0035f, 0.9f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}, L{}, L{}},
+          1501}},
+    // Red guppy: a rosy body, a scarlet fan.
+    {60, {0x7a4a4a, 0xc89090, 0xf8e4e0, 0, 0xe0c0c0, 0xb08080, 0xd82020, 0x801010, 0xd0a040, 0.5f, 0.0f, 0,
+          {L{M::Band, 0xd84040, 0, 0, 0.35f, 0.7f, 0.6f, 1.1f}, L{}, L{}},
+          6001}},
+    // Blue guppy: steel blue, an electric blue tail of rays.
+    {61, {0x2a3a6a, 0x7088b8, 0xe0e8f8, 0, 0xc8d4f0, 0x6080c0, 0x2a6af0, 0x1030a0, 0xd0b050, 0.5f, 0.0f, 0,
+          {L{M::Band, 0x4070e0, 0, 0, 0.3f, 0.7f, 0.5f, 1.1f}, L{}, L{}},
+          6101}},
+    // Green guppy: a green sheen and an emerald fan.
+    {62, {0x2a5a3a, 0x78a888, 0xe0f8e8, 0, 0xc8e8d0, 0x60a078, 0x2ad06a, 0x0a7a3a, 0xd0b050, 0.5f, 0.0f, 0,
+          {L{M::Spots, 0x0a2a14, 0.0035f, 0.6f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::Fins}, L{}, L{}},
+          6201}},
+    // Purple guppy: lilac-grey with a violet fan.
+    {63, {0x4a2a5a, 0x9a80b0, 0xf0e4f8, 0, 0xe0d0ec, 0x9070b0, 0xa02ad0, 0x5a0a80, 0xd0b050, 0.5f, 0.0f, 0,
+          {L{M::Band, 0xa060d0, 0, 0, 0.35f, 0.7f, 0.6f, 1.1f}, L{}, L{}},
+          6301}},
+    // Leopard guppy: cream and gold under bold black spots, fins and all.
+    {64, {0x6a6a3a, 0xd8d090, 0xf8f8e0, 0, 0xe8e0b0, 0x5a5020, 0xe8c848, 0x3a3010, 0xd0b050, 0.4f, 0.0f, 0,
+          {L{M::Spots, 0x141410, 0.008f, 0.8f, -1.0f, 2.0f, 0.0f, 1.0f, 0, Where::BodyAndFins}, L{}, L{}},
+          6401}},
     // Blue tang: royal blue, the black sweep from the eye to the tail, a yellow tail.
     {6, {0x0c2a9a, 0x1a58d8, 0x3f7fe0, 0, 0x1440b8, 0x05060e, 0xf2c814, 0x1a1a10, 0x202838, 0.2f, 0.0f, 0,
          {L{M::Band, 0x070a18, 0, 0, 0.62f, 0.86f, 0.15f, 0.88f}, L{M::Band, 0x070a18, 0, 0, 0.26f, 0.5f, 0.42f, 0.86f},
@@ -482,8 +554,12 @@ constexpr ClassPainter kPainters[] = {
     {"CFishAsiaArowana", PaintAsiaArowanaSkin},
     {"CFishBenizake", PaintBenizakeSkin},
     {"CFishBlueTang", PaintBlueTangSkin},
-    {"CFishHariyoM", PaintHariyoMSkin},
     {"CFishDemeKin", PaintDemeKinSkin},
+    {"CFishGuppyBlueGrass", PaintGuppyBlueGrassSkin},
+    {"CFishHariyoM", PaintHariyoMSkin},
+    {"CFishKazika", PaintKazikaSkin},
+    {"CFishKihada", PaintKihadaSkin},
+    {"CFishManta", PaintMantaSkin},
     {"CFishModel01", PaintModel01Skin},
     {"CFishModel02", PaintModel02Skin},
     {"CFishModel03", PaintModel03Skin},

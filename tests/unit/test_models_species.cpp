@@ -53,6 +53,7 @@ const SpeciesRow kRows[] = {
     {23, "CFishTurquoiseDiscus", 716, 4, 0.843674f}, {50, "CFishTurquoiseDiscus", 668, 4, 0.843674f},
     {52, "CFishTurquoiseDiscus", 624, 4, 0.843674f}, {53, "CFishTurquoiseDiscus", 656, 4, 0.843674f},
 };
+
 TEST(ModelSpecies, EachSpeciesSwimsInItsClass) {
     const unsigned noCao[18] = {};
     for (const SpeciesRow& r : kRows) {

@@ -49,21 +49,18 @@ void CFishBenizake::Draw() {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    const float size = SizeFactor();
-    EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.body);
-    EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.upperJaw);
-    EmitRigidBands(*this, mesh::kLowerJaw, size, w.segAngle[0], w.lowerJaw, -1.0f);
-    for (const FinPart& fin : {
-             Fin(mesh::kDorsalFin, 6).Edge(w.dorsal, 0, {1.0f, 1.0f, 0.0f}),  // the tip ripples back and sideways
-             // the whole fin takes the sway of column 7, which the ramp keeps still
-             Fin(mesh::kAdiposeFin, 0).OnSegments(kAdipose).SwaysAt(7).Edge(w.adipose, 1),
-             Fin(mesh::kPectoralFin, 4).Paired().Edge(w.pectoral, 0, {0.0f, 1.0f, 1.0f}),  // the tips rise and fold in
-             Fin(mesh::kPelvicFin, 5).Paired().Edge(w.pelvic, 1),
-             Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways().Edge(w.anal, 0),
-             Fin(mesh::kTailFin, 0).OnSegments(kTail).Sways().Edge(w.tail, 0),
-         })
-        EmitFin(*this, fin, w.segAngle, w.body);
-    EmitRigidBands(*this, mesh::kEye, size, w.segAngle[0]);
+    EmitJawedFish(
+        *this, w, mesh::kBody, mesh::kUpperJaw, mesh::kLowerJaw,
+        {
+            Fin(mesh::kDorsalFin, 6).Edge(w.dorsal, 0, {1.0f, 1.0f, 0.0f}),  // the tip ripples back and sideways
+            // the whole fin takes the sway of column 7, which the ramp keeps still
+            Fin(mesh::kAdiposeFin, 0).OnSegments(kAdipose).SwaysAt(7).Edge(w.adipose, 1),
+            Fin(mesh::kPectoralFin, 4).Paired().Edge(w.pectoral, 0, {0.0f, 1.0f, 1.0f}),  // the tips rise and fold in
+            Fin(mesh::kPelvicFin, 5).Paired().Edge(w.pelvic, 1),
+            Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways().Edge(w.anal, 0),
+            Fin(mesh::kTailFin, 0).OnSegments(kTail).Sways().Edge(w.tail, 0),
+        },
+        mesh::kEye);
     CloseDrawFrame();
 }
 

@@ -41,13 +41,8 @@ constexpr float kDorsalSegments[9] = {17, 18, 19, 20, 21, 22, 21, 21, 21};
 
 CFishGuppyBlueGrass::CFishGuppyBlueGrass()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishGuppyBlueGrass";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          t.randomTurnDropsDraw = false;
-          t.hull.width = 0.610842f;
-          t.hull.height = 0.23883f;
-          t.waveParams = WaveReset(kReset);
+          t = DriftingEyeTraits(t, "CFishGuppyBlueGrass", kSegments, 11, 0.610842f, 0.23883f, kReset,
+                                BendHead::CopyNext);
           // While feeding the head steps 5 to 7 and the body catches up by 4
           // to 6 each call; at a side wall the body catches up at once.
           t.bend.feedHeadStep = 5;

@@ -33,15 +33,7 @@ constexpr int kMouthFlip = 50;  // the mouth flips on every 52nd frame
 
 CFishHariyoM::CFishHariyoM()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishHariyoM";
-          t.segments = kSegments;
-          t.waveSlots = 10;
-          t.randomTurnDropsDraw = false;
-          t.hull.width = 0.34605f;
-          t.hull.height = 0.2778f;
-          t.waveParams = WaveReset(kReset);
-          t.bend.head = BendHead::Keep;
-          return t;
+          return DriftingEyeTraits(t, "CFishHariyoM", kSegments, 10, 0.34605f, 0.2778f, kReset, BendHead::Keep);
       })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);

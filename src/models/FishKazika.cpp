@@ -34,15 +34,7 @@ constexpr int kMouthFlip = 20;  // the mouth flips on every 22nd frame
 
 CFishKazika::CFishKazika()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishKazika";
-          t.segments = kSegments;
-          t.waveSlots = 11;
-          t.randomTurnDropsDraw = false;
-          t.hull.width = 0.35038799f;
-          t.hull.height = 0.38044801f;
-          t.waveParams = WaveReset(kReset);
-          t.bend.head = BendHead::Keep;
-          return t;
+          return DriftingEyeTraits(t, "CFishKazika", kSegments, 11, 0.35038799f, 0.38044801f, kReset, BendHead::Keep);
       })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);

@@ -27,15 +27,7 @@ constexpr int kMouthFlip = 20;  // the mouth flips on every 22nd frame
 
 CFishKihada::CFishKihada()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishKihada";
-          t.segments = kSegments;
-          t.waveSlots = 13;
-          t.randomTurnDropsDraw = false;
-          t.hull.width = 0.410352f;
-          t.hull.height = 0.669032f;
-          t.waveParams = WaveReset(kReset);
-          t.bend.head = BendHead::Keep;
-          return t;
+          return DriftingEyeTraits(t, "CFishKihada", kSegments, 13, 0.410352f, 0.669032f, kReset, BendHead::Keep);
       })) {
     InitSwimming(4, 0.1f);
     InitWaveSlots(*this, kSlots);

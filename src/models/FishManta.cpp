@@ -29,17 +29,10 @@ constexpr int TailColumns(int variant) { return variant == 3 ? 4 : variant == 4 
 
 CFishManta::CFishManta()
     : CFishBase(ClassTraits([](FishTraits t) {
-          t.name = "CFishManta";
-          t.segments = kSegments;
-          t.waveSlots = 2;
+          t = DriftingEyeTraits(t, "CFishManta", kSegments, 2, 1.998394f, 1.95248f, kReset, BendHead::Rigid);
           t.sizeMin = 5.0f;
           t.sizeMax = 7.0f;
-          t.randomTurnDropsDraw = false;
           t.hull.length = 0.975276f;
-          t.hull.width = 1.998394f;
-          t.hull.height = 1.95248f;
-          t.waveParams = WaveReset(kReset);
-          t.bend.head = BendHead::Rigid;
           return t;
       })) {
     InitSwimming(6, 0.1f, 0);

@@ -50,22 +50,18 @@ void CFishModel04::Draw() {
     Waves w{};
     Animate(w);
     OpenDrawFrame();
-    const float size = SizeFactor();
-    EmitBodyBands(*this, mesh::kBody, size, w.segAngle, w.body);
-    EmitRigidBands(*this, mesh::kUpperJaw, size, w.segAngle[0], w.upperJaw);
-    EmitRigidBands(*this, mesh::kLowerJaw, size, w.segAngle[0], w.lowerJaw, -1.0f);
     // The paired fins' tips beat; the mirror fin's tips move the other way,
     // so each pair opens and closes together.
-    for (const FinPart& fin : {
-             Fin(mesh::kDorsalFinFront, 0).OnSegments(kFrontDorsal).Sways().Edge(w.frontDorsal, 0),
-             Fin(mesh::kDorsalFinRear, 0).OnSegments(kRearDorsal).Sways().Edge(w.rearDorsal, 0),
-             Fin(mesh::kPectoralFin, 3).Paired().Edge(w.pectoral, 0),
-             Fin(mesh::kPelvicFin, 3.5f).Paired().Edge(w.pelvic, 0),
-             Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways().Edge(w.anal, 0),
-             Fin(mesh::kTailFin, 11).Sways().Edge(w.tail, 0),
-         })
-        EmitFin(*this, fin, w.segAngle, w.body);
-    EmitRigidBands(*this, mesh::kEye, size, w.segAngle[0]);
+    EmitJawedFish(*this, w, mesh::kBody, mesh::kUpperJaw, mesh::kLowerJaw,
+                  {
+                      Fin(mesh::kDorsalFinFront, 0).OnSegments(kFrontDorsal).Sways().Edge(w.frontDorsal, 0),
+                      Fin(mesh::kDorsalFinRear, 0).OnSegments(kRearDorsal).Sways().Edge(w.rearDorsal, 0),
+                      Fin(mesh::kPectoralFin, 3).Paired().Edge(w.pectoral, 0),
+                      Fin(mesh::kPelvicFin, 3.5f).Paired().Edge(w.pelvic, 0),
+                      Fin(mesh::kAnalFin, 0).OnSegments(kAnal).Sways().Edge(w.anal, 0),
+                      Fin(mesh::kTailFin, 11).Sways().Edge(w.tail, 0),
+                  },
+                  mesh::kEye);
     CloseDrawFrame();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/ModelKit.h"
+#include "models/FishTwinDorsal.h"
 
 // Species 34 and 49: a slim, round-backed fish with a mouth that opens and
 // shuts, a dorsal fin, a small second dorsal fin near the tail, pectoral
 // and pelvic pairs, an anal fin and a forked tail. The two species differ
 // only in their skin.
-class CFishModel08 : public CFishBase {
+class CFishModel08 : public CFishTwinDorsal {
 public:
     static constexpr int kSegments = 10;
 
@@ -29,8 +29,4 @@ public:
     void Draw();
     // The fills of one frame, in the order Draw runs them.
     void Animate(Waves& w);
-
-private:
-    // Still up to index 4, then (i - 5) / 70, stepping on every 5th call.
-    void FillWaveRamp0(float* out, int n) { FillWaveRamp(out, n, 0, 5, 5, 0.014285714f, true); }
 };

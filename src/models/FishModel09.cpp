@@ -70,8 +70,7 @@ CFishModel09::CFishModel09()
     m_nState = 8;
     InitWaveSlots(*this, kSlots);
     std::copy(kPeriods, kPeriods + kWaveSlots, m_nWavePeriod);
-    m_fWobbleLimit = 0.008f;
-    m_fWobbleStep = 0.002f;
+    InitEyeDrift(*this);
 }
 
 void CFishModel09::SetWaveParams(float, float, float, bool finFlag) {

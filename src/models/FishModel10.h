@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/ModelKit.h"
+#include "models/FishTwinDorsal.h"
 
 // Species 35 and 41: a deep-bodied fish with a steep forehead, a small mouth
 // that opens and shuts, a tall dorsal fin, a small second dorsal fin on the
 // tail stem, pectoral and pelvic pairs, an anal fin and a broad rounded
 // tail. The two species differ only in their skin.
-class CFishModel10 : public CFishBase {
+class CFishModel10 : public CFishTwinDorsal {
 public:
     static constexpr int kSegments = 12;
 
@@ -29,8 +29,4 @@ public:
     void Draw();
     // The fills of one frame, in the order Draw runs them.
     void Animate(Waves& w);
-
-private:
-    // Still up to index 5, then (i - 6) x 0.01, stepping on every 7th call.
-    void FillWaveRamp0(float* out, int n) { FillWaveRamp(out, n, 0, 7, 6, 0.01f, true); }
 };

@@ -91,6 +91,22 @@ WaveParamSet WaveReset(const WaveParam (&params)[N]) {
     return set;
 }
 
+// The traits of the fish whose eyes drift (CFishBase::Wobble): their own
+// hull's width and height, the quiet draws with a wave reset from their
+// table, and the head rule given.
+template <std::size_t N>
+FishTraits DriftingEyeTraits(FishTraits t, const char* name, int segments, int waveSlots, float hullWidth,
+                             float hullHeight, const WaveParam (&reset)[N], BendHead head) {
+    t = WithQuietDraws(t, WaveReset(reset));
+    t.name = name;
+    t.segments = segments;
+    t.waveSlots = waveSlots;
+    t.hull.width = hullWidth;
+    t.hull.height = hullHeight;
+    t.bend.head = head;
+    return t;
+}
+
 // The eyes of the classes whose eyes drift: within 0.008 either way, by
 // 0.002 a frame and more now and then (CFishBase::Wobble).
 inline void InitEyeDrift(CFishBase& fish) {
@@ -423,3 +439,18 @@ FinPart Fin(const MeshGrid<C, 2>& mesh, float segment) {
 void EmitFin(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, float waveScale = 1.0f);
 void EmitFinAt(CFishBase& fish, const FinPart& fin, const float* bend, const float* sway, const MeshScale& scale,
                float waveScale = 1.0f);
+
+// A fish made of rows: its body swaying column by column, the upper jaw
+// lifted and the lower sunk by their ramps on segment 0, its fins under the
+// body's bend and sway, then the eyes on segment 0. Waves holds the frame's
+// segAngle, body, upperJaw and lowerJaw.
+template <class Waves, class Body, class UpperJaw, class LowerJaw, class Eye>
+void EmitJawedFish(CFishBase& fish, const Waves& w, const Body& body, const UpperJaw& upperJaw,
+                   const LowerJaw& lowerJaw, std::initializer_list<FinPart> fins, const Eye& eye) {
+    const float size = fish.SizeFactor();
+    EmitBodyBands(fish, body, size, w.segAngle, w.body);
+    EmitRigidBands(fish, upperJaw, size, w.segAngle[0], w.upperJaw);
+    EmitRigidBands(fish, lowerJaw, size, w.segAngle[0], w.lowerJaw, -1.0f);
+    for (const FinPart& fin : fins) EmitFin(fish, fin, w.segAngle, w.body);
+    EmitRigidBands(fish, eye, size, w.segAngle[0]);
+}

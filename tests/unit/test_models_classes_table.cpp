@@ -1,7 +1,9 @@
 // Every model class side by side: how it is constructed, how much it draws,
 // the box it fills, its hull and head point, its wave clocks, and what
 // scaling and heading do to its mesh. A new class adds its row here.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/Species.h"
 #include "models/FishAmagoMesh.h"
@@ -81,16 +83,16 @@ const ModelRow kRows[] = {
      {{0, 7}, {3, 4}, {4, 4}, {6, 7}, {8, 3}, {9, 3}}},
     {"CFishGuppyBlueGrass", FishModel::GuppyBlueGrass, {3, 15, 60, 61, 62, 63, 64}, true, 2, 4, 0.1f, 840,
      {-0.5f, -0.119f, -0.2517f}, {0.4907f, 0.119f, 0.2807f}, 1.0f, 0.610842f, 0.23883f,
-     Rects(FishGuppyBlueGrassSkin::kAll), {{0, 12}, {3, 3}, {4, 7}, {6, 7}, {8, 3}}, -1, 0, 2},
+     Rects(FishGuppyBlueGrassSkin::kAll), {{0, 12}, {3, 3}, {4, 7}, {6, 7}, {8, 3}}, -1, 0, 2, true, 0, 1},
     {"CFishHariyoM", FishModel::HariyoM, {4, 16}, true, 2, 4, 0.1f, 870, {-0.5f, -0.1387f, -0.173025f},
      {0.5f, 0.1387f, 0.173025f}, 1.0f, 0.34605f, 0.2778f, Rects(FishHariyoMSkin::kAll),
-     {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}, -1, 0, 2},
+     {{0, 7}, {3, 7}, {4, 4}, {6, 7}, {8, 7}, {9, 7}}, -1, 0, 2, true, 0, 1},
     {"CFishKihada", FishModel::Kihada, {7, 18}, true, 2, 4, 0.1f, 938, {-0.5f, -0.334516f, -0.205176f},
      {0.5f, 0.334516f, 0.205176f}, 1.0f, 0.410352f, 0.669032f, Rects(FishKihadaSkin::kAll),
-     {{0, 7}, {3, 7}, {6, 7}, {8, 7}, {12, 7}}, -1, 0, 2},
+     {{0, 7}, {3, 7}, {6, 7}, {8, 7}, {12, 7}}, -1, 0, 2, true, 0, 1},
     {"CFishKazika", FishModel::Kazika, {8, 17}, true, 2, 4, 0.1f, 990, {-0.5f, -0.1907f, -0.1717f},
      {0.5f, 0.1907f, 0.1727f}, 1.0f, 0.35038799f, 0.38044801f, Rects(FishKazikaSkin::kAll),
-     {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 7}, {10, 7}}, -1, 0, 2},
+     {{0, 7}, {3, 7}, {4, 4}, {5, 4}, {7, 4}, {9, 7}, {10, 7}}, -1, 0, 2, true, 0, 1},
     {"CFishBlueTang", FishModel::BlueTang, {6, 13}, true, 0, 4, 0.1f, 786, {-0.5f, -0.179f, -0.257f},
      {0.498f, 0.179f, 0.257f}, 1.0f, 0.514202f, 0.36172f, Rects(FishBlueTangSkin::kAll),
      {{0, 7}, {3, 7}, {4, 4}, {6, 7}}},
@@ -102,7 +104,7 @@ const ModelRow kRows[] = {
     // Draws no slot ticks; its whole body turns as one.
     {"CFishManta", FishModel::Manta, {10, 19, 75, 76, 77}, true, 0, 6, 0.1f, 764, {-0.4867f, -0.5f, -0.0807f},
      {0.4877f, 0.5f, 0.081f}, 0.975276f, 1.998394f, 1.95248f, Rects(FishMantaSkin::kAll), {{0, 7}, {1, 7}},
-     -1, 0, 2},
+     -1, 0, 2, true, 0, 1},
     {"CFishModel02", FishModel::Model02, {25}, true, 2, 4, 0.1f, 424, {-0.5f, -0.1357f, -0.221f},
      {0.4997f, 0.1357f, 0.2211f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel02Skin::kAll),
      {{0, 5}, {3, 4}, {5, 4}, {7, 5}, {9, 7}, {10, 7}}},  // slot 3 runs twice a frame
@@ -132,10 +134,10 @@ const ModelRow kRows[] = {
      {{0, 5}, {3, 5}, {5, 7}, {7, 7}, {9, 7}, {10, 7}, {11, 7}}},
     {"CFishModel08", FishModel::Model08, {34, 49}, true, 2, 4, 0.1f, 520, {-0.5f, -0.18f, -0.219f},
      {0.5f, 0.18f, 0.221f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel08Skin::kAll),
-     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+     {{0, 5}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, -1, true, 0, 1},
     {"CFishModel10", FishModel::Model10, {35, 41}, true, 2, 4, 0.1f, 460, {-0.5f, -0.154f, -0.269f},
      {0.5f, 0.154f, 0.27f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel10Skin::kAll),
-     {{0, 7}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}},
+     {{0, 7}, {3, 5}, {4, 7}, {5, 7}, {7, 7}, {9, 7}, {10, 7}}, -1, 0, -1, true, 0, 1},
     {"CFishModel11", FishModel::Model11, {36, 44, 54, 55}, true, 2, 4, 0.1f, 484, {-0.5f, -0.129f, -0.119f},
      {0.5f, 0.129f, 0.119f}, 1.0f, 0.36675f, 0.331898f, Rects(FishModel11Skin::kAll),
      {{0, 5}, {3, 5}, {4, 7}, {6, 7}, {8, 7}, {9, 7}}},
@@ -326,6 +328,37 @@ TEST(ModelClasses, AWaveResetAndARandomTurnDrawTheirNumbers) {
             fish->TurnYaw(0, true, CFishBase::kTurnAtRandom);
             EXPECT_EQ(plat::rand(), n[r.turnDraws]) << r.name << ": " << r.turnDraws << " numbers a random turn";
         }
+    }
+}
+
+TEST(ModelClasses, TheHeadWhileTheBodyTurns) {
+    // A fish turning from heading 0 toward 90, its head yet to step: the
+    // body fans out behind the head, which keeps its own heading or takes
+    // the first segment's; or the whole body holds the head's heading.
+    const struct {
+        FishModel model;
+        BendHead head;
+    } kHeads[] = {
+        {FishModel::GuppyBlueGrass, BendHead::CopyNext},
+        {FishModel::HariyoM, BendHead::Keep},
+        {FishModel::Kazika, BendHead::Keep},
+        {FishModel::Kihada, BendHead::Keep},
+        {FishModel::Manta, BendHead::Rigid},
+    };
+    for (const auto& h : kHeads) {
+        const ModelRow& r = *std::find_if(std::begin(kRows), std::end(kRows),
+                                          [&](const ModelRow& row) { return row.model == h.model; });
+        plat::srand(6);
+        Held fish(Info(r));
+        Place(*fish);
+        fish->m_fYaw = fish->m_fBendTarget = 0;
+        fish->m_fYawTarget = 90;
+        fish->m_nBendTick = 0;
+        fish.Draw(ArgsOf(r));
+        const int* seg = fish->m_nSegYaw;
+        EXPECT_EQ(fish->m_fYaw, 0.0f) << r.name << ": the head has not stepped";
+        EXPECT_EQ(seg[2] < seg[1], h.head != BendHead::Rigid) << r.name << ": the body fans out";
+        EXPECT_EQ(seg[0], h.head == BendHead::CopyNext ? seg[1] : 0) << r.name << ": segment 0";
     }
 }
 

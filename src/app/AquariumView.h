@@ -10,6 +10,7 @@
 #include <wx/window.h>
 
 #include "app/MonitorRecord.h"
+#include "app/QuadOnScreen.h"
 #include "app/SceneParams.h"
 #include "app/ViewMainContext.h"
 #include "ui/ToolIds.h"
@@ -93,6 +94,19 @@ public:
     void PlaceDecoration(int tankWidth);
     void BuildDecorLists();
     void DrawBackground();
+    // The pictures the background shows this frame, as DrawBackground draws them.
+    struct BackgroundChoice {
+        GLuint current = 0, previous = 0;
+        float fade = 0;
+    };
+    BackgroundChoice ChooseBackground() const;
+    // The background picture's quad in the current model space.
+    TexturedQuad BackgroundQuad() const;
+    // Whether this frame's background picture will be drawn over every pixel
+    // of the display, with the camera set and the stretch still to apply.
+    bool BackgroundWillCoverView();
+    // The settings' stretch of the background, on the current matrix.
+    void ApplyBackgroundStretch() const;
 
     // ---- scenery ----
     void ApplyLightColor();

@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "app/AquariumView.h"
+#include "app/FrameMath.h"
 #include "app/QuadOnScreen.h"
+#include "scenery/Unmodulated.h"
 #include "settings/Settings.h"
 #include "ui/CustomBackgroundDlg.h"
 #include "ui/ModelessDialogs.h"
@@ -36,7 +38,7 @@ bool DrawPicture(TexturedQuad quad, const std::function<void()>& draw) {
     const bool magnified = quad.texWidth > 0 && quad.texHeight > 0 && onScreen.inFront &&
                            onScreen.maxTexelsPerPixel <= kSurelyMagnified && Mipmapped(minFilter);
     if (magnified) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, magFilter);
-    draw();
+    DrawUnmodulated(draw);
     if (magnified) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     return onScreen.coversViewport;
 }
@@ -56,9 +58,42 @@ void DrawFadedOut(bool pictureCoversView, const std::function<void()>& draw) {
 
 }  // namespace
 
-void CAquariumView::DrawBackground() {
+CAquariumView::BackgroundChoice CAquariumView::ChooseBackground() const {
+    // An index outside the ten pictures draws nothing rather than reading past them.
+    BackgroundChoice choice;
+    if (g_bOwnImage && m_pCustomBackgroundDlg) {
+        const CustomBackgroundModel& show = m_pCustomBackgroundDlg->SlideShow();
+        choice.current = GLuint(std::max(0, show.m_nCurTexture));
+        if (show.m_nPrevTexture != show.m_nCurTexture) choice.previous = GLuint(std::max(0, show.m_nPrevTexture));
+        choice.fade = show.m_fFade;
+    } else if (m_pSettingsDlg) {
+        choice.current = ValidTexture(m_texBackground, m_pSettingsDlg->m_nCurImage);
+        if (m_pSettingsDlg->m_nPrevImage != m_pSettingsDlg->m_nCurImage)
+            choice.previous = ValidTexture(m_texBackground, m_pSettingsDlg->m_nPrevImage);
+        choice.fade = m_pSettingsDlg->m_fFade;
+    }
+    return choice;
+}
+
+TexturedQuad CAquariumView::BackgroundQuad() const {
     const float bottom = m_fMinY - 20, top = m_fMaxY + 20, z = m_fMinZ - 50;
-    const TexturedQuad picture{{{m_fMinX, bottom, z}, {m_fMaxX, bottom, z}, {m_fMaxX, top, z}, {m_fMinX, top, z}}, 0, 0};
+    return {{{m_fMinX, bottom, z}, {m_fMaxX, bottom, z}, {m_fMaxX, top, z}, {m_fMinX, top, z}}, 0, 0};
+}
+
+void CAquariumView::ApplyBackgroundStretch() const { glScalef(StretchFactor(g_nStretchWidth), StretchFactor(g_nStretchHeight), 1.0f); }
+
+bool CAquariumView::BackgroundWillCoverView() {
+    if (!ChooseBackground().current) return false;
+    glPushMatrix();
+    ApplyBackgroundStretch();
+    const QuadOnScreen onScreen = MeasureQuad(BackgroundQuad(), CurrentScreenTransform());
+    glPopMatrix();
+    return onScreen.inFront && onScreen.coversViewport && onScreen.withinDepthRange;
+}
+
+void CAquariumView::DrawBackground() {
+    const TexturedQuad picture = BackgroundQuad();
+    const float bottom = picture.corners[0][1], top = picture.corners[2][1], z = picture.corners[0][2];
     auto quad = [&](float depth) {
         glBegin(GL_QUADS);
         glTexCoord2f(0, 0); glVertex3f(m_fMinX, bottom, depth);
@@ -67,21 +102,7 @@ void CAquariumView::DrawBackground() {
         glTexCoord2f(0, 1); glVertex3f(m_fMinX, top, depth);
         glEnd();
     };
-    const bool own = g_bOwnImage && m_pCustomBackgroundDlg;
-    // An index outside the ten pictures draws nothing rather than reading past them.
-    GLuint current = 0, previous = 0;
-    float fade = 0;
-    if (own) {
-        const CustomBackgroundModel& show = m_pCustomBackgroundDlg->SlideShow();
-        current = GLuint(std::max(0, show.m_nCurTexture));
-        if (show.m_nPrevTexture != show.m_nCurTexture) previous = GLuint(std::max(0, show.m_nPrevTexture));
-        fade = show.m_fFade;
-    } else if (m_pSettingsDlg) {
-        current = ValidTexture(m_texBackground, m_pSettingsDlg->m_nCurImage);
-        if (m_pSettingsDlg->m_nPrevImage != m_pSettingsDlg->m_nCurImage)
-            previous = ValidTexture(m_texBackground, m_pSettingsDlg->m_nPrevImage);
-        fade = m_pSettingsDlg->m_fFade;
-    }
+    const auto [current, previous, fade] = ChooseBackground();
     glPushMatrix();
     ApplyLightColor();
     m_bBackgroundCoversView = false;

@@ -8,6 +8,7 @@
 #include "app/FrameCapture.h"
 #include "app/FrameGlobals.h"
 #include "app/FrameMath.h"
+#include "scenery/Unmodulated.h"
 #include "settings/Settings.h"
 #include "feeding/FeedingStatus.h"
 #include "platform/Audio.h"
@@ -73,7 +74,6 @@ void CAquariumView::OnTimer() {
 
 void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     if (!record->hDC || !record->hRC || !record->hDC->SetCurrent(*record->hRC)) return;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // Every display takes the primary screen's aspect.
     glMatrixMode(GL_PROJECTION);
@@ -86,6 +86,13 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     SwayCamera();
     m_fCameraZ = -1.0f;
     gluLookAt(g_fEyeX, g_fEyeY, g_fEyeZ + m_fCameraZ, 0, 0, -500, 0, 1, 0);
+
+    // Where the background picture will be drawn over the whole display,
+    // every pixel's colour is written before anything blends with it: the
+    // fish and the help text go down opaque, the picture fills the rest.
+    // Clearing the colour first would only cost the software rasteriser a
+    // full-screen pass.
+    glClear(BackgroundWillCoverView() ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // Exponential fog of density 0 leaves every colour as it was, but the
     // software rasteriser would still work the factor out for every pixel.
@@ -105,7 +112,7 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     DrawFishPass();
 
     glPushMatrix();
-    glScalef(StretchFactor(g_nStretchWidth), StretchFactor(g_nStretchHeight), 1.0f);
+    ApplyBackgroundStretch();
     DrawBackground();
     glPopMatrix();
 
@@ -116,9 +123,11 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     glPushMatrix();
     glTranslatef(m_fBubblePos[0][0] + 2, m_fBubblePos[0][1] - 45, m_fBubblePos[0][2]);
     m_bubbles[0].SetRayHidden(m_bBackgroundCoversView);
-    m_bubbles[0].Render(std::clamp(g_nBubbleCount, 0, 1000), g_bShowLight != 0, g_nLightIntensity);
+    DrawUnmodulated([&] {
+        m_bubbles[0].Render(std::clamp(g_nBubbleCount, 0, 1000), g_bShowLight != 0, g_nLightIntensity);
+    });
     glPopMatrix();
-    m_seaFloor.DrawFrame(0, g_bShowLight, g_bShowTerra, g_nBackground, 1);
+    DrawUnmodulated([&] { m_seaFloor.DrawFrame(0, g_bShowLight, g_bShowTerra, g_nBackground, 1); });
     glDisable(GL_BLEND);
     glPopMatrix();
 

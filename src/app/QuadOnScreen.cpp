@@ -13,6 +13,9 @@ namespace {
 // the question.
 constexpr double kCoverMarginPixels = 2.0;
 constexpr int kScaleSamples = 8;
+// Normalised depth a point must stay inside: far enough from the planes that
+// the rasteriser's rounding of depth cannot reach them.
+constexpr double kDepthRangeLimit = 0.999;
 
 struct Vec4 {
     double x, y, z, w;
@@ -80,12 +83,17 @@ QuadOnScreen MeasureQuad(const TexturedQuad& quad, const ScreenTransform& transf
     QuadOnScreen result;
     const int* vp = transform.viewport;
     Point window[4];
+    // A flat quad's depth is linear in window space: it lies within range
+    // wherever its corners do.
+    bool withinDepth = true;
     for (int k = 0; k < 4; ++k) {
         const Vec4 p = q.At(kCornerCoords[k][0], kCornerCoords[k][1]);
         if (!(p.w > 0)) return result;
         window[k] = {vp[0] + (p.x / p.w + 1) * vp[2] * 0.5, vp[1] + (p.y / p.w + 1) * vp[3] * 0.5};
+        withinDepth = withinDepth && std::abs(p.z / p.w) < kDepthRangeLimit;
     }
     result.inFront = true;
+    result.withinDepthRange = withinDepth;
     // Under perspective the scale drifts smoothly across a slanted quad;
     // a grid of samples finds its largest value to well within the margin
     // that callers leave below 1.

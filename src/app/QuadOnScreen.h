@@ -27,6 +27,10 @@ struct QuadOnScreen {
     double maxTexelsPerPixel = 0;
     // The quad covers the whole viewport with a margin of a few pixels.
     bool coversViewport = false;
+    // Every point of the quad lies between the near and far planes, clear
+    // of both, so none of it is clipped away by depth and all of it passes a
+    // less-than depth test against a cleared depth buffer.
+    bool withinDepthRange = false;
 };
 
 QuadOnScreen MeasureQuad(const TexturedQuad& quad, const ScreenTransform& transform);

@@ -39,19 +39,29 @@ inline std::uint8_t UnscrambleAssetByte(std::uint8_t stored, std::size_t pos) {
     return static_cast<std::uint8_t>((stored ^ AssetMaskAt(pos)) - AssetOffsetAt(pos));
 }
 
-// UnscrambleAssetByte over a whole buffer that starts at position 0. The key's
-// two indexes advance by counting instead of by division: start-up restores
-// tens of megabytes this way.
+// UnscrambleAssetByte over a whole buffer that starts at position 0; start-up
+// restores tens of megabytes this way. Both key indexes repeat every
+// kAssetKeyLength positions, so one block of a few periods is laid out in
+// tables once: the loop over a block then has a fixed length and no
+// branches, which the compiler turns into vector code.
 inline void UnscrambleAssetBytes(std::uint8_t* data, std::size_t size) {
-    std::size_t maskIndex = 0, offsetIndex = 3;
-    for (std::size_t pos = 0; pos < size; ++pos) {
-        const std::uint32_t p = static_cast<std::uint32_t>(pos);
-        const auto mask = static_cast<std::uint8_t>(kAssetKey[maskIndex] ^ (p * 151u + (p >> 9)));
-        data[pos] = static_cast<std::uint8_t>((data[pos] ^ mask) - kAssetKey[offsetIndex]);
-        if (++maskIndex == kAssetKeyLength) maskIndex = 0;
-        offsetIndex += 7;
-        if (offsetIndex >= kAssetKeyLength) offsetIndex -= kAssetKeyLength;
+    constexpr std::size_t kBlock = kAssetKeyLength * 8;
+    std::uint8_t maskKey[kBlock], offsetKey[kBlock];
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        maskKey[i] = kAssetKey[i % kAssetKeyLength];
+        offsetKey[i] = AssetOffsetAt(i);
     }
+    std::size_t start = 0;
+    for (; start + kBlock <= size; start += kBlock) {
+        std::uint8_t* block = data + start;
+        const auto first = static_cast<std::uint32_t>(start);
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            const std::uint32_t p = first + static_cast<std::uint32_t>(i);
+            const auto stir = static_cast<std::uint8_t>(p * 151u + (p >> 9));
+            block[i] = static_cast<std::uint8_t>((block[i] ^ maskKey[i] ^ stir) - offsetKey[i]);
+        }
+    }
+    for (std::size_t pos = start; pos < size; ++pos) data[pos] = UnscrambleAssetByte(data[pos], pos);
 }
 
 }  // namespace plat

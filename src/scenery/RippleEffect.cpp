@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenery/Unmodulated.h"
+
 
 namespace {
 
@@ -122,7 +124,7 @@ void DrawScreenRipple(CRippleEffect& ripple, CScreenCopy& screen, int width, flo
     glTranslatef(eyeX, 0.0f, eyeZ - 2.4f);
     if (width >= 1920) glScalef(2.05f, 1.0f, 1.0f);
     else glScalef(1.65f, 0.97f, 1.0f);
-    ripple.Draw();
+    DrawUnmodulated([&] { ripple.Draw(); });
     ripple.Update(0, 0);
     glPopMatrix();
 }

@@ -6,9 +6,11 @@
 #include <vector>
 
 // The picture under the ripple: a screen-size texture refilled from the
-// frame just drawn. The pixels pass through memory as blue, green, red, x:
-// the window's own layout and the texture's, so the software rasteriser
-// moves them with plain row copies. Copying from the window straight into
+// frame just drawn. The pixels pass through memory as blue, green, red,
+// alpha: the window's own layout and the texture's, so the software
+// rasteriser moves them with plain row copies (a texture without alpha would
+// cost a conversion of every pixel; the ripple blends nothing, so the alpha
+// it carries changes no colour). Copying from the window straight into
 // the texture would instead run a full-screen drawing pass just to turn the
 // window's rows the other way up.
 class CScreenCopy {

@@ -33,23 +33,27 @@ TEST(QuadOnScreen, ScaleAndCoverOfUprightQuads) {
     struct Row {
         const char* name;
         TexturedQuad quad;
-        bool inFront, covers;
+        bool inFront, covers, withinDepth;
         double texelsPerPixel;
     };
     const Row rows[] = {
         // At distance 2 the view spans -2..2: 4 units are 200 pixels.
-        {"exactly the view: no margin", Rect(-2, 2, -2, 2, -2), true, false, 0.5},
-        {"twice the view", Rect(-4, 4, -4, 4, -2), true, true, 0.25},
-        {"the view and 2 pixels more", Rect(-2.041f, 2.041f, -2.041f, 2.041f, -2), true, true, 0.49},
-        {"one side short", Rect(-4, 1.9f, -4, 4, -2), true, false, 100 / (5.9 * 50)},
-        {"shifted off", Rect(3, 7, -2, 2, -2), true, false, 0.5},
-        {"small and far: minified", Rect(-0.5f, 0.5f, -0.5f, 0.5f, -10), true, false, 100.0 / 10},
-        {"behind the eye", Rect(-4, 4, -4, 4, 2), false, false, 0},
+        {"exactly the view: no margin", Rect(-2, 2, -2, 2, -2), true, false, true, 0.5},
+        {"twice the view", Rect(-4, 4, -4, 4, -2), true, true, true, 0.25},
+        {"the view and 2 pixels more", Rect(-2.041f, 2.041f, -2.041f, 2.041f, -2), true, true, true, 0.49},
+        {"one side short", Rect(-4, 1.9f, -4, 4, -2), true, false, true, 100 / (5.9 * 50)},
+        {"shifted off", Rect(3, 7, -2, 2, -2), true, false, true, 0.5},
+        {"small and far: minified", Rect(-0.5f, 0.5f, -0.5f, 0.5f, -10), true, false, true, 100.0 / 10},
+        {"behind the eye", Rect(-4, 4, -4, 4, 2), false, false, false, 0},
+        // Covering the view yet clipped away by depth.
+        {"past the far plane", Rect(-400, 400, -400, 400, -150), true, true, false, 100 / (800 / 1.5)},
+        {"nearer than the near plane", Rect(-4, 4, -4, 4, -0.5f), true, true, false, 100.0 / 1600},
     };
     for (const Row& row : rows) {
         const QuadOnScreen q = MeasureQuad(row.quad, Camera());
         EXPECT_EQ(q.inFront, row.inFront) << row.name;
         EXPECT_EQ(q.coversViewport, row.covers) << row.name;
+        EXPECT_EQ(q.withinDepthRange, row.withinDepth) << row.name;
         EXPECT_NEAR(q.maxTexelsPerPixel, row.texelsPerPixel, row.texelsPerPixel * 0.01 + 1e-9) << row.name;
     }
 }

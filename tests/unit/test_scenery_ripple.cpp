@@ -163,8 +163,8 @@ std::vector<std::uint8_t> TexturePixels(GLuint texture, int width, int height) {
     return rgba;
 }
 
-// The texture holds the frame's colours pixel for pixel with an opaque alpha,
-// as a copy into a colour-only texture would; columns past a narrower frame
+// The texture holds the frame's pixels as they are, alpha too (the ripple
+// blends nothing, so alpha shows nowhere); columns past a narrower frame
 // keep what the texture held.
 TEST(ScreenCopy, RefillTakesTheFrameAsItIs) {
     TestGlContext context(1000, 1000, TestGlContext::Colour::Exact);
@@ -191,12 +191,11 @@ TEST(ScreenCopy, RefillTakesTheFrameAsItIs) {
     for (const Row& row : rows) {
         const std::size_t texel = (static_cast<std::size_t>(row.y) * width + row.x) * 4;
         const std::string name = "texel " + std::to_string(row.x) + ", " + std::to_string(row.y);
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 4; ++c) {
             const int expected = row.x < 1000 ? frame[(static_cast<std::size_t>(row.y) * 1000 + row.x) * 4 + c]
                                               : before[texel + c];
             EXPECT_EQ(after[texel + c], expected) << name << ", channel " << c;
         }
-        EXPECT_EQ(after[texel + 3], 255) << name;
     }
     EXPECT_EQ(after[(500 * width + 750) * 4 + 1], 204) << "the second frame's colour arrived";
     glDeleteTextures(1, &texture);

@@ -312,6 +312,25 @@ TEST(ModelClasses, WaveSlotsStepOnTheirPeriods) {
     }
 }
 
+TEST(ModelClasses, KeepToTheWaveSlotsTheyDeclare) {
+    // Swimming, wandering and waving over many frames leave every slot past
+    // the declared count as it was made.
+    for (const ModelRow& r : kRows) {
+        plat::srand(9);
+        Held fish(Info(r));
+        Place(*fish);
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame % 10 == 0) fish->m_nWanderTick = 0;
+            fish.Draw(ArgsOf(r));
+        }
+        for (int s = fish->Traits().waveSlots; s < CFishBase::kMaxWaveSlots; ++s) {
+            const WaveOsc& w = fish->m_wave[s];
+            EXPECT_TRUE(w.phase == 0 && w.tick == 0 && w.freq == 0 && w.amp == 0 && w.step == 0)
+                << r.name << " slot " << s << " of " << fish->Traits().waveSlots;
+        }
+    }
+}
+
 TEST(ModelClasses, AWaveResetAndARandomTurnDrawTheirNumbers) {
     for (const ModelRow& r : kRows) {
         plat::srand(5);

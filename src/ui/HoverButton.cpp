@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <wx/dc.h>
-#include <wx/settings.h>
 
 #include "ui/DialogArt.h"
 #include "ui/StaticTable.h"
@@ -14,6 +13,12 @@ struct BorderPens {
 };
 
 constexpr int kEdge = 2;  // the system edge width, on each side of the face
+
+// A disabled caption is embossed: grey text over a white copy one pixel
+// right and down. Fixed greys, not the desktop theme's shadow, which on a
+// light theme is as light as the face and would hide the caption.
+const wxColour kEmbossShadow(128, 128, 128);
+const wxColour kEmbossLight(255, 255, 255);
 
 wxPen Pen(int r, int g, int b, int width) { return wxPen(wxColour(r, g, b), width); }
 
@@ -130,8 +135,8 @@ void CHoverButton::DrawCaption(wxDC& dc, const WinRect& r) {
         dc.DrawLabel(text, wxRect(x + dx, y + dx, extent.x, extent.y), wxALIGN_LEFT | wxALIGN_TOP, accel);
     };
     if (!IsEnabled()) {
-        draw(1, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
-        draw(0, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+        draw(1, kEmbossLight);
+        draw(0, kEmbossShadow);
     } else {
         draw(0, *wxBLACK);
     }

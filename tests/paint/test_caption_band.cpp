@@ -2,7 +2,6 @@
 // colour in the dialog's own picture: whole, at the dialog's x, 10 down.
 #include <gtest/gtest.h>
 #include <functional>
-#include <memory>
 
 #include "../unit/TempHome.h"
 #include "InkBox.h"

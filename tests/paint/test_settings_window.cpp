@@ -62,7 +62,8 @@ TEST(SettingsWindow, CloseBoxSavesAtOnceEscAndEnterOnlyHide) {
 
 // A press and release in the middle of the control, and what it posts.
 void Click(wxWindow* control) {
-    const wxPoint middle = wxRect(control->GetClientSize()).GetPosition() + control->GetClientSize() / 2;
+    const wxSize size = control->GetClientSize();
+    const wxPoint middle(size.x / 2, size.y / 2);
     for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
         wxMouseEvent e(type);
         e.SetPosition(middle);

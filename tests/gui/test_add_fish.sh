@@ -3,7 +3,8 @@
 # picked on the second page takes three more fish by key, the file follows
 # within the save interval and the fish swim; the arrow keys turn pages at
 # the edges; Random and Clear rewrite every count; Esc and Enter close it,
-# Enter saving first; the aquarium keeps ticking behind the dialog.
+# Enter saving first; the aquarium keeps ticking behind the dialog. Then a
+# first run's population of more than 50 shows its sum and follows a Delete.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
 INI=$XDG_CACHE_HOME/vantrel/VantrelSet.ini

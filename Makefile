@@ -40,8 +40,8 @@ clean:
 
 .PHONY: fuzz
 
-# Fuzzes the picture parsing and the settings file with libFuzzer, each for
-# FUZZ_SECONDS (default 60).
+# Fuzzes the picture parsing, the settings file and the music files' program
+# streams with libFuzzer, each for FUZZ_SECONDS (default 60).
 fuzz: setup
 	@bash scripts/fuzz
 

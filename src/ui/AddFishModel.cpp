@@ -40,8 +40,7 @@ unsigned AddFishModel::TimeSeed() {
 std::string AddFishModel::TotalText() const { return "Total(Max:50): " + std::to_string(m_total); }
 
 void AddFishModel::UpdateTotal() {
-    const int sum = std::accumulate(m_counts.begin(), m_counts.end(), 0);
-    m_total = std::min(sum, kMaxFishTotal);
+    m_total = std::accumulate(m_counts.begin(), m_counts.end(), 0);
     m_view->TotalChanged();
 }
 

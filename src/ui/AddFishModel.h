@@ -51,7 +51,8 @@ public:
     int Page() const { return m_page; }
     bool CanPrevPage() const { return m_page > 0; }
     bool CanNextPage() const { return m_page < kFishPageCount - 1; }
-    // The shown total: the sum of all counts, at most 50.
+    // The shown total: the sum of all counts, also above 50 (a first run
+    // may hold more), so every Delete shows.
     int Total() const { return m_total; }
     // "Total(Max:50): " followed by the shown total.
     std::string TotalText() const;
@@ -71,6 +72,7 @@ public:
     void DoubleClick(bool left) { left ? AddFish() : DeleteFish(); }
     void Wheel(int delta) { delta > 0 ? AddFish() : DeleteFish(); }
 
+    // Adds one fish to the selected species while fewer than 50 swim.
     void AddFish();
     void DeleteFish();
     void ClearFish();

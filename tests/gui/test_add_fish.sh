@@ -3,7 +3,8 @@
 # picked on the second page takes three more fish by key, the file follows
 # within the save interval and the fish swim; the arrow keys turn pages at
 # the edges; Random and Clear rewrite every count; Esc and Enter close it,
-# Enter saving first; the aquarium keeps ticking behind the dialog.
+# Enter saving first; the aquarium keeps ticking behind the dialog. Then a
+# first run's population of more than 50 shows its sum and follows a Delete.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
 INI=$XDG_CACHE_HOME/vantrel/VantrelSet.ini
@@ -178,3 +179,28 @@ xdotool key a mousemove $((X + 520 - 21)) $((Y + 15)) click 1 sleep 0.4
 check "the close box closes it" not visible "$NAME"
 check "  ... and saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = 2
 check "the program runs on" kill -0 "$APP_PID"
+
+# A first run gives each species 0 or 1 fish, more than 50 in all: the label
+# shows that sum, so a Delete shows in it at once, and Add stays refused.
+kill "$APP_PID"; wait "$APP_PID" || true
+rm -f "$INI"
+start_app
+wait_ticks 5
+total=$(keys | paste -sd+ | bc)
+check "a first run holds more than 50 fish ($total)" test "$total" -gt 50
+stocked=""; empty=""
+for s in $(seq 0 24); do
+    if [ "$(key Fish$s)" = 1 ]; then stocked=${stocked:-$s}; else empty=${empty:-$s}; fi
+done
+open_dialog
+click_cell "$stocked"
+count_shot "$stocked" first-run
+xdotool key d
+wait_key Fish$stocked 0
+check "D: Fish$stocked is 0 (got $(key Fish$stocked))" test "$(key Fish$stocked)" = 0
+count_shot "$stocked" deleted
+check "  ... and the total shows one fish less" differ first-run-total deleted-total
+click_cell "$empty"
+xdotool key a Return sleep 0.2
+check "Enter closes it" not visible "$NAME"
+check "A with more than 50 fish adds none (Fish$empty is $(key Fish$empty))" test "$(key Fish$empty)" = 0

@@ -13,20 +13,22 @@
 #include "TempHome.h"
 #include "platform/Audio.h"
 
-// A mono 16-bit 22050 Hz sine wave of `ms` milliseconds.
-inline void WriteSineWav(const std::string& path, int hz, int ms) {
-    const std::uint32_t rate = 22050, samples = rate * ms / 1000, bytes = samples * 2;
+// A 16-bit sine wave of `ms` milliseconds, the same on every channel.
+inline void WriteSineWav(const std::string& path, int hz, int ms, std::uint32_t rate = 22050,
+                         std::uint16_t channels = 1) {
+    const std::uint32_t samples = rate * ms / 1000, bytes = samples * 2 * channels;
     std::ofstream out(path, std::ios::binary);
     const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     out << "RIFF";
     u32(36 + bytes);
     out << "WAVEfmt ";
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    u32(16), u16(1), u16(channels), u32(rate), u32(rate * 2 * channels), u16(2 * channels), u16(16);
     out << "data";
     u32(bytes);
     for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * hz * i / rate))));
+        for (int c = 0; c < channels; ++c)
+            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * hz * i / rate))));
 }
 
 // An MP3 sine wave through sox (installed by scripts/setup).
@@ -36,15 +38,28 @@ inline void WriteSineMp3(const std::string& path, int hz, double seconds) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// `input` turned into `output` by ffmpeg (installed by scripts/setup), with
+// `options` between them: the codec and the container.
+inline void Ffmpeg(const std::string& input, const std::string& options, const std::string& output) {
+    const std::string command =
+        "ffmpeg -nostdin -loglevel error -y " + input + " " + options + " '" + output + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 // A private home whose sound goes to `Output()`; the mixer is shut down at
-// the end so the next test opens it afresh.
+// the end so the next test opens it afresh. With `delayMs` the device takes
+// each buffer after that many milliseconds instead of in real time.
 class DiskAudioHome : public TempHome {
 public:
-    DiskAudioHome() {
+    explicit DiskAudioHome(int delayMs = -1) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", Output().c_str(), 1);
+        if (delayMs >= 0) setenv("SDL_DISKAUDIODELAY", std::to_string(delayMs).c_str(), 1);
     }
-    ~DiskAudioHome() { plat::ShutdownAudio(); }
+    ~DiskAudioHome() {
+        plat::ShutdownAudio();
+        unsetenv("SDL_DISKAUDIODELAY");
+    }
     std::string Output() const { return root() + "/audio.raw"; }
     std::string File(const std::string& name) const { return root() + "/" + name; }
 };

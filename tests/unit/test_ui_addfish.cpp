@@ -8,14 +8,16 @@
 
 #include "TempHome.h"
 #include "platform/Profile.h"
+#include "platform/Random.h"
 #include "settings/Settings.h"
 #include "ui/AddFishModel.h"
 
 namespace {
 
-// Turns to the species' page with Next and clicks its cell's middle.
+// Turns to the species' page with Next or Prev and clicks its cell's middle.
 void SelectSpecies(AddFishModel& model, int species) {
     while (model.Page() < FishPageOf(species)) model.NextPage();
+    while (model.Page() > FishPageOf(species)) model.PrevPage();
     const CellRect r = FishCellRect(species);
     model.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     ASSERT_EQ(model.Selected(), species);
@@ -173,6 +175,49 @@ TEST(AddFishCounts, AddStopsAtATotalOf50AndDeleteAt0) {
     EXPECT_EQ(model.TotalText(), "Total(Max:50): 0");
 }
 
+// A first run gives each species 0 or 1 fish, about 75 in all: the label
+// shows that sum and follows every Delete, and Add stays refused until
+// fewer than 50 swim.
+TEST(AddFishCounts, FirstRunPopulationAbove50ShowsItsSum) {
+    TempHome home;
+    const std::string path = home.root() + "/VantrelSet.ini";
+    plat::srand(1);
+    LoadSettings(path);
+    AddFishModel model;
+    model.LoadFishCounts(path);
+    const int firstRun = Sum(model.GetCounts());
+    ASSERT_GT(firstRun, 55);
+    EXPECT_EQ(model.Total(), firstRun);
+    EXPECT_EQ(model.TotalText(), "Total(Max:50): " + std::to_string(firstRun));
+
+    // Species with a fish, emptied one Delete at a time; Add is tried on an
+    // empty species after each.
+    std::vector<int> stocked;
+    int empty = kNoSpecies;
+    for (int s = 0; s < kSpeciesCount; ++s) {
+        if (model.Count(s) > 0)
+            stocked.push_back(s);
+        else
+            empty = s;
+    }
+    ASSERT_NE(empty, kNoSpecies);
+    for (int shown = firstRun; shown >= 49; --shown) {
+        SCOPED_TRACE(shown);
+        SelectSpecies(model, empty);
+        model.AddFish();
+        if (shown >= 50) {
+            EXPECT_EQ(model.Count(empty), 0) << "Add at a total of " << shown;
+            EXPECT_EQ(model.TotalText(), "Total(Max:50): " + std::to_string(shown));
+            SelectSpecies(model, stocked[firstRun - shown]);
+            model.DeleteFish();
+            EXPECT_EQ(model.TotalText(), "Total(Max:50): " + std::to_string(shown - 1));
+        } else {
+            EXPECT_EQ(model.Count(empty), 1) << "Add below 50";
+            EXPECT_EQ(model.TotalText(), "Total(Max:50): 50");
+        }
+    }
+}
+
 // One fish for a species with a chance of one in four, in species order,
 // until 50 swim; the same seed gives the same fill.
 TEST(AddFishRandom, SeededFillStopsAt50) {
@@ -203,7 +248,7 @@ TEST(AddFishRandom, SeededFillStopsAt50) {
 }
 
 // Whatever the section holds, the dialog opens with what swims: every count
-// in 0..50, a total of at most 50, and the first save writes those counts.
+// in 0..50, their sum as the total, and the first save writes those counts.
 TEST(AddFishFile, LoadHoldsEveryCountTo0To50) {
     const std::string longValue(10000, '7');
     static const char junk[] = "\x01[Fish Number\n\0Fish3=\xff\xfe\n=5\n==\n";
@@ -235,8 +280,7 @@ TEST(AddFishFile, LoadHoldsEveryCountTo0To50) {
             EXPECT_GE(model.Count(s), 0) << r.name << " species " << s;
             EXPECT_LE(model.Count(s), 50) << r.name << " species " << s;
         }
-        EXPECT_LE(model.Total(), 50) << r.name;
-        EXPECT_EQ(model.Total(), std::min(50, Sum(model.GetCounts()))) << r.name;
+        EXPECT_EQ(model.Total(), Sum(model.GetCounts())) << r.name;
 
         ASSERT_TRUE(model.SaveFishCounts(file.path())) << r.name;
         EXPECT_EQ(plat::ReadProfileString(file.path(), kSectionFish, FishKey(r.species)), std::to_string(r.count))

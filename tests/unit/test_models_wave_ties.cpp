@@ -1,0 +1,471 @@
+// Which vertices each class's waves move, by which value, which way and on
+// which segment, with the body straight and bent: every class draws still,
+// then with one wave slot moved, and the vertices that moved must be those
+// its ties list, each by its wave value. A class adds its rows here.
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "models/FishAmago.h"
+#include "models/FishAngel.h"
+#include "models/FishAngelS.h"
+#include "models/FishAsiaArowana.h"
+#include "models/FishBenizake.h"
+#include "models/FishBlueTang.h"
+#include "models/FishDemeKin.h"
+#include "models/FishGuppyBlueGrass.h"
+#include "models/FishHariyoM.h"
+#include "models/FishKazika.h"
+#include "models/FishKihada.h"
+#include "models/FishManta.h"
+#include "models/FishModel01.h"
+#include "models/FishModel02.h"
+#include "models/FishModel07.h"
+#include "models/FishRedDevil.h"
+#include "models/FishTurquoiseDiscus.h"
+#include "models/FishZatou.h"
+#include "models_wave_ties.h"
+
+namespace {
+
+using namespace wave_ties;
+
+// A fan whose root points serve three columns each.
+const std::vector<int> kThreeToARoot = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
+
+// The tuna's finlets, two columns to a finlet g, blend from segments 8 and 9
+// to 12 and 13 over ten finlets, their heading and their sway alike.
+float FinletSway(const float* body, int column) {
+    const float g = static_cast<float>(column / 2);
+    return (0.5f - 0.05f * g) * (body[8] + body[9]) + 0.05f * g * (body[12] + body[13]);
+}
+Segs FinletSegments() {
+    std::vector<float> segments;
+    for (int c = 0; c < 20; ++c) segments.push_back(8.5f + 0.4f * static_cast<float>(c / 2));
+    return EachOn(segments);
+}
+
+// The sculpin's anal fin columns, some between two segments.
+Segs KazikaAnal() { return EachOn({7.5f, 8, 8.5f, 9, 9, 10, 11, 11.5f, 11.5f, 12, 13}); }
+
+// The salmon's tail roots, five columns to each.
+const std::vector<int> kAmagoTailRoots = {12, 12, 12, 12, 12, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 12, 12, 12, 12, 12};
+
+// The ray's wing edge, columns 3 to 9 rising toward the tip.
+const std::vector<int> kWingTip = {0, 1, 2, 3, 2, 1, 0};
+
+// A column that rides the given segments sways with them; one between two
+// segments (a half) sways by the mean of theirs.
+template <std::size_t N, const float (&segments)[N]>
+float SwayAt(const float* sway, int column) {
+    const float s = segments[column];
+    const int i = static_cast<int>(s);
+    return s == static_cast<float>(i) ? sway[i] : (sway[i] + sway[i + 1]) / 2;
+}
+
+constexpr float kArowanaDorsal[] = {5, 5.5f, 6, 6, 6.5f, 6.5f, 6.5f, 7, 7};
+constexpr float kArowanaAnal[] = {4, 5, 5, 6, 6.5f, 7, 7};
+constexpr float kArowanaTail[] = {7, 7.5f, 8, 8, 8, 8, 8, 7.5f, 7};
+
+const std::vector<ClassTies>& AllTies() {
+    using Angel = CFishAngel::Waves;
+    using Discus = CFishTurquoiseDiscus::Waves;
+    using Guppy = CFishGuppyBlueGrass::Waves;
+    using Zatou = CFishZatou::Waves;
+    using DemeKin = CFishDemeKin::Waves;
+    using Hariyo = CFishHariyoM::Waves;
+    using RedDevil = CFishRedDevil::Waves;
+    using BlueTang = CFishBlueTang::Waves;
+    using Kihada = CFishKihada::Waves;
+    using Kazika = CFishKazika::Waves;
+    using Amago = CFishAmago::Waves;
+    using Manta = CFishManta::Waves;
+    using Model02 = CFishModel02::Waves;
+    using Benizake = CFishBenizake::Waves;
+    using Model01 = CFishModel01::Waves;
+    using AngelS = CFishAngelS::Waves;
+    using Model07 = CFishModel07::Waves;
+    using Arowana = CFishAsiaArowana::Waves;
+    static const std::vector<ClassTies> kTies = {
+        Class<CFishAngel>("CFishAngel", 0, {
+            // body: 9 bands of 16 columns, each band as stored then mirrored: the flanks part
+            {"body", 0, {0, 16, 2, Verts::kAll, 9, 64}, Along(&Angel::body), {0, 1, 0}, true, From(0)},
+            {"body mirrored", 0, {32, 16, 2, Verts::kAll, 9, 64}, Along(&Angel::body), {0, -1, 0}, true, From(0)},
+            {"tail", 0, {820, 15, 2}, At(&Angel::body, 15), {0, 1, 0}, true, On(15)},
+            // pectoral fans: root, then edge point c; both fins beat toward +y
+            {"pectoral edges", 4, {744, 7, 2, 1, 2, 14}, Along(&Angel::pectoral), {1, 1, 0}, true, On(4)},
+            {"left pelvic", 6, {772, 8, 2}, Along(&Angel::pelvic), {0, 1, 1}, true, On(4)},
+            {"right pelvic", 6, {788, 8, 2}, Along(&Angel::pelvic), {0, -1, -1}, true, On(4)},
+            {"anal outer row", 8, {804, 8, 2, 1}, Along(&Angel::anal), {0, 1, 0}, true, From(7)},
+            {"upper dorsal", 3, {704, 5, 2, Verts::kAll, 4, 10}, Along(&Angel::dorsal), {0, 1, 0}, true, From(0)},
+            {"tail edge", 9, {820, 15, 2, 1}, Along(&Angel::tail), {0, 1, 0}, true, On(15)},
+        }),
+        Class<CFishTurquoiseDiscus>("CFishTurquoiseDiscus", 1, {
+            {"front dorsal edge", 3, {480, 4, 2, 0}, Along(&Discus::dorsalFront), {0, 1, 0}, true, From(4)},
+            {"rear dorsal edge", 4, {488, 7, 2, 0}, Along(&Discus::dorsalRear), {0, 1, 0}, true, From(7)},
+            // the pectoral fans between segments 3 and 4; the right one mirrors the sideways beat only
+            {"left pectoral edge", 5, {502, 16, 2, 0}, Along(&Discus::pectoral), {1, 1, 0}, true, On(3.5f)},
+            {"right pectoral edge", 5, {534, 16, 2, 0}, Along(&Discus::pectoral), {1, -1, 0}, true, On(3.5f)},
+            {"left pelvic", 7, {566, 5, 2}, Along(&Discus::pelvic), {0, 1, 1}, true, On(3)},
+            {"right pelvic", 7, {576, 5, 2}, Along(&Discus::pelvic), {0, -1, -1}, true, On(3)},
+            {"front anal edge", 8, {586, 4, 2, 1}, Along(&Discus::analFront), {0, 1, 0}, true, From(6)},
+            // the rear anal fin ripples along its base line
+            {"rear anal base", 9, {594, 5, 2, 0}, Along(&Discus::analRear), {0, 1, 0}, true, From(9)},
+            {"tail edge", 10, {604, 20, 2, 0}, Along(&Discus::tail), {0, 1, 0}, true, On(13)},
+        }),
+        Class<CFishGuppyBlueGrass>("CFishGuppyBlueGrass", 3, {
+            // body: 4 bands of 23 columns, each followed by its mirror, both swaying the same way
+            {"body", 0, {0, 23, 2, Verts::kAll, 8, 46}, Along(&Guppy::body), {0, 1, 0}, true, From(0)},
+            // the dorsal fin's columns ride and sway with segments 17 to 22 and back to 21
+            {"dorsal fin", 0, {368, 9, 2}, Each(&Guppy::body, {17, 18, 19, 20, 21, 22, 21, 21, 21}), {0, 1, 0}, true,
+             EachOn({17, 18, 19, 20, 21, 22, 21, 21, 21})},
+            {"dorsal edge", 3, {368, 9, 2, 1}, Along(&Guppy::dorsal), {0, 1, 0}, true,
+             EachOn({17, 18, 19, 20, 21, 22, 21, 21, 21})},
+            // pectoral fans, -y then +y: both edges beat toward +x and +y
+            {"pectoral edges", 4, {586, 9, 2, 1, 2, 18}, Along(&Guppy::pectoral), {1, 1, 0}, true, On(12)},
+            {"pelvic fins", 0, {622, 7, 2, Verts::kAll, 2, 14}, At(&Guppy::body, 16), {0, 1, 0}, true, On(16)},
+            {"-y pelvic edge", 6, {622, 7, 2, 1}, Along(&Guppy::pelvic), {0, 1, 0}, true, On(16)},
+            {"+y pelvic edge", 6, {636, 7, 2, 1}, Along(&Guppy::pelvic), {0, -1, 0}, true, On(16)},
+            {"tail", 0, {650, 37, 2}, At(&Guppy::body, 21), {0, 1, 0}, true, On(21)},
+            {"tail edge", 8, {650, 37, 2, 1}, Along(&Guppy::tail), {0, 1, 0}, true, On(21)},
+        }),
+        Class<CFishZatou>("CFishZatou", 85, {
+            // body: 10 bands of 20 columns, both halves sway the same way
+            {"body", 0, {0, 20, 2, Verts::kAll, 10, 40}, Along(&Zatou::ramp), {0, 1, 0}, true, From(0)},
+            {"-y flipper outline", 3, {500, 13, 2, 0}, Along(&Zatou::flap), {0, 1, 1}, true, On(5)},
+            {"+y flipper outline", 3, {526, 13, 2, 0}, Along(&Zatou::flap), {0, -1, 1}, true, On(5)},
+            {"fluke outline sway", 0, {552, 23, 2, 0}, At(&Zatou::ramp, 19), {0, 1, 0}, true, On(19)},
+            {"fluke root sway", 0, {552, 23, 2, 1}, At(&Zatou::ramp, 18), {0, 1, 0}, true, On(19)},
+            {"fluke outline beat", 9, {552, 23, 2, 0}, Along(&Zatou::beat), {0, 0, 1}, true, On(19)},
+        }),
+        Class<CFishDemeKin>("CFishDemeKin", 2, {
+            // body: 8 bands of 17 stations, each followed by its mirror, both swaying the same way
+            {"body", 0, {0, 17, 2, Verts::kAll, 16, 34}, Along(&DemeKin::body), {0, 1, 0}, true, From(0)},
+            {"dorsal fin", 0, {712, 10, 2}, Along(&DemeKin::body, 6), {0, 1, 0}, true, From(6)},
+            // the dorsal wave goes on without the geometry scale
+            {"dorsal tip", 3, {712, 10, 2, 1}, Along(&DemeKin::dorsal), {0, 1, 0}, false, From(6)},
+            {"front fin tips", 4, {732, 8, 2, 1, 2, 16}, Along(&DemeKin::frontFin), {1, 1, 0}, true, From(6)},
+            {"left middle fin tip", 6, {764, 10, 2, 1}, Along(&DemeKin::midFin), {0, 1, 0}, true, On(8)},
+            {"right middle fin tip", 6, {792, 10, 2, 1}, Along(&DemeKin::midFin), {0, -1, 0}, true, On(8)},
+            {"rear fins", 0, {820, 7, 2, Verts::kAll, 2, 14}, At(&DemeKin::body, 11), {0, 1, 0}, true, On(11)},
+            {"left rear fin tip", 8, {820, 7, 2, 1}, Along(&DemeKin::rearFin), {0, 1, 0}, true, On(11)},
+            {"right rear fin tip", 8, {834, 7, 2, 1}, Along(&DemeKin::rearFin), {0, -1, 0}, true, On(11)},
+            // the tail lobes sit on station 16 and sway with station 15
+            {"tail lobes", 0, {848, 21, 2, Verts::kAll, 2, 42}, At(&DemeKin::body, 15), {0, 1, 0}, true, On(16)},
+            {"tail lobe tips", 10, {848, 21, 2, 1, 2, 42}, Along(&DemeKin::tail), {1, 1, 0}, true, On(16)},
+        }),
+        Class<CFishHariyoM>("CFishHariyoM", 4, {
+            // body: 8 bands of 15 columns, each followed by its mirror
+            {"body", 0, {0, 15, 2, Verts::kAll, 16, 30}, Along(&Hariyo::body), {0, 1, 0}, true, From(0)},
+            {"dorsal fin", 0, {608, 5, 2}, Along(&Hariyo::body, 9), {0, 1, 0}, true, From(9)},
+            {"dorsal edge", 3, {608, 5, 2, 1}, Along(&Hariyo::dorsal), {0, 1, 0}, true, From(9)},
+            {"-y pectoral edge", 4, {618, 9, 2, 1}, Along(&Hariyo::pectoral), {1, 1, 0}, true, On(5.5f)},
+            {"+y pectoral edge", 4, {636, 9, 2, 1}, Along(&Hariyo::pectoral), {1, -1, 0}, true, On(5.5f)},
+            {"-y pelvic fin", 6, {654, 7, 2, Verts::kAll, 2, 14}, Along(&Hariyo::pelvic), {0, 1, 0}, true, On(6.5f)},
+            {"+y pelvic fin", 6, {682, 7, 2, Verts::kAll, 2, 14}, Along(&Hariyo::pelvic), {0, -1, 0}, true, On(6.5f)},
+            {"anal fin", 0, {710, 4, 2}, Each(&Hariyo::body, {10, 11, 12, 12}), {0, 1, 0}, true, EachOn({10, 11, 12, 12})},
+            {"anal edge", 8, {710, 4, 2, 1}, Along(&Hariyo::anal), {0, 1, 0}, true, EachOn({10, 11, 12, 12})},
+            {"tail", 0, {718, 12, 2}, At(&Hariyo::body, 13), {0, 1, 0}, true, On(13)},
+            {"tail edge", 9, {718, 12, 2, 1}, Along(&Hariyo::tail), {0, 1, 0}, true, On(13)},
+        }, {
+            {"front dorsal fin A", {814, 7, 2, Verts::kAll, 2, 14}, On(6)},
+            {"front dorsal fin B", {842, 7, 2, Verts::kAll, 2, 14}, On(7)},
+        }),
+        Class<CFishRedDevil>("CFishRedDevil", 5, {
+            {"body", 0, {0, 18, 2, Verts::kAll, 16, 36}, Along(&RedDevil::sway), {0, 1, 0}, true, From(0)},
+            // the dorsal fin's first 8 columns ride segments 8 to 15, the rest segment 16
+            {"dorsal fin", 0, {684, 13, 2}, Each(&RedDevil::sway, {8, 9, 10, 11, 12, 13, 14, 15, 16, 16, 16, 16, 16}),
+             {0, 1, 0}, true, EachOn({8, 9, 10, 11, 12, 13, 14, 15, 16, 16, 16, 16, 16})},
+            {"dorsal edge", 3, {684, 8, 2, 1}, Along(&RedDevil::dorsal), {0, 1, 0}, true, From(8)},
+            {"dorsal rear", 3, {700, 5, 2}, Along(&RedDevil::dorsal, 8), {0, 1, 0}, true, On(16)},
+            {"left pectoral edge", 4, {710, 21, 2, 1}, Along(&RedDevil::pectoral), {1, -1, 0}, true, On(8)},
+            {"right pectoral edge", 4, {752, 21, 2, 1}, Along(&RedDevil::pectoral), {1, 1, 0}, true, On(8)},
+            {"left pelvic", 6, {794, 8, 2}, Along(&RedDevil::pelvic), {0, 1, 0}, true, On(7.5f)},
+            {"right pelvic", 6, {810, 8, 2}, Along(&RedDevil::pelvic), {0, -1, 0}, true, On(7.5f)},
+            {"anal fin", 0, {826, 9, 2}, Each(&RedDevil::sway, {11, 12, 13, 14, 15, 16, 16, 16, 16}), {0, 1, 0}, true,
+             EachOn({11, 12, 13, 14, 15, 16, 16, 16, 16})},
+            {"anal edge", 8, {826, 5, 2, 1}, Along(&RedDevil::anal), {0, 1, 0}, true, From(11)},
+            {"anal rear", 8, {836, 4, 2}, Along(&RedDevil::anal, 5), {0, 1, 0}, true, On(16)},
+            {"tail", 0, {844, 27, 2}, At(&RedDevil::sway, 17), {0, 1, 0}, true, On(17)},
+            {"tail edge", 9, {844, 27, 2, 1}, Along(&RedDevil::tail), {0, 1, 0}, true, On(17)},
+        }),
+        Class<CFishBlueTang>("CFishBlueTang", 6, {
+            // body: 8 bands of 14 columns, each followed by its mirror
+            {"body", 0, {0, 14, 2, Verts::kAll, 16, 28}, Along(&BlueTang::body), {0, 1, 0}, true, From(0)},
+            // the dorsal fin steps a ninth of the way from between segments 2 and 3 to between 11 and 12
+            {"dorsal fin", 0, {576, 11, 2},
+             Formula(&BlueTang::body,
+                     [](const float* w, int j) {
+                         const float p = (w[2] + w[3]) / 2, q = (w[11] + w[12]) / 2;
+                         return p + static_cast<float>(j) * (q - p) / 9;
+                     }),
+             {0, 1, 0}, true, From(2.5f)},
+            {"dorsal tip", 3, {576, 11, 2, 0}, Along(&BlueTang::dorsal), {0, 1, 0}, true, From(2.5f)},
+            // both pectoral fins move the same way, y included; the root column stays
+            {"left pectoral", 4, {598, 7, 2}, Along(&BlueTang::pectoral), {4, 1, 2}, true, On(3)},
+            {"right pectoral", 4, {614, 7, 2}, Along(&BlueTang::pectoral), {4, 1, 2}, true, On(3)},
+            // a fan: three columns to each root point, each taking the pelvic value of its root
+            {"left pelvic edge", 6, {630, 15, 2, 0}, Each(&BlueTang::pelvic, kThreeToARoot), {0, 1, 0}, true, On(3)},
+            {"right pelvic edge", 6, {660, 15, 2, 0}, Each(&BlueTang::pelvic, kThreeToARoot), {0, -1, 0}, true, On(3)},
+            {"anal fin", 0, {690, 6, 2}, Along(&BlueTang::body, 6), {0, 1, 0}, true, From(6)},
+            {"tail", 0, {702, 6, 2}, Each(&BlueTang::body, {12, 13, 13, 13, 13, 13}), {0, 1, 0}, true,
+             EachOn({12, 13, 13, 13, 13, 13})},
+        }),
+        Class<CFishKihada>("CFishKihada", 7, {
+            {"body", 0, {0, 15, 2, Verts::kAll, 16, 30}, Along(&Kihada::body), {0, 1, 0}, true, From(0)},
+            // bent from segment 4 at its front toward 7 at its rear
+            {"first dorsal edge", 3, {608, 10, 2, 0}, Along(&Kihada::dorsal), {0, 1, 0}, true, From(4, 0.3f)},
+            {"upper finlets", 0, {640, 20, 2}, Formula(&Kihada::body, FinletSway), {0, 1, 0}, true, FinletSegments()},
+            // both pectoral fins beat up and down alike; the leading edge rides segment 3, the rear one 4
+            {"pectoral leading edges", 6, {680, 7, 2, 0, 2, 14}, Along(&Kihada::pectoral), {0, 0, 1}, true, On(3)},
+            {"pectoral rear edges", 6, {680, 7, 2, 1, 2, 14}, Along(&Kihada::pectoral), {0, 0, 1}, true, On(4)},
+            {"-y pelvic edge", 8, {708, 5, 2, 0}, Along(&Kihada::pelvic), {0, 1, 0}, true, On(4)},
+            {"+y pelvic edge", 8, {718, 5, 2, 0}, Along(&Kihada::pelvic), {0, -1, 0}, true, On(4)},
+            {"lower finlets", 0, {738, 20, 2}, Formula(&Kihada::body, FinletSway), {0, 1, 0}, true, FinletSegments()},
+            {"tail root", 0, {778, 26, 2, 0}, At(&Kihada::body, 13), {0, 1, 0}, true, On(13)},
+            {"tail edge", 0, {778, 26, 2, 1}, At(&Kihada::body, 13), {0, 1, 0}, true, On(14)},
+            {"tail edge wave", 12, {778, 26, 2, 1}, Along(&Kihada::tail), {0, 1, 0}, true, On(14)},
+        }, {
+            {"second dorsal fin edge", {628, 6, 2, 0}, On(7)},
+            {"second dorsal fin root", {628, 6, 2, 1}, On(8)},
+            {"anal fin", {728, 5, 2}, On(8)},
+        }),
+        Class<CFishKazika>("CFishKazika", 8, {
+            {"body", 0, {0, 14, 2, Verts::kAll, 16, 28}, Along(&Kazika::body), {0, 1, 0}, true, From(0)},
+            {"front dorsal top", 3, {560, 5, 2, 1}, Along(&Kazika::frontDorsal), {0, 1, 0}, true,
+             EachOn({4.5f, 5, 6, 7, 7.5f})},
+            // column 0 between segments 7 and 8, then segments 8 to 13, swaying with them
+            {"rear dorsal fin", 0, {570, 7, 2},
+             Formula(&Kazika::body, [](const float* b, int c) { return c == 0 ? (b[7] + b[8]) / 2 : b[7 + c]; }),
+             {0, 1, 0}, true, EachOn({7.5f, 8, 9, 10, 11, 12, 13})},
+            {"rear dorsal top", 4, {570, 7, 2, 1}, Along(&Kazika::rearDorsal), {0, 1, 0}, true,
+             EachOn({7.5f, 8, 9, 10, 11, 12, 13})},
+            // both pectoral edges beat toward +x and +y
+            {"pectoral edges", 5, {584, 14, 2, 1, 2, 28}, Along(&Kazika::pectoral), {1, 1, 0}, true, On(4)},
+            {"left pelvic", 7, {640, 7, 2}, Along(&Kazika::pelvic), {0, 1, 0}, true, On(5)},
+            {"right pelvic", 7, {654, 7, 2}, Along(&Kazika::pelvic), {0, -1, 0}, true, On(5)},
+            // the anal fin, drawn twice: its first strip waves at the edge, the other three whole
+            {"anal edge", 9, {668, 11, 2, 1}, Along(&Kazika::anal), {0, 1, 0}, true, KazikaAnal()},
+            {"anal strips 2-4", 9, {690, 11, 2, Verts::kAll, 3, 22}, Along(&Kazika::anal), {0, 1, 0}, true, KazikaAnal()},
+            {"tail blade edge", 10, {828, 9, 2, 1}, Along(&Kazika::tail), {0, 1, 0}, true, On(13)},
+            {"anal edge again", 9, {902, 11, 2, 1}, Along(&Kazika::anal), {0, 1, 0}, true, KazikaAnal()},
+            {"anal strips 2-4 again", 9, {924, 11, 2, Verts::kAll, 3, 22}, Along(&Kazika::anal), {0, 1, 0}, true,
+             KazikaAnal()},
+        }),
+        Class<CFishAmago>("CFishAmago", 9, {
+            {"body", 0, {0, 14, 2, Verts::kAll, 16, 28}, Along(&Amago::swing), {0, 1, 0}, true, From(0)},
+            // variant 0: the dorsal root leans from swing 6 toward swing 8, the edge only waves
+            {"dorsal root", 0, {576, 14, 2, 0},
+             Formula(&Amago::swing, [](const float* s, int j) { return s[6] + static_cast<float>(j) / 14 * (s[8] - s[6]); }),
+             {0, 1, 0}, true, On(8)},
+            {"dorsal edge", 3, {576, 14, 2, 1}, Along(&Amago::dorsalWave), {0, 1, 0}, true, On(8)},
+            // from between segments 9 and 10 to between 11 and 12
+            {"rear dorsal fin", 0, {604, 9, 2},
+             Formula(&Amago::swing,
+                     [](const float* s, int j) {
+                         const float t = static_cast<float>(j) / 9;
+                         return (s[9] + s[10]) / 2 * (1 - t) + (s[11] + s[12]) / 2 * t;
+                     }),
+             {0, 1, 0}, true, From(9.5f, 2.0f / 9)},
+            // both pectoral edges move the same way, y included
+            {"pectoral edges", 5, {622, 6, 2, 1, 2, 12}, Along(&Amago::pectoralWave), {4, 1, 2}, true, On(2)},
+            {"pelvic fins", 0, {646, 8, 2, Verts::kAll, 2, 16}, At(&Amago::swing, 7), {0, 1, 0}, true, On(7)},
+            {"left pelvic edge", 7, {646, 8, 2, 1}, Along(&Amago::pelvicWave), {0, 1, 0}, true, On(7)},
+            {"right pelvic edge", 7, {662, 8, 2, 1}, Along(&Amago::pelvicWave), {0, -1, 0}, true, On(7)},
+            {"anal fin", 0, {678, 14, 2},
+             Formula(&Amago::swing, [](const float* s, int j) { return s[9] + static_cast<float>(j) / 14 * (s[10] - s[9]); }),
+             {0, 1, 0}, true, From(9, 1.0f / 14)},
+            {"anal edge", 9, {678, 14, 2, 1}, Along(&Amago::analWave), {0, 1, 0}, true, From(9, 1.0f / 14)},
+            // four root points on segments 12, 13, 13, 12; the edge on segment 14
+            {"tail roots", 0, {706, 20, 2, 0}, Each(&Amago::swing, kAmagoTailRoots), {0, 1, 0}, true,
+             EachOn({12, 12, 12, 12, 12, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 12, 12, 12, 12, 12})},
+            {"tail edge", 0, {706, 20, 2, 1}, At(&Amago::swing, 14), {0, 1, 0}, true, On(14)},
+            // the edge flaps sideways by the wave as it is, up and down by it times the size
+            {"tail edge flap", 10, {706, 20, 2, 1}, Along(&Amago::tailWave), {0, 1, 0}, false, On(14)},
+            {"tail edge lift", 10, {706, 20, 2, 1}, Along(&Amago::tailWave), {0, 0, 1}, true, On(14)},
+        }),
+        Class<CFishManta>("CFishManta", 10, {
+            // the wing edge, rows 4 and 5 of bands 3 to 5, columns 3 to 9: the wave grows toward the tip at
+            // column 6; both wings flap alike
+            {"wing edge, band 3", 0, {174, 7, 2, 1, 2, 26}, Each(&Manta::wing, kWingTip), {0, 0, 1}, true, On(0)},
+            {"wing edge, band 4", 0, {226, 7, 2, Verts::kAll, 2, 26}, Each(&Manta::wing, kWingTip), {0, 0, 1}, true, On(0)},
+            {"wing edge, band 5", 0, {278, 7, 2, 0, 2, 26}, Each(&Manta::wing, kWingTip), {0, 0, 1}, true, On(0)},
+            {"tail", 1, {376, 10, 2, Verts::kAll, 4, 20}, Along(&Manta::tail), {0, 1, 0}, true, From(0)},
+        }),
+        Class<CFishModel02>("CFishModel02", 25, {
+            {"body", 0, {0, 10, 2, Verts::kAll, 8, 20}, Along(&Model02::sway), {0, 1, 0}, false, From(0)},
+            {"dorsal outer", 3, {240, 11, 2, 1}, Along(&Model02::dorsal), {1, 1, 0}, false, On(4.5f)},
+            {"rear dorsal outer", 3, {262, 6, 2, 1}, Along(&Model02::rearDorsal), {0, 1, 0}, false, On(7)},
+            {"-y pectoral outer", 5, {274, 10, 2, 0}, Along(&Model02::pectoral), {0, 1, 1}, false, On(4)},
+            {"+y pectoral outer", 5, {294, 10, 2, 0}, Along(&Model02::pectoral), {0, -1, 1}, false, On(4)},
+            {"-y pelvic outer", 7, {314, 7, 2, 0}, Along(&Model02::pelvic), {0, 1, 0}, false, On(4)},
+            {"+y pelvic outer", 7, {328, 7, 2, 0}, Along(&Model02::pelvic), {0, -1, 0}, false, On(4)},
+            {"anal outer", 9, {342, 6, 2, 1}, Along(&Model02::anal), {0, 1, 0}, false, On(7)},
+            {"tail", 0, {354, 15, 2}, At(&Model02::sway, 9), {0, 1, 0}, false, On(9)},
+            {"tail trailing edge", 10, {354, 15, 2, 0}, Along(&Model02::tail), {0, 1, 0}, false, On(9)},
+        }),
+        Class<CFishBenizake>("CFishBenizake", 26, {
+            {"body", 0, {0, 12, 2, Verts::kAll, 8, 24}, Along(&Benizake::body), {0, 1, 0}, false, From(0)},
+            {"dorsal tips", 3, {328, 4, 2, 0}, Along(&Benizake::dorsal), {1, 1, 0}, false, On(6)},
+            // the rear back fin over segments 8 and 9 waves on its lower row
+            {"adipose lower row", 3, {336, 5, 2, 1}, Along(&Benizake::adipose), {0, 1, 0}, false,
+             EachOn({8, 8.5f, 8.5f, 9, 9})},
+            // the pectoral tips rise and close in toward the body: mirror images
+            {"-y pectoral tips", 5, {346, 5, 2, 0}, Along(&Benizake::pectoral), {0, 1, 1}, false, On(4)},
+            {"+y pectoral tips", 5, {356, 5, 2, 0}, Along(&Benizake::pectoral), {0, -1, 1}, false, On(4)},
+            {"-y pelvic roots", 7, {366, 3, 2, 1}, Along(&Benizake::pelvic), {0, 1, 0}, false, On(5)},
+            {"+y pelvic roots", 7, {372, 3, 2, 1}, Along(&Benizake::pelvic), {0, -1, 0}, false, On(5)},
+            {"anal fin", 0, {378, 5, 2},
+             Formula(&Benizake::body, [](const float* b, int c) { return c == 0 ? b[7] : c < 3 ? (b[7] + b[8]) / 2 : b[8]; }),
+             {0, 1, 0}, false, EachOn({7, 7.5f, 7.5f, 8, 8})},
+            {"anal tips", 9, {378, 5, 2, 0}, Along(&Benizake::anal), {0, 1, 0}, false, EachOn({7, 7.5f, 7.5f, 8, 8})},
+            {"tail", 0, {388, 11, 2}, Each(&Benizake::body, {10, 10, 11, 11, 11, 11, 11, 11, 11, 10, 10}), {0, 1, 0}, false,
+             EachOn({10, 10, 11, 11, 11, 11, 11, 11, 11, 10, 10})},
+            {"tail tips", 10, {388, 11, 2, 0}, Along(&Benizake::tail), {0, 1, 0}, false,
+             EachOn({10, 10, 11, 11, 11, 11, 11, 11, 11, 10, 10})},
+        }),
+        Class<CFishModel01>("CFishModel01", 27, {
+            {"body", 0, {0, 9, 2, Verts::kAll, 8, 18}, Along(&Model01::swing), {0, 1, 0}, false, From(0)},
+            // strip k joins rows k and k + 1 of the dorsal fin; row k sways by its own value
+            {"dorsal rows k", 3, {304, 3, 2, 0, 4, 6}, At(&Model01::dorsalWave, 0).PerBand(1), {0, 1, 0}, false, From(0)},
+            {"dorsal rows k + 1", 3, {304, 3, 2, 1, 4, 6}, At(&Model01::dorsalWave, 1).PerBand(1), {0, 1, 0}, false, From(0)},
+            // quads between rows k and k + 1 (k = 1..5), the -y fin's then the +y fin's: they beat as mirror images
+            {"-y pectoral rows k", 5, {328, 2, 2, 0, 5, 8}, At(&Model01::pectoralWave, 1).PerBand(1), {1, -1, 0}, false, On(1)},
+            {"-y pectoral rows k + 1", 5, {328, 2, 2, 1, 5, 8}, At(&Model01::pectoralWave, 2).PerBand(1), {1, -1, 0}, false,
+             On(1)},
+            {"+y pectoral rows k", 5, {332, 2, 2, 0, 5, 8}, At(&Model01::pectoralWave, 1).PerBand(1), {-1, 1, 0}, false, On(1)},
+            {"+y pectoral rows k + 1", 5, {332, 2, 2, 1, 5, 8}, At(&Model01::pectoralWave, 2).PerBand(1), {-1, 1, 0}, false,
+             On(1)},
+            {"tail", 0, {368, 15, 2}, At(&Model01::swing, 8), {0, 1, 0}, false, On(8)},
+            {"tail pairs", 7, {368, 15, 2}, Along(&Model01::tailWave), {0, 0, 1}, false, On(8)},
+        }),
+        Class<CFishAngelS>("CFishAngelS", 28, {
+            {"body", 0, {0, 14, 2, Verts::kAll, 5, 28}, Along(&AngelS::body), {0, 1, 0}, false, From(0)},
+            // the outer edge points of columns 5 and 6 flap up: +edge in strip 0, -edge in strip 3, both in strip 4
+            {"+y wing edge", 11, {10, 2, 2, 0}, At(&AngelS::flap, 0), {0, 0, 1}, false, From(5)},
+            {"-y wing edge", 11, {94, 2, 2, 1}, At(&AngelS::flap, 0), {0, 0, 1}, false, From(5)},
+            {"underside edges", 11, {122, 2, 2}, At(&AngelS::flap, 0), {0, 0, 1}, false, From(5)},
+            {"front dorsal fin", 0, {140, 4, 2}, At(&AngelS::body, 11), {0, 1, 0}, false, On(11)},
+            {"rear dorsal fin", 0, {148, 4, 2}, At(&AngelS::body, 12), {0, 1, 0}, false, On(12)},
+            {"tail", 0, {156, 12, 2}, At(&AngelS::body, 13), {0, 1, 0}, false, On(13)},
+        }),
+        Class<CFishModel07>("CFishModel07", 29, {
+            {"body", 0, {104, 11, 2, Verts::kAll, 8, 22}, Along(&Model07::body), {0, 1, 0}, false, From(0)},
+            {"dorsal outer", 3, {280, 7, 2, 0}, Along(&Model07::dorsal), {0, 1, 0}, false,
+             EachOn({1.5f, 2, 2, 2.5f, 3.5f, 5, 6})},
+            {"third dorsal fin", 0, {302, 6, 2},
+             Formula(&Model07::body, [](const float* b, int c) { return c < 3 ? (b[7] + b[8]) / 2 : b[8]; }), {0, 1, 0},
+             false, EachOn({7.5f, 7.5f, 7.5f, 8, 8, 8})},
+            // both pectoral fins beat up and down alike
+            {"pectoral fins", 6, {314, 7, 2, Verts::kAll, 2, 14}, Along(&Model07::pectoral), {0, 0, 1}, false, On(2)},
+            {"-y pelvic", 7, {342, 4, 2}, Along(&Model07::pelvic), {0, 1, 0}, false, On(2.5f)},
+            {"+y pelvic", 7, {350, 4, 2}, Along(&Model07::pelvic), {0, -1, 0}, false, On(2.5f)},
+            {"anal outer", 10, {358, 7, 2, 0}, Along(&Model07::anal), {0, 1, 0}, false, On(7)},
+            {"tail", 0, {372, 14, 2}, At(&Model07::body, 10), {0, 1, 0}, false, On(10)},
+            // the four root columns 5 to 8 do not wave
+            {"upper lobe", 11, {372, 5, 2}, Along(&Model07::tail), {0, 1, 0}, false, On(10)},
+            {"lower lobe", 11, {390, 5, 2}, Along(&Model07::tail, 9), {0, 1, 0}, false, On(10)},
+        }),
+        Class<CFishAsiaArowana>("CFishAsiaArowana", 30, {
+            {"body", 0, {0, 9, 2, Verts::kAll, 8, 18}, Along(&Arowana::sway), {0, 1, 0}, false, From(0)},
+            {"dorsal fin", 0, {224, 9, 2}, Formula(&Arowana::sway, SwayAt<9, kArowanaDorsal>), {0, 1, 0}, false,
+             EachOn(kArowanaDorsal)},
+            {"dorsal outer", 3, {224, 9, 2, 1}, Along(&Arowana::dorsal), {0, 1, 0}, false, EachOn(kArowanaDorsal)},
+            // the side fins rise and fall together
+            {"pectoral fins", 4, {242, 6, 2, Verts::kAll, 2, 12}, Along(&Arowana::pectoral), {0, 0, 1}, false, On(1)},
+            {"left pelvic outer", 6, {266, 5, 2, 1}, Along(&Arowana::pelvic), {0, -1, 0}, false, On(3)},
+            {"right pelvic outer", 6, {276, 5, 2, 1}, Along(&Arowana::pelvic), {0, 1, 0}, false, On(3)},
+            {"anal fin", 0, {286, 7, 2}, Formula(&Arowana::sway, SwayAt<7, kArowanaAnal>), {0, 1, 0}, false,
+             EachOn(kArowanaAnal)},
+            {"anal outer", 8, {286, 7, 2, 1}, Along(&Arowana::anal), {0, 1, 0}, false, EachOn(kArowanaAnal)},
+            {"tail", 0, {300, 9, 2}, Formula(&Arowana::sway, SwayAt<9, kArowanaTail>), {0, 1, 0}, false,
+             EachOn(kArowanaTail)},
+            {"tail trailing edge", 9, {300, 9, 2, 0}, Along(&Arowana::tail), {0, 1, 0}, false, EachOn(kArowanaTail)},
+        }),
+    };
+    return kTies;
+}
+
+using Offset = std::array<float, 3>;
+
+// dir x value turned about z by the segment's heading.
+Offset TurnedBy(const float dir[3], float value, float degrees) {
+    const double a = degrees * 3.14159265358979 / 180;
+    const float x = dir[0] * value, y = dir[1] * value;
+    return {static_cast<float>(x * std::cos(a) - y * std::sin(a)), static_cast<float>(x * std::sin(a) + y * std::cos(a)),
+            dir[2] * value};
+}
+
+std::string PoseName(bool bent) { return bent ? "bent" : "straight"; }
+
+void ExpectTiesOfSlot(const ClassTies& c, int slot, bool bent, const Drawn& rest) {
+    const Drawn moved = c.draw(c.species, {slot, bent});
+    const std::string label = std::string(c.name) + " slot " + std::to_string(slot) + " " + PoseName(bent);
+    ASSERT_EQ(moved.vertices.size(), rest.vertices.size()) << label;
+    std::vector<Offset> expected(rest.vertices.size(), Offset{0, 0, 0});
+    std::vector<const char*> owner(rest.vertices.size(), "no tie");
+    for (const Tie& t : c.ties) {
+        if (t.slot != slot) continue;
+        float largest = 0.0f;
+        t.at.ForEach([&](int i, int column, int band) {
+            ASSERT_TRUE(t.wave.InRange(column, band)) << label << ": " << t.part << " column " << column;
+            ASSERT_LT(static_cast<std::size_t>(i), expected.size()) << label << ": " << t.part;
+            const float value = t.wave.ValueIn(moved.waves, column, band) * (t.sized ? moved.size : 1.0f);
+            const float segment = t.segment.Of(column);
+            const Offset d = TurnedBy(t.dir, value, bent ? kDegreesPerSegment * segment : 0.0f);
+            for (int k = 0; k < 3; ++k) {
+                expected[i][k] += d[k];
+                largest = std::max(largest, std::fabs(d[k]));
+            }
+            owner[i] = t.part;
+        });
+        EXPECT_GT(largest, 1e-4f) << label << ": " << t.part << " moves nothing, so its row proves nothing";
+    }
+    int misses = 0;
+    for (std::size_t i = 0; i < expected.size() && misses < 3; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const float d = moved.vertices[i].pos[k] - rest.vertices[i].pos[k];
+            if (std::fabs(d - expected[i][k]) <= 2e-5f) continue;
+            ADD_FAILURE() << label << ": vertex " << i << " (" << owner[i] << ") axis " << k << " moved by " << d
+                          << ", its ties say " << expected[i][k];
+            ++misses;
+            break;
+        }
+    }
+}
+
+TEST(ModelWaveTies, EachSlotMovesTheVerticesItsTiesListByTheirValues) {
+    for (const ClassTies& c : AllTies()) {
+        std::set<int> slots;
+        for (const Tie& t : c.ties) slots.insert(t.slot);
+        for (bool bent : {false, true}) {
+            const Drawn rest = c.draw(c.species, {-1, bent});
+            for (int slot : slots) ExpectTiesOfSlot(c, slot, bent, rest);
+        }
+    }
+}
+
+TEST(ModelWaveTies, PartsRideTheirSegmentsWhileTheBodyBends) {
+    for (const ClassTies& c : AllTies()) {
+        const Drawn straight = c.draw(c.species, {-1, false});
+        const Drawn bent = c.draw(c.species, {-1, true});
+        ASSERT_EQ(straight.vertices.size(), bent.vertices.size()) << c.name;
+        for (const Ride& r : c.rides) {
+            int misses = 0;
+            r.at.ForEach([&](int i, int column, int) {
+                const float* p = straight.vertices[i].pos;
+                const Offset turned =
+                    TurnedBy(p, 1.0f, kDegreesPerSegment * r.segment.Of(column));
+                for (int k = 0; k < 3 && misses < 3; ++k) {
+                    if (std::fabs(bent.vertices[i].pos[k] - turned[k]) <= 1e-5f) continue;
+                    ADD_FAILURE() << c.name << ": " << r.part << " vertex " << i << " axis " << k
+                                  << " is not on segment " << r.segment.Of(column);
+                    ++misses;
+                }
+            });
+        }
+    }
+}
+
+}  // namespace

@@ -21,7 +21,15 @@
 #include "models/FishManta.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
+#include "models/FishModel03.h"
+#include "models/FishModel05.h"
+#include "models/FishModel06.h"
 #include "models/FishModel07.h"
+#include "models/FishModel08.h"
+#include "models/FishModel10.h"
+#include "models/FishModel11.h"
+#include "models/FishModel12.h"
+#include "models/FishModel13.h"
 #include "models/FishRedDevil.h"
 #include "models/FishTurquoiseDiscus.h"
 #include "models/FishZatou.h"
@@ -67,6 +75,30 @@ float SwayAt(const float* sway, int column) {
 constexpr float kArowanaDorsal[] = {5, 5.5f, 6, 6, 6.5f, 6.5f, 6.5f, 7, 7};
 constexpr float kArowanaAnal[] = {4, 5, 5, 6, 6.5f, 7, 7};
 constexpr float kArowanaTail[] = {7, 7.5f, 8, 8, 8, 8, 8, 7.5f, 7};
+constexpr float kModel03RearDorsal[] = {4, 4, 4, 4, 5, 5, 5, 5};
+constexpr float kModel03Anal[] = {4, 4, 4, 4.5f, 4.5f, 5, 5, 5.5f, 5.5f, 5.5f};
+constexpr float kModel03Tail[] = {7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7};
+constexpr float kModel06Dorsal[] = {3.5f, 3.5f, 3.5f, 3.5f, 3.5f, 3.5f, 4, 4, 4, 4};
+constexpr float kModel06SecondDorsal[] = {6.5f, 6.5f, 6.5f, 6.5f, 6.5f, 6.5f};
+constexpr float kModel06Tail[] = {8, 8, 9, 9, 9, 9, 9, 9, 9, 9, 9, 8, 8};
+constexpr float kModel08SecondDorsal[] = {7, 7, 7, 7, 7, 8};
+constexpr float kModel08Anal[] = {6, 6, 6.5f, 6.5f, 6.5f, 6.5f, 6, 6};
+constexpr float kModel08Tail[] = {8, 9, 9, 9, 9, 9, 9, 9, 8, 8};
+constexpr float kModel10Dorsal[] = {5, 5.5f, 5.5f, 6, 6.5f, 6.5f, 7, 7};
+constexpr float kModel10SecondDorsal[] = {8, 8, 8, 8.5f, 9};
+constexpr float kModel10Anal[] = {7, 7, 7.5f, 7.5f, 7.5f, 8, 8, 8, 8};
+constexpr float kModel10Tail[] = {10, 10, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 10, 10};
+constexpr float kModel11Dorsal[] = {5, 5, 6, 6, 6, 6.5f, 6.5f, 6.5f};
+constexpr float kModel11Pelvic[] = {5.5f, 5.5f, 5.5f, 5.5f, 5.5f, 5.5f, 5.5f, 5.5f};
+constexpr float kModel12Dorsal[] = {2.5f, 3, 3, 3, 3, 3.5f, 3.5f, 3.5f, 4, 4, 4, 4};
+constexpr float kModel12RearDorsal[] = {4, 4.5f, 5, 5, 6, 6, 6.5f, 7, 7, 7};
+constexpr float kModel12Anal[] = {4.5f, 4.5f, 4.5f, 4.5f, 5, 5, 5, 5, 5.5f, 6, 6};
+constexpr float kModel12Tail[] = {7.5f, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7.5f};
+constexpr float kModel13Dorsal[] = {3, 3, 3, 3.5f, 4, 4, 4.5f, 4.5f, 5.5f, 5.5f, 5.5f, 5.5f, 6, 6, 6};
+constexpr float kModel13RearDorsal[] = {7, 7.5f, 8, 8.5f, 9, 9.5f, 10, 10, 11};
+constexpr float kModel13AnalSway[] = {6.5f, 7, 7, 7.5f, 8, 8, 8, 8.5f, 9, 9};
+constexpr float kModel13Tail[] = {12, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f,
+                                  12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12};
 
 const std::vector<ClassTies>& AllTies() {
     using Angel = CFishAngel::Waves;
@@ -87,6 +119,14 @@ const std::vector<ClassTies>& AllTies() {
     using AngelS = CFishAngelS::Waves;
     using Model07 = CFishModel07::Waves;
     using Arowana = CFishAsiaArowana::Waves;
+    using Model03 = CFishModel03::Waves;
+    using Model05 = CFishModel05::Waves;
+    using Model06 = CFishModel06::Waves;
+    using Model08 = CFishModel08::Waves;
+    using Model10 = CFishModel10::Waves;
+    using Model11 = CFishModel11::Waves;
+    using Model12 = CFishModel12::Waves;
+    using Model13 = CFishModel13::Waves;
     static const std::vector<ClassTies> kTies = {
         Class<CFishAngel>("CFishAngel", 0, {
             // body: 9 bands of 16 columns, each band as stored then mirrored: the flanks part
@@ -382,6 +422,151 @@ const std::vector<ClassTies>& AllTies() {
             {"tail", 0, {300, 9, 2}, Formula(&Arowana::sway, SwayAt<9, kArowanaTail>), {0, 1, 0}, false,
              EachOn(kArowanaTail)},
             {"tail trailing edge", 9, {300, 9, 2, 0}, Along(&Arowana::tail), {0, 1, 0}, false, EachOn(kArowanaTail)},
+        }),
+        Class<CFishModel03>("CFishModel03", 31, {
+            {"body", 0, {0, 9, 2, Verts::kAll, 8, 18}, Along(&Model03::ramp), {0, 1, 0}, false, From(0)},
+            {"front dorsal tip", 3, {224, 5, 2, 0}, Along(&Model03::frontDorsal), {0, 1, 0}, false,
+             EachOn({2, 2.5f, 2.5f, 3, 3.5f})},
+            {"rear dorsal fin", 0, {234, 8, 2}, Formula(&Model03::ramp, SwayAt<8, kModel03RearDorsal>), {0, 1, 0}, false,
+             EachOn(kModel03RearDorsal)},
+            {"rear dorsal tip", 4, {234, 8, 2, 0}, Along(&Model03::rearDorsal), {0, 1, 0}, false, EachOn(kModel03RearDorsal)},
+            {"-y pectoral tip", 5, {250, 11, 2, 0}, Along(&Model03::pectoral), {0, 1, 0}, false, On(1)},
+            {"+y pectoral tip", 5, {272, 11, 2, 0}, Along(&Model03::pectoral), {0, -1, 0}, false, On(1)},
+            {"-y pelvic", 7, {294, 8, 2}, Along(&Model03::pelvic), {0, -1, 0}, false, On(3)},
+            {"+y pelvic", 7, {310, 8, 2}, Along(&Model03::pelvic), {0, 1, 0}, false, On(3)},
+            {"anal fin", 0, {326, 10, 2}, Formula(&Model03::ramp, SwayAt<10, kModel03Anal>), {0, 1, 0}, false,
+             EachOn(kModel03Anal)},
+            {"anal tip", 9, {326, 10, 2, 0}, Along(&Model03::anal), {0, 1, 0}, false, EachOn(kModel03Anal)},
+            {"tail", 0, {346, 13, 2}, Formula(&Model03::ramp, SwayAt<13, kModel03Tail>), {0, 1, 0}, false,
+             EachOn(kModel03Tail)},
+            {"tail outer edge", 10, {346, 13, 2, 0}, Along(&Model03::tail), {0, 1, 0}, false, EachOn(kModel03Tail)},
+        }),
+        Class<CFishModel05>("CFishModel05", 32, {
+            // after the two jaws: 4 bands of 10 stations, each on the -y side then the +y side
+            {"body", 0, {80, 10, 2, Verts::kAll, 8, 20}, Along(&Model05::body), {0, 1, 0}, false, From(0)},
+            {"dorsal outer", 3, {240, 18, 2, 0}, Along(&Model05::dorsal), {0, 1, 0}, false,
+             EachOn({2, 2, 2, 2, 2, 2.5f, 3, 3, 3, 3.5f, 4, 4, 4, 4.5f, 4.5f, 4.5f, 4.5f, 4.5f})},
+            {"second dorsal outer", 3, {276, 8, 2, 0}, Along(&Model05::secondDorsal), {0, 1, 0}, false,
+             EachOn({5, 5, 5, 5.5f, 6, 6, 6.5f, 7})},
+            // the pectoral edges spread away from the midplane, the pelvic ones close in toward it
+            {"-y pectoral outer", 5, {292, 11, 2, 0}, Along(&Model05::pectoral), {0, -1, 0}, false, On(2)},
+            {"+y pectoral outer", 5, {314, 11, 2, 0}, Along(&Model05::pectoral), {0, 1, 0}, false, On(2)},
+            {"-y pelvic outer", 7, {336, 7, 2, 0}, Along(&Model05::pelvic), {0, 1, 0}, false, On(2)},
+            {"+y pelvic outer", 7, {350, 7, 2, 0}, Along(&Model05::pelvic), {0, -1, 0}, false, On(2)},
+            {"anal outer", 9, {364, 7, 2, 0}, Along(&Model05::anal), {0, 1, 0}, false, EachOn({6, 6, 6, 6, 6, 5, 5})},
+            {"tail", 0, {378, 9, 2}, At(&Model05::body, 8), {0, 1, 0}, false, On(8)},
+        }),
+        Class<CFishModel06>("CFishModel06", 33, {
+            {"body", 0, {0, 10, 2, Verts::kAll, 8, 20}, Along(&Model06::body), {0, 1, 0}, false, From(0)},
+            {"dorsal fin", 0, {256, 10, 2}, Formula(&Model06::body, SwayAt<10, kModel06Dorsal>), {0, 1, 0}, false,
+             EachOn(kModel06Dorsal)},
+            {"dorsal outer", 3, {256, 10, 2, 0}, Along(&Model06::dorsal), {0, 1, 0}, false, EachOn(kModel06Dorsal)},
+            {"second dorsal fin", 0, {276, 6, 2}, Formula(&Model06::body, SwayAt<6, kModel06SecondDorsal>), {0, 1, 0}, false,
+             On(6.5f)},
+            // fans from one root point; both fins beat up and down alike
+            {"pectoral outer", 5, {288, 11, 2, 0, 2, 22}, Along(&Model06::pectoral), {0, 0, 1}, false, On(2)},
+            {"-y pelvic outer", 7, {332, 10, 2, 0}, Along(&Model06::pelvic), {0, 1, 0}, false, On(4)},
+            {"+y pelvic outer", 7, {352, 10, 2, 0}, Along(&Model06::pelvic), {0, -1, 0}, false, On(4)},
+            {"tail", 0, {372, 13, 2}, Formula(&Model06::body, SwayAt<13, kModel06Tail>), {0, 1, 0}, false,
+             EachOn(kModel06Tail)},
+            {"tail outer", 10, {372, 13, 2, 0}, Along(&Model06::tail), {0, 1, 0}, false, EachOn(kModel06Tail)},
+        }),
+        Class<CFishModel08>("CFishModel08", 34, {
+            {"body", 0, {0, 10, 2, Verts::kAll, 8, 20}, Along(&Model08::body), {0, 1, 0}, false, From(0)},
+            {"dorsal outer", 3, {340, 8, 2, 0}, Along(&Model08::dorsal), {0, 1, 0}, false, On(6)},
+            {"second dorsal fin", 0, {356, 6, 2}, Formula(&Model08::body, SwayAt<6, kModel08SecondDorsal>), {0, 1, 0}, false,
+             EachOn(kModel08SecondDorsal)},
+            // our choice where the values of slot 4 go: the outer row, as on the other single fins
+            {"second dorsal outer", 4, {356, 6, 2, 0}, Along(&Model08::secondDorsal), {0, 1, 0}, false,
+             EachOn(kModel08SecondDorsal)},
+            {"-y pectoral outer", 5, {368, 10, 2, 0}, Along(&Model08::pectoral), {0, -1, 0}, false, On(1)},
+            {"+y pectoral outer", 5, {388, 10, 2, 0}, Along(&Model08::pectoral), {0, 1, 0}, false, On(1)},
+            {"anal fin", 0, {408, 8, 2}, Formula(&Model08::body, SwayAt<8, kModel08Anal>), {0, 1, 0}, false,
+             EachOn(kModel08Anal)},
+            {"anal outer", 7, {408, 8, 2, 0}, Along(&Model08::anal), {0, 1, 0}, false, EachOn(kModel08Anal)},
+            // the pelvic fins keep the anal fin's last turn, segment 6
+            {"-y pelvic outer", 9, {424, 9, 2, 0}, Along(&Model08::pelvic), {0, -1, 0}, false, On(6)},
+            {"+y pelvic outer", 9, {442, 9, 2, 0}, Along(&Model08::pelvic), {0, 1, 0}, false, On(6)},
+            {"tail", 0, {460, 10, 2}, Formula(&Model08::body, SwayAt<10, kModel08Tail>), {0, 1, 0}, false,
+             EachOn(kModel08Tail)},
+            {"tail outer", 10, {460, 10, 2, 0}, Along(&Model08::tail), {0, 1, 0}, false, EachOn(kModel08Tail)},
+        }),
+        Class<CFishModel10>("CFishModel10", 35, {
+            {"body", 0, {0, 12, 2, Verts::kAll, 8, 24}, Along(&Model10::body), {0, 1, 0}, false, From(0)},
+            {"dorsal fin", 0, {288, 8, 2}, Formula(&Model10::body, SwayAt<8, kModel10Dorsal>), {0, 1, 0}, false,
+             EachOn(kModel10Dorsal)},
+            {"dorsal outer", 3, {288, 8, 2, 0}, Along(&Model10::dorsal), {0, 1, 0}, false, EachOn(kModel10Dorsal)},
+            {"second dorsal fin", 0, {304, 5, 2}, Formula(&Model10::body, SwayAt<5, kModel10SecondDorsal>), {0, 1, 0},
+             false, EachOn(kModel10SecondDorsal)},
+            // this fin waves at its root
+            {"second dorsal root", 4, {304, 5, 2, 1}, Along(&Model10::secondDorsal), {0, 1, 0}, false,
+             EachOn(kModel10SecondDorsal)},
+            {"pectoral outer", 5, {314, 6, 2, 0, 2, 12}, Along(&Model10::pectoral), {0, 0, 1}, false, On(3)},
+            {"-y pelvic outer", 7, {338, 9, 2, 0}, Along(&Model10::pelvic), {0, 1, 0}, false, On(5)},
+            {"+y pelvic outer", 7, {356, 9, 2, 0}, Along(&Model10::pelvic), {0, -1, 0}, false, On(5)},
+            {"anal fin", 0, {374, 9, 2}, Formula(&Model10::body, SwayAt<9, kModel10Anal>), {0, 1, 0}, false,
+             EachOn(kModel10Anal)},
+            {"anal outer", 9, {374, 9, 2, 0}, Along(&Model10::anal), {0, 1, 0}, false, EachOn(kModel10Anal)},
+            {"tail", 0, {392, 14, 2}, Formula(&Model10::body, SwayAt<14, kModel10Tail>), {0, 1, 0}, false,
+             EachOn(kModel10Tail)},
+            {"tail outer", 10, {392, 14, 2, 0}, Along(&Model10::tail), {0, 1, 0}, false, EachOn(kModel10Tail)},
+        }),
+        Class<CFishModel11>("CFishModel11", 36, {
+            {"body", 0, {0, 12, 2, Verts::kAll, 8, 24}, Along(&Model11::body), {0, 1, 0}, false, From(0)},
+            {"dorsal fin", 0, {272, 8, 2}, Formula(&Model11::body, SwayAt<8, kModel11Dorsal>), {0, 1, 0}, false,
+             EachOn(kModel11Dorsal)},
+            {"dorsal outer", 3, {272, 8, 2, 0}, Along(&Model11::dorsal), {0, 1, 0}, false, EachOn(kModel11Dorsal)},
+            {"-y pectoral outer", 4, {288, 9, 2, 0}, Along(&Model11::pectoral), {0, -1, 0}, false, On(1)},
+            {"+y pectoral outer", 4, {306, 9, 2, 0}, Along(&Model11::pectoral), {0, 1, 0}, false, On(1)},
+            {"pelvic fins", 0, {324, 8, 2, Verts::kAll, 2, 16}, Formula(&Model11::body, SwayAt<8, kModel11Pelvic>),
+             {0, 1, 0}, false, On(5.5f)},
+            {"-y pelvic outer", 6, {324, 8, 2, 0}, Along(&Model11::pelvic), {0, 1, 0}, false, On(5.5f)},
+            {"+y pelvic outer", 6, {340, 8, 2, 0}, Along(&Model11::pelvic), {0, -1, 0}, false, On(5.5f)},
+            // columns 3 and 4 ride segment 8 but sway between 7 and 8
+            {"anal fin", 0, {356, 7, 2},
+             Formula(&Model11::body, [](const float* b, int c) { return c < 3 ? b[8] : c < 5 ? (b[7] + b[8]) / 2 : b[7]; }),
+             {0, 1, 0}, false, EachOn({8, 8, 8, 8, 8, 7, 7})},
+            {"anal outer", 8, {356, 7, 2, 0}, Along(&Model11::anal), {0, 1, 0}, false, EachOn({8, 8, 8, 8, 8, 7, 7})},
+            // on segment 11, swaying with column 10
+            {"tail", 0, {370, 13, 2}, At(&Model11::body, 10), {0, 1, 0}, false, On(11)},
+            {"tail outer", 9, {370, 13, 2, 0}, Along(&Model11::tail), {0, 1, 0}, false, On(11)},
+        }),
+        Class<CFishModel12>("CFishModel12", 37, {
+            {"body", 0, {0, 9, 2, Verts::kAll, 8, 18}, Along(&Model12::body), {0, 1, 0}, false, From(0)},
+            {"dorsal outer", 3, {240, 12, 2, 0}, Along(&Model12::dorsal), {0, 1, 0}, false, EachOn(kModel12Dorsal)},
+            {"rear dorsal fin", 0, {264, 10, 2}, Formula(&Model12::body, SwayAt<10, kModel12RearDorsal>), {0, 1, 0}, false,
+             EachOn(kModel12RearDorsal)},
+            {"rear dorsal outer", 4, {264, 10, 2, 0}, Along(&Model12::rearDorsal), {0, -1, 0}, false,
+             EachOn(kModel12RearDorsal)},
+            {"-y pectoral outer", 5, {284, 15, 2, 0}, Along(&Model12::pectoral), {0, -1, 0}, false, On(2)},
+            {"+y pectoral outer", 5, {314, 15, 2, 0}, Along(&Model12::pectoral), {0, 1, 0}, false, On(2)},
+            {"-y pelvic outer", 7, {344, 11, 2, 0}, Along(&Model12::pelvic), {0, 1, 0}, false, On(2)},
+            {"+y pelvic outer", 7, {366, 11, 2, 0}, Along(&Model12::pelvic), {0, -1, 0}, false, On(2)},
+            {"anal fin", 0, {388, 11, 2}, Formula(&Model12::body, SwayAt<11, kModel12Anal>), {0, 1, 0}, false,
+             EachOn(kModel12Anal)},
+            {"anal outer", 9, {388, 11, 2, 0}, Along(&Model12::anal), {0, 1, 0}, false, EachOn(kModel12Anal)},
+            {"tail", 0, {410, 14, 2}, Formula(&Model12::body, SwayAt<14, kModel12Tail>), {0, 1, 0}, false,
+             EachOn(kModel12Tail)},
+            {"tail outer", 10, {410, 14, 2, 0}, Along(&Model12::tail), {0, 1, 0}, false, EachOn(kModel12Tail)},
+        }),
+        Class<CFishModel13>("CFishModel13", 38, {
+            {"body", 0, {0, 14, 2, Verts::kAll, 8, 28}, Along(&Model13::body), {0, 1, 0}, false, From(0)},
+            // slot 3 fills both back fins
+            {"dorsal outer", 3, {336, 15, 2, 0}, Along(&Model13::dorsal), {0, 1, 0}, false, EachOn(kModel13Dorsal)},
+            {"rear dorsal fin", 0, {366, 9, 2}, Formula(&Model13::body, SwayAt<9, kModel13RearDorsal>), {0, 1, 0}, false,
+             EachOn(kModel13RearDorsal)},
+            {"rear dorsal outer", 3, {366, 9, 2, 0}, Along(&Model13::rearDorsal), {0, 1, 0}, false,
+             EachOn(kModel13RearDorsal)},
+            {"-y pectoral", 5, {384, 9, 2}, Along(&Model13::pectoral), {0, -1, 0}, false, On(2.5f)},
+            {"+y pectoral", 5, {402, 9, 2}, Along(&Model13::pectoral), {0, 1, 0}, false, On(2.5f)},
+            {"-y pelvic outer", 7, {420, 10, 2, 0}, Along(&Model13::pelvic), {0, 1, 0}, false, On(3)},
+            {"+y pelvic outer", 7, {440, 10, 2, 0}, Along(&Model13::pelvic), {0, -1, 0}, false, On(3)},
+            // on segment 10, each pair swaying with a point further forward
+            {"anal fin", 0, {460, 10, 2}, Formula(&Model13::body, SwayAt<10, kModel13AnalSway>), {0, 1, 0}, false, On(10)},
+            {"anal outer", 9, {460, 10, 2, 0}, Along(&Model13::anal), {0, 1, 0}, false, On(10)},
+            {"tail", 0, {480, 19, 2}, Formula(&Model13::body, SwayAt<19, kModel13Tail>), {0, 1, 0}, false,
+             EachOn(kModel13Tail)},
+            {"tail outer", 10, {480, 19, 2, 0}, Along(&Model13::tail), {0, 1, 0}, false, EachOn(kModel13Tail)},
         }),
     };
     return kTies;

@@ -13,15 +13,20 @@
 #include "models/FishAsiaArowana.h"
 #include "models/FishBenizake.h"
 #include "models/FishBlueTang.h"
+#include "models/FishBora.h"
 #include "models/FishDemeKin.h"
 #include "models/FishGuppyBlueGrass.h"
 #include "models/FishHariyoM.h"
 #include "models/FishKazika.h"
 #include "models/FishKihada.h"
+#include "models/FishKoi.h"
+#include "models/FishManbou.h"
 #include "models/FishManta.h"
+#include "models/FishMedakaF.h"
 #include "models/FishModel01.h"
 #include "models/FishModel02.h"
 #include "models/FishModel03.h"
+#include "models/FishModel04.h"
 #include "models/FishModel05.h"
 #include "models/FishModel06.h"
 #include "models/FishModel07.h"
@@ -30,6 +35,7 @@
 #include "models/FishModel11.h"
 #include "models/FishModel12.h"
 #include "models/FishModel13.h"
+#include "models/FishNamazu.h"
 #include "models/FishRedDevil.h"
 #include "models/FishTurquoiseDiscus.h"
 #include "models/FishZatou.h"
@@ -99,6 +105,15 @@ constexpr float kModel13RearDorsal[] = {7, 7.5f, 8, 8.5f, 9, 9.5f, 10, 10, 11};
 constexpr float kModel13AnalSway[] = {6.5f, 7, 7, 7.5f, 8, 8, 8, 8.5f, 9, 9};
 constexpr float kModel13Tail[] = {12, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f,
                                   12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12};
+constexpr float kModel04FrontDorsal[] = {4, 4.5f, 4.5f, 5, 5, 5, 5, 5.5f, 5.5f, 6, 6, 6, 6, 6};
+constexpr float kModel04RearDorsal[] = {6, 6.5f, 7, 7, 8, 8, 8, 8, 9, 9};
+constexpr float kModel04Anal[] = {6, 6.5f, 6.5f, 7, 7, 7.5f, 7.5f, 7.5f, 8, 8, 8, 8, 9};
+constexpr float kBoraAnal[] = {10.5f, 11, 11, 11.5f, 12, 12, 12.5f, 12.5f};
+constexpr float kMedakaDorsal[] = {10, 10, 10, 11, 11, 11, 12, 12};
+constexpr float kMedakaAnal[] = {7.5f, 8, 8, 8.5f, 8.5f, 9, 9, 10, 10, 11, 11, 12, 12, 12};
+constexpr float kKoiDorsal[] = {8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14};
+constexpr float kKoiAnal[] = {13, 13, 13, 14, 14, 14, 15, 15, 15};
+constexpr float kNamazuAnal[] = {7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 16};
 
 const std::vector<ClassTies>& AllTies() {
     using Angel = CFishAngel::Waves;
@@ -127,6 +142,12 @@ const std::vector<ClassTies>& AllTies() {
     using Model11 = CFishModel11::Waves;
     using Model12 = CFishModel12::Waves;
     using Model13 = CFishModel13::Waves;
+    using Model04 = CFishModel04::Waves;
+    using Bora = CFishBora::Waves;
+    using Medaka = CFishMedakaF::Waves;
+    using Manbou = CFishManbou::Waves;
+    using Koi = CFishKoi::Waves;
+    using Namazu = CFishNamazu::Waves;
     static const std::vector<ClassTies> kTies = {
         Class<CFishAngel>("CFishAngel", 0, {
             // body: 9 bands of 16 columns, each band as stored then mirrored: the flanks part
@@ -567,6 +588,100 @@ const std::vector<ClassTies>& AllTies() {
             {"tail", 0, {480, 19, 2}, Formula(&Model13::body, SwayAt<19, kModel13Tail>), {0, 1, 0}, false,
              EachOn(kModel13Tail)},
             {"tail outer", 10, {480, 19, 2, 0}, Along(&Model13::tail), {0, 1, 0}, false, EachOn(kModel13Tail)},
+        }),
+        Class<CFishModel04>("CFishModel04", 39, {
+            {"body", 0, {0, 12, 2, Verts::kAll, 8, 24}, Along(&Model04::body), {0, 1, 0}, false, From(0)},
+            // slot 3 fills both back fins
+            {"front dorsal tips", 3, {288, 14, 2, 0}, Along(&Model04::frontDorsal), {0, 1, 0}, false,
+             EachOn(kModel04FrontDorsal)},
+            {"rear dorsal fin", 0, {316, 10, 2}, Formula(&Model04::body, SwayAt<10, kModel04RearDorsal>), {0, 1, 0}, false,
+             EachOn(kModel04RearDorsal)},
+            {"rear dorsal tips", 3, {316, 10, 2, 0}, Along(&Model04::rearDorsal), {0, 1, 0}, false,
+             EachOn(kModel04RearDorsal)},
+            {"-y pectoral tips", 5, {336, 9, 2, 0}, Along(&Model04::pectoral), {0, 1, 0}, false, On(3)},
+            {"+y pectoral tips", 5, {354, 9, 2, 0}, Along(&Model04::pectoral), {0, -1, 0}, false, On(3)},
+            {"-y pelvic tips", 7, {372, 9, 2, 0}, Along(&Model04::pelvic), {0, 1, 0}, false, On(3.5f)},
+            {"+y pelvic tips", 7, {390, 9, 2, 0}, Along(&Model04::pelvic), {0, -1, 0}, false, On(3.5f)},
+            {"anal fin", 0, {408, 13, 2}, Formula(&Model04::body, SwayAt<13, kModel04Anal>), {0, 1, 0}, false,
+             EachOn(kModel04Anal)},
+            {"anal tips", 9, {408, 13, 2, 0}, Along(&Model04::anal), {0, 1, 0}, false, EachOn(kModel04Anal)},
+            {"tail", 0, {434, 14, 2}, At(&Model04::body, 11), {0, 1, 0}, false, On(11)},
+            {"tail tips", 10, {434, 14, 2, 0}, Along(&Model04::tail), {0, 1, 0}, false, On(11)},
+        }),
+        Class<CFishBora>("CFishBora", 78, {
+            // five bands on the -y side, then the same five on the +y side
+            {"body", 0, {0, 16, 2, Verts::kAll, 10, 32}, Along(&Bora::body), {0, 1, 0}, true, From(0)},
+            // the outer vertices close in toward the midplane and rise
+            {"-y pectoral outer", 5, {472, 12, 2, 0}, Along(&Bora::pectoral), {0, 1, 1}, true, On(4)},
+            {"+y pectoral outer", 5, {496, 12, 2, 0}, Along(&Bora::pectoral), {0, -1, 1}, true, On(4)},
+            {"-y pelvic outer", 7, {520, 12, 2, 0}, Along(&Bora::pelvic), {0, 1, 1}, true, On(4)},
+            {"+y pelvic outer", 7, {544, 12, 2, 0}, Along(&Bora::pelvic), {0, -1, 1}, true, On(4)},
+            {"anal fin", 0, {568, 8, 2}, Formula(&Bora::body, SwayAt<8, kBoraAnal>), {0, 1, 0}, true, EachOn(kBoraAnal)},
+            {"tail", 0, {584, 20, 2}, At(&Bora::body, 15), {0, 1, 0}, true, On(15)},
+        }, {
+            {"dorsal fin", {460, 6, 2}, EachOn({7, 7, 8, 8, 9, 9})},
+        }),
+        Class<CFishMedakaF>("CFishMedakaF", 79, {
+            {"body", 0, {0, 15, 2, Verts::kAll, 10, 30}, Along(&Medaka::body), {0, 1, 0}, true, From(0)},
+            {"dorsal fin", 0, {408, 8, 2}, Formula(&Medaka::body, SwayAt<8, kMedakaDorsal>), {0, 1, 0}, true,
+             EachOn(kMedakaDorsal)},
+            {"dorsal free edge", 3, {408, 8, 2, 1}, Along(&Medaka::dorsal), {0, 1, 0}, true, EachOn(kMedakaDorsal)},
+            {"-y pectoral outer edge", 4, {424, 11, 2, 0}, Along(&Medaka::pectoral), {1, 1, 1}, true, On(4)},
+            {"+y pectoral outer edge", 4, {446, 11, 2, 0}, Along(&Medaka::pectoral), {1, -1, 1}, true, On(4)},
+            {"-y pelvic outer", 7, {468, 10, 2, 1}, Along(&Medaka::pelvic), {0, 1, 0}, true, On(6)},
+            {"+y pelvic outer", 7, {488, 10, 2, 1}, Along(&Medaka::pelvic), {0, -1, 0}, true, On(6)},
+            {"anal fin", 0, {508, 14, 2}, Formula(&Medaka::body, SwayAt<14, kMedakaAnal>), {0, 1, 0}, true,
+             EachOn(kMedakaAnal)},
+            {"anal free edge", 8, {508, 14, 2, 1}, Along(&Medaka::anal), {0, 1, 0}, true, EachOn(kMedakaAnal)},
+            // on segment 14: the rear edge sways with column 12, the base with column 14
+            {"tail rear edge", 0, {536, 15, 2, 0}, At(&Medaka::body, 12), {0, 1, 0}, true, On(14)},
+            {"tail base", 0, {536, 15, 2, 1}, At(&Medaka::body, 14), {0, 1, 0}, true, On(14)},
+            {"tail rear edge wave", 9, {536, 15, 2, 0}, Along(&Medaka::tail), {0, 1, 0}, true, On(14)},
+        }),
+        Class<CFishManbou>("CFishManbou", 80, {
+            {"rear fin trailing edge", 9, {880, 9, 2, 1}, Along(&Manbou::rear), {0, 1, 0}, true, On(0)},
+            // the mirror flaps sideways the other way, up the same way
+            {"-y pectoral outer edge", 4, {954, 12, 2, 0}, Along(&Manbou::pectoral), {0, 1, 1}, true, On(4)},
+            {"+y pectoral outer edge", 4, {978, 12, 2, 0}, Along(&Manbou::pectoral), {0, -1, 1}, true, On(4)},
+        }, {
+            // everything but the pectoral fins turns with segment 0
+            {"body", {0, 16, 2, Verts::kAll, 16, 32}, On(0)},
+            {"dorsal and anal fins", {824, 7, 2, Verts::kAll, 4, 14}, On(0)},
+            {"pectoral fins", {954, 12, 2, Verts::kAll, 2, 24}, On(4)},
+        }),
+        Class<CFishKoi>("CFishKoi", 81, {
+            {"body", 0, {0, 18, 2, Verts::kAll, 10, 36}, Along(&Koi::body), {0, 1, 0}, true, From(0)},
+            // two columns to a segment from 8 on
+            {"dorsal fin", 0, {460, 14, 2}, Formula(&Koi::body, SwayAt<14, kKoiDorsal>), {0, 1, 0}, true,
+             EachOn(kKoiDorsal)},
+            {"dorsal top", 3, {460, 14, 2, 1}, Along(&Koi::dorsal), {0, 1, 0}, true, EachOn(kKoiDorsal)},
+            // the mirrored pectoral fin moves the same way, y included
+            {"pectoral outer edges", 4, {488, 16, 2, 0, 2, 32}, Along(&Koi::pectoral), {0, 1, 1}, true, On(4)},
+            {"-y pelvic outer edge", 5, {552, 13, 2, 0}, Along(&Koi::pelvic), {0, 1, 1}, true, On(10)},
+            {"+y pelvic outer edge", 5, {578, 13, 2, 0}, Along(&Koi::pelvic), {0, -1, 1}, true, On(10)},
+            {"anal fin", 0, {604, 9, 2}, Formula(&Koi::body, SwayAt<9, kKoiAnal>), {0, 1, 0}, true, EachOn(kKoiAnal)},
+            // on segment 17: the trailing edge sways with column 16, the root with 17
+            {"tail trailing edge", 0, {622, 23, 2, 0}, At(&Koi::body, 16), {0, 1, 0}, true, On(17)},
+            {"tail root", 0, {622, 23, 2, 1}, At(&Koi::body, 17), {0, 1, 0}, true, On(17)},
+            {"tail trailing edge wave", 9, {622, 23, 2, 0}, Along(&Koi::tail), {0, 1, 0}, true, On(17)},
+        }),
+        Class<CFishNamazu>("CFishNamazu", 82, {
+            {"body", 0, {0, 17, 2, Verts::kAll, 10, 34}, Along(&Namazu::body), {0, 1, 0}, true, From(0)},
+            // the mirrored pectoral fin moves the same way, y included
+            {"pectoral outer edges", 4, {478, 12, 2, 0, 2, 24}, Along(&Namazu::pectoral), {1, 1, 0}, true, On(3)},
+            {"-y pelvic outer edge", 7, {526, 13, 2, 0}, Along(&Namazu::pelvic), {0, 2, 0}, true, On(6)},
+            {"+y pelvic outer edge", 7, {552, 13, 2, 0}, Along(&Namazu::pelvic), {0, -2, 0}, true, On(6)},
+            {"anal fin", 0, {578, 19, 2}, Formula(&Namazu::body, SwayAt<19, kNamazuAnal>), {0, 1, 0}, true,
+             EachOn(kNamazuAnal)},
+            {"anal outer", 8, {578, 19, 2, 1}, Along(&Namazu::anal), {0, 1, 0}, true, EachOn(kNamazuAnal)},
+            // on segment 16: the trailing edge sways with column 15, the root with 16
+            {"tail trailing edge", 0, {616, 25, 2, 0}, At(&Namazu::body, 15), {0, 1, 0}, true, On(16)},
+            {"tail root", 0, {616, 25, 2, 1}, At(&Namazu::body, 16), {0, 1, 0}, true, On(16)},
+            {"tail trailing edge wave", 9, {616, 25, 2, 0}, Along(&Namazu::tail), {0, 1, 0}, true, On(16)},
+            {"-y long barbel", 11, {714, 4, 2}, Along(&Namazu::barbel), {0, 1, 1}, true, On(0)},
+            {"+y long barbel", 11, {722, 4, 2}, Along(&Namazu::barbel), {0, -1, 1}, true, On(0)},
+        }, {
+            {"dorsal fin", {460, 9, 2}, On(5)},
         }),
     };
     return kTies;

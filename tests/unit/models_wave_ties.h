@@ -99,6 +99,7 @@ struct Segs {
 inline Segs On(float segment) { return {segment}; }
 inline Segs From(float first, float step = 1.0f) { return {first, step}; }
 inline Segs EachOn(std::vector<float> segments) { return {0.0f, 0.0f, std::move(segments)}; }
+inline Segs EachOn(const std::vector<int>& segments) { return EachOn(std::vector<float>(segments.begin(), segments.end())); }
 template <std::size_t N>
 Segs EachOn(const float (&segments)[N]) {
     return EachOn(std::vector<float>(segments, segments + N));

@@ -4,6 +4,7 @@
 // its ties list, each by its wave value. A class adds its rows here.
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -36,6 +37,10 @@
 #include "models/FishModel12.h"
 #include "models/FishModel13.h"
 #include "models/FishNamazu.h"
+#include "models/FishNeonTetra.h"
+#include "models/FishOikawa.h"
+#include "models/FishRantyu.h"
+#include "models/FishRedBetta.h"
 #include "models/FishRedDevil.h"
 #include "models/FishTurquoiseDiscus.h"
 #include "models/FishZatou.h"
@@ -114,6 +119,12 @@ constexpr float kMedakaAnal[] = {7.5f, 8, 8, 8.5f, 8.5f, 9, 9, 10, 10, 11, 11, 1
 constexpr float kKoiDorsal[] = {8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14};
 constexpr float kKoiAnal[] = {13, 13, 13, 14, 14, 14, 15, 15, 15};
 constexpr float kNamazuAnal[] = {7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 16};
+// Runs of equal values: {value, how many} each.
+std::vector<int> Runs(std::initializer_list<std::pair<int, int>> runs) {
+    std::vector<int> values;
+    for (const auto& [value, count] : runs) values.insert(values.end(), static_cast<std::size_t>(count), value);
+    return values;
+}
 
 const std::vector<ClassTies>& AllTies() {
     using Angel = CFishAngel::Waves;
@@ -148,6 +159,10 @@ const std::vector<ClassTies>& AllTies() {
     using Manbou = CFishManbou::Waves;
     using Koi = CFishKoi::Waves;
     using Namazu = CFishNamazu::Waves;
+    using Neon = CFishNeonTetra::Waves;
+    using Oikawa = CFishOikawa::Waves;
+    using Rantyu = CFishRantyu::Waves;
+    using RedBetta = CFishRedBetta::Waves;
     static const std::vector<ClassTies> kTies = {
         Class<CFishAngel>("CFishAngel", 0, {
             // body: 9 bands of 16 columns, each band as stored then mirrored: the flanks part
@@ -682,6 +697,74 @@ const std::vector<ClassTies>& AllTies() {
             {"+y long barbel", 11, {722, 4, 2}, Along(&Namazu::barbel), {0, -1, 1}, true, On(0)},
         }, {
             {"dorsal fin", {460, 9, 2}, On(5)},
+        }),
+        Class<CFishNeonTetra>("CFishNeonTetra", 84, {
+            {"body", 0, {0, 20, 2, Verts::kAll, 10, 40}, Along(&Neon::sway), {0, 1, 0}, true, From(0)},
+            {"adipose fin", 0, {548, 10, 2}, At(&Neon::sway, 15), {0, 1, 0}, true, On(15)},
+            {"-y pectoral outline", 5, {568, 23, 2, 1}, Along(&Neon::pectoral), {1, 1, 1}, true, On(4)},
+            {"+y pectoral outline", 5, {614, 23, 2, 1}, Along(&Neon::pectoral), {1, -1, 1}, true, On(4)},
+            {"-y pelvic outline", 7, {660, 9, 2, 0}, Along(&Neon::pelvic), {0, 1, 0}, true, On(4)},
+            {"+y pelvic outline", 7, {678, 9, 2, 0}, Along(&Neon::pelvic), {0, -1, 0}, true, On(4)},
+            // two pairs to a segment from 10 on
+            {"anal fin", 0, {696, 12, 2}, Each(&Neon::sway, Runs({{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}})),
+             {0, 1, 0}, true, EachOn(Runs({{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}}))},
+            {"anal outline", 9, {696, 12, 2, 1}, Along(&Neon::anal), {0, 1, 0}, true,
+             EachOn(Runs({{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}}))},
+            // on segment 18: the outline sways with column 19, the root with 18
+            {"tail outline", 0, {720, 31, 2, 0}, At(&Neon::sway, 19), {0, 1, 0}, true, On(18)},
+            {"tail root", 0, {720, 31, 2, 1}, At(&Neon::sway, 18), {0, 1, 0}, true, On(18)},
+            {"tail outline wave", 10, {720, 31, 2, 0}, Along(&Neon::tail), {0, 1, 0}, true, On(18)},
+        }, {
+            {"dorsal fin", {540, 4, 2}, From(8)},
+        }),
+        Class<CFishOikawa>("CFishOikawa", 83, {
+            {"body", 0, {0, 18, 2, Verts::kAll, 10, 36}, Along(&Oikawa::sway), {0, 1, 0}, true, From(0)},
+            {"dorsal outline", 3, {480, 10, 2, 1}, Along(&Oikawa::dorsal), {0, 1, 0}, true, From(8)},
+            {"-y pectoral outline", 4, {500, 20, 2, 0}, Along(&Oikawa::pectoral), {1, 1, 0}, true, On(4)},
+            {"+y pectoral outline", 4, {540, 20, 2, 0}, Along(&Oikawa::pectoral), {1, -1, 0}, true, On(4)},
+            {"-y pelvic outline", 7, {580, 17, 2, 0}, Along(&Oikawa::pelvic), {0, 1, 0}, true, On(4)},
+            {"+y pelvic outline", 7, {614, 17, 2, 0}, Along(&Oikawa::pelvic), {0, -1, 0}, true, On(4)},
+            // four fans, the rearmost first, on segments 14 down to 11
+            {"anal fin", 0, {648, 45, 2}, Each(&Oikawa::sway, Runs({{14, 11}, {13, 11}, {12, 11}, {11, 12}})), {0, 1, 0},
+             true, EachOn(Runs({{14, 11}, {13, 11}, {12, 11}, {11, 12}}))},
+            {"anal outline", 8, {648, 45, 2, 1}, Along(&Oikawa::anal), {0, 1, 0}, true,
+             EachOn(Runs({{14, 11}, {13, 11}, {12, 11}, {11, 12}}))},
+            // on segment 16: the outline sways with column 17, the root with 16
+            {"tail outline", 0, {738, 31, 2, 0}, At(&Oikawa::sway, 17), {0, 1, 0}, true, On(16)},
+            {"tail root", 0, {738, 31, 2, 1}, At(&Oikawa::sway, 16), {0, 1, 0}, true, On(16)},
+            {"tail outline wave", 9, {738, 31, 2, 0}, Along(&Oikawa::tail), {0, 1, 0}, true, On(16)},
+        }),
+        // The whole fish turns with segment 0.
+        Class<CFishRantyu>("CFishRantyu", 89, {
+            {"body", 0, {0, 23, 2, Verts::kAll, 10, 46}, Along(&Rantyu::sway), {0, 1, 0}, true, On(0)},
+            {"-y pectoral outline", 3, {568, 23, 2, 0}, Along(&Rantyu::pectoral), {0, 1, 0}, true, On(0)},
+            {"+y pectoral outline", 3, {614, 23, 2, 0}, Along(&Rantyu::pectoral), {0, -1, 0}, true, On(0)},
+            {"-y pelvic outline", 6, {660, 19, 2, 0}, Along(&Rantyu::pelvic), {0, 1, 0}, true, On(0)},
+            {"+y pelvic outline", 6, {698, 19, 2, 0}, Along(&Rantyu::pelvic), {0, -1, 0}, true, On(0)},
+            {"-y anal outline", 8, {736, 10, 2, 0}, Along(&Rantyu::anal), {0, 1, 0}, true, On(0)},
+            {"+y anal outline", 8, {756, 10, 2, 0}, Along(&Rantyu::anal), {0, -1, 0}, true, On(0)},
+            {"-y tail lobe outline", 10, {776, 35, 2, 0}, Along(&Rantyu::tail), {0, 1, 0}, true, On(0)},
+            {"+y tail lobe outline", 10, {846, 35, 2, 0}, Along(&Rantyu::tail), {0, -1, 0}, true, On(0)},
+        }, {
+            {"head", {460, 108, 1}, On(0)},
+            {"eyes", {916, 56, 1}, On(0)},
+        }),
+        Class<CFishRedBetta>("CFishRedBetta", 88, {
+            {"body", 0, {0, 15, 2, Verts::kAll, 10, 30}, Along(&RedBetta::sway), {0, 1, 0}, true, From(0)},
+            {"dorsal outer edge", 3, {480, 23, 2, 0}, Along(&RedBetta::dorsal), {0, 1, 0}, true, On(6)},
+            {"-y pectoral outer edge", 4, {526, 20, 2, 0}, Along(&RedBetta::pectoral), {1, 1, 0}, true, On(3)},
+            {"+y pectoral outer edge", 4, {566, 20, 2, 0}, Along(&RedBetta::pectoral), {1, -1, 0}, true, On(3)},
+            {"-y pelvic ribbon", 6, {606, 10, 2}, Along(&RedBetta::pelvic), {0, 1, 0}, true, On(3)},
+            {"+y pelvic ribbon", 6, {626, 10, 2}, Along(&RedBetta::pelvic), {0, -1, 0}, true, On(3)},
+            // column c rides segment 3 + c and sways with column 4 + c
+            {"anal fin", 0, {646, 10, 2, Verts::kAll, 4, 20}, Along(&RedBetta::sway, 4), {0, 1, 0}, true, From(3)},
+            // rows 2 to 4 ripple: the second row of strip 1, both rows of strips 2 and 3
+            {"anal row 2", 8, {666, 10, 2, 1}, Along(&RedBetta::anal), {0, 1, 0}, true, From(3)},
+            {"anal rows 3 and 4", 8, {686, 10, 2, Verts::kAll, 2, 20}, Along(&RedBetta::anal), {0, 1, 0}, true, From(3)},
+            // on segment 14: the outer edge sways with column 14, the base with 13
+            {"tail outer edge", 0, {726, 25, 2, 0}, At(&RedBetta::sway, 14), {0, 1, 0}, true, On(14)},
+            {"tail base", 0, {726, 25, 2, 1}, At(&RedBetta::sway, 13), {0, 1, 0}, true, On(14)},
+            {"tail outer edge wave", 9, {726, 25, 2, 0}, Along(&RedBetta::tail), {0, 1, 0}, true, On(14)},
         }),
     };
     return kTies;

@@ -32,6 +32,7 @@
 #include "models/FishModel06.h"
 #include "models/FishModel07.h"
 #include "models/FishModel08.h"
+#include "models/FishModel09.h"
 #include "models/FishModel10.h"
 #include "models/FishModel11.h"
 #include "models/FishModel12.h"
@@ -42,6 +43,8 @@
 #include "models/FishRantyu.h"
 #include "models/FishRedBetta.h"
 #include "models/FishRedDevil.h"
+#include "models/FishSharksucker.h"
+#include "models/FishShovelNose.h"
 #include "models/FishTurquoiseDiscus.h"
 #include "models/FishZatou.h"
 #include "models_wave_ties.h"
@@ -163,6 +166,9 @@ const std::vector<ClassTies>& AllTies() {
     using Oikawa = CFishOikawa::Waves;
     using Rantyu = CFishRantyu::Waves;
     using RedBetta = CFishRedBetta::Waves;
+    using Sharksucker = CFishSharksucker::Waves;
+    using ShovelNose = CFishShovelNose::Waves;
+    using Model09 = CFishModel09::Waves;
     static const std::vector<ClassTies> kTies = {
         Class<CFishAngel>("CFishAngel", 0, {
             // body: 9 bands of 16 columns, each band as stored then mirrored: the flanks part
@@ -765,6 +771,49 @@ const std::vector<ClassTies>& AllTies() {
             {"tail outer edge", 0, {726, 25, 2, 0}, At(&RedBetta::sway, 14), {0, 1, 0}, true, On(14)},
             {"tail base", 0, {726, 25, 2, 1}, At(&RedBetta::sway, 13), {0, 1, 0}, true, On(14)},
             {"tail outer edge wave", 9, {726, 25, 2, 0}, Along(&RedBetta::tail), {0, 1, 0}, true, On(14)},
+        }),
+        Class<CFishSharksucker>("CFishSharksucker", 87, {
+            {"body", 0, {0, 22, 2, Verts::kAll, 10, 44}, Along(&Sharksucker::tail), {0, 1, 0}, true, From(0)},
+            {"dorsal fin", 0, {560, 10, 2}, Along(&Sharksucker::tail, 11), {0, 1, 0}, true, From(11)},
+            {"-y pectoral outer edge", 4, {580, 10, 2, 0}, Along(&Sharksucker::pectoral), {0, 1, 0}, true, On(4.5f)},
+            {"+y pectoral outer edge", 4, {600, 10, 2, 0}, Along(&Sharksucker::pectoral), {0, -1, 0}, true, On(4.5f)},
+            {"-y pelvic", 6, {620, 15, 2}, Along(&Sharksucker::pelvic), {0, 1, 0}, true, On(4)},
+            {"+y pelvic", 6, {650, 15, 2}, Along(&Sharksucker::pelvic), {0, -1, 0}, true, On(4)},
+            {"anal fin", 0, {680, 10, 2}, Along(&Sharksucker::tail, 11), {0, 1, 0}, true, From(11)},
+            // on segment 21: the root sways with column 20, the outline with 21
+            {"tail root", 0, {700, 25, 2, 0}, At(&Sharksucker::tail, 20), {0, 1, 0}, true, On(21)},
+            {"tail outline", 0, {700, 25, 2, 1}, At(&Sharksucker::tail, 21), {0, 1, 0}, true, On(21)},
+        }),
+        Class<CFishShovelNose>("CFishShovelNose", 86, {
+            {"body", 0, {0, 32, 2, Verts::kAll, 5, 64}, Along(&ShovelNose::ramp), {0, 1, 0}, true, From(0)},
+            // each vertex on its own segment: the root on 28, the edge on 31, each swaying with it
+            {"tail root", 0, {334, 15, 2, 0}, At(&ShovelNose::ramp, 28), {0, 1, 0}, true, On(28)},
+            {"tail edge", 0, {334, 15, 2, 1}, At(&ShovelNose::ramp, 31), {0, 1, 0}, true, On(31)},
+        }, {
+            {"dorsal fin", {320, 4, 2}, From(19)},
+            {"rear dorsal fin", {328, 3, 2}, From(25)},
+            {"eyes", {364, 48, 1}, On(8)},
+        }),
+        Class<CFishModel09>("CFishModel09", 125, {
+            // six bands on the -y side, then the six on the +y side, 31 stations
+            {"body", 0, {0, 31, 2, Verts::kAll, 12, 62}, Along(&Model09::sway), {0, 1, 0}, false, From(0)},
+            {"dorsal outer", 3, {904, 18, 2, 1}, Along(&Model09::dorsal), {0, 1, 0}, false,
+             EachOn(Runs({{7, 2}, {9, 2}, {10, 2}, {11, 2}, {13, 2}, {14, 2}, {16, 2}, {17, 2}, {18, 2}}))},
+            {"second dorsal outer", 4, {940, 32, 2, 1}, Along(&Model09::secondDorsal), {1, 1, 0}, false,
+             EachOn(Runs({{17, 2}, {18, 4}, {19, 2}, {20, 4}, {21, 2}, {22, 4}, {23, 4}, {24, 4}, {25, 4}, {26, 2}}))},
+            {"-y pectoral outer", 5, {1004, 36, 2, 1}, Along(&Model09::pectoral), {0, 1, 0}, false, On(4)},
+            {"+y pectoral outer", 5, {1076, 36, 2, 1}, Along(&Model09::pectoral), {0, -1, 0}, false, On(4)},
+            {"-y pelvic outer", 7, {1148, 32, 2, 1}, Along(&Model09::pelvic), {0, 1, 0}, false, On(4)},
+            {"+y pelvic outer", 7, {1212, 32, 2, 1}, Along(&Model09::pelvic), {0, -1, 0}, false, On(4)},
+            // the fin reads the anal values from entry 10 on
+            {"anal outer", 9, {1276, 38, 2, 1}, Along(&Model09::anal, 10), {0, 1, 0}, false,
+             EachOn(Runs({{17, 2}, {18, 3}, {19, 6}, {20, 3}, {21, 6}, {22, 6}, {23, 6}, {24, 3}, {25, 3}}))},
+            // on segment 30: the base sways with station 29, the outline with 30 but for its five ends each way
+            {"tail base", 0, {1352, 90, 2, 0}, At(&Model09::sway, 29), {0, 1, 0}, false, On(30)},
+            {"tail outline", 0, {1352, 90, 2, 1},
+             Formula(&Model09::sway, [](const float* w, int c) { return c >= 5 && c <= 85 ? w[30] : w[29]; }), {0, 1, 0},
+             false, On(30)},
+            {"tail outline wave", 10, {1352, 90, 2, 1}, Along(&Model09::tail), {0, 1, 0}, false, On(30)},
         }),
     };
     return kTies;

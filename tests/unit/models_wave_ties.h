@@ -5,6 +5,8 @@
 // segment), and the vertices compared. A tie names the vertices a wave
 // value moves, the value, the direction and the segment they ride.
 #include <cstddef>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Species.h"

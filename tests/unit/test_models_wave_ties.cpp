@@ -1,7 +1,14 @@
 // Which vertices each class's waves move, by which value, which way and on
 // which segment, with the body straight and bent: every class draws still,
 // then with one wave slot moved, and the vertices that moved must be those
-// its ties list, each by its wave value. A class adds its rows here.
+// its ties list, each by its wave value; the parts no wave moves must turn
+// with their segments. A class adds its rows here.
+//
+// A tie row: {part, slot, {first vertex, columns, vertices per column, the
+// one of them that moves (all if left out), bands, vertices from band to
+// band}, the Waves value, the direction per unit of it, times the size or
+// not, the segment each column rides}.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -53,6 +60,13 @@ namespace {
 
 using namespace wave_ties;
 
+// Runs of equal values: {value, how many} each.
+std::vector<int> Runs(std::initializer_list<std::pair<int, int>> runs) {
+    std::vector<int> values;
+    for (const auto& [value, count] : runs) values.insert(values.end(), static_cast<std::size_t>(count), value);
+    return values;
+}
+
 // A fan whose root points serve three columns each.
 const std::vector<int> kThreeToARoot = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
 
@@ -72,7 +86,12 @@ Segs FinletSegments() {
 Segs KazikaAnal() { return EachOn({7.5f, 8, 8.5f, 9, 9, 10, 11, 11.5f, 11.5f, 12, 13}); }
 
 // The salmon's tail roots, five columns to each.
-const std::vector<int> kAmagoTailRoots = {12, 12, 12, 12, 12, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 12, 12, 12, 12, 12};
+const std::vector<int> kAmagoTailRoots = Runs({{12, 5}, {13, 10}, {12, 5}});
+
+// The neon's anal fin, two pairs to a segment from 10 on; the chub's, four
+// fans on segments 14 down to 11, the rearmost first.
+const std::vector<int> kNeonAnal = Runs({{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}});
+const std::vector<int> kOikawaAnal = Runs({{14, 11}, {13, 11}, {12, 11}, {11, 12}});
 
 // The ray's wing edge, columns 3 to 9 rising toward the tip.
 const std::vector<int> kWingTip = {0, 1, 2, 3, 2, 1, 0};
@@ -86,6 +105,8 @@ float SwayAt(const float* sway, int column) {
     return s == static_cast<float>(i) ? sway[i] : (sway[i] + sway[i + 1]) / 2;
 }
 
+// The segments the columns of the fins on the midplane ride, as each
+// class's description lists them; a half lies between two segments.
 constexpr float kArowanaDorsal[] = {5, 5.5f, 6, 6, 6.5f, 6.5f, 6.5f, 7, 7};
 constexpr float kArowanaAnal[] = {4, 5, 5, 6, 6.5f, 7, 7};
 constexpr float kArowanaTail[] = {7, 7.5f, 8, 8, 8, 8, 8, 7.5f, 7};
@@ -122,12 +143,7 @@ constexpr float kMedakaAnal[] = {7.5f, 8, 8, 8.5f, 8.5f, 9, 9, 10, 10, 11, 11, 1
 constexpr float kKoiDorsal[] = {8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14};
 constexpr float kKoiAnal[] = {13, 13, 13, 14, 14, 14, 15, 15, 15};
 constexpr float kNamazuAnal[] = {7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 16};
-// Runs of equal values: {value, how many} each.
-std::vector<int> Runs(std::initializer_list<std::pair<int, int>> runs) {
-    std::vector<int> values;
-    for (const auto& [value, count] : runs) values.insert(values.end(), static_cast<std::size_t>(count), value);
-    return values;
-}
+
 
 const std::vector<ClassTies>& AllTies() {
     using Angel = CFishAngel::Waves;
@@ -361,7 +377,7 @@ const std::vector<ClassTies>& AllTies() {
             {"anal edge", 9, {678, 14, 2, 1}, Along(&Amago::analWave), {0, 1, 0}, true, From(9, 1.0f / 14)},
             // four root points on segments 12, 13, 13, 12; the edge on segment 14
             {"tail roots", 0, {706, 20, 2, 0}, Each(&Amago::swing, kAmagoTailRoots), {0, 1, 0}, true,
-             EachOn({12, 12, 12, 12, 12, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 12, 12, 12, 12, 12})},
+             EachOn(kAmagoTailRoots)},
             {"tail edge", 0, {706, 20, 2, 1}, At(&Amago::swing, 14), {0, 1, 0}, true, On(14)},
             // the edge flaps sideways by the wave as it is, up and down by it times the size
             {"tail edge flap", 10, {706, 20, 2, 1}, Along(&Amago::tailWave), {0, 1, 0}, false, On(14)},
@@ -711,11 +727,10 @@ const std::vector<ClassTies>& AllTies() {
             {"+y pectoral outline", 5, {614, 23, 2, 1}, Along(&Neon::pectoral), {1, -1, 1}, true, On(4)},
             {"-y pelvic outline", 7, {660, 9, 2, 0}, Along(&Neon::pelvic), {0, 1, 0}, true, On(4)},
             {"+y pelvic outline", 7, {678, 9, 2, 0}, Along(&Neon::pelvic), {0, -1, 0}, true, On(4)},
-            // two pairs to a segment from 10 on
-            {"anal fin", 0, {696, 12, 2}, Each(&Neon::sway, Runs({{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}})),
-             {0, 1, 0}, true, EachOn(Runs({{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}}))},
+            {"anal fin", 0, {696, 12, 2}, Each(&Neon::sway, kNeonAnal),
+             {0, 1, 0}, true, EachOn(kNeonAnal)},
             {"anal outline", 9, {696, 12, 2, 1}, Along(&Neon::anal), {0, 1, 0}, true,
-             EachOn(Runs({{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}}))},
+             EachOn(kNeonAnal)},
             // on segment 18: the outline sways with column 19, the root with 18
             {"tail outline", 0, {720, 31, 2, 0}, At(&Neon::sway, 19), {0, 1, 0}, true, On(18)},
             {"tail root", 0, {720, 31, 2, 1}, At(&Neon::sway, 18), {0, 1, 0}, true, On(18)},
@@ -730,11 +745,10 @@ const std::vector<ClassTies>& AllTies() {
             {"+y pectoral outline", 4, {540, 20, 2, 0}, Along(&Oikawa::pectoral), {1, -1, 0}, true, On(4)},
             {"-y pelvic outline", 7, {580, 17, 2, 0}, Along(&Oikawa::pelvic), {0, 1, 0}, true, On(4)},
             {"+y pelvic outline", 7, {614, 17, 2, 0}, Along(&Oikawa::pelvic), {0, -1, 0}, true, On(4)},
-            // four fans, the rearmost first, on segments 14 down to 11
-            {"anal fin", 0, {648, 45, 2}, Each(&Oikawa::sway, Runs({{14, 11}, {13, 11}, {12, 11}, {11, 12}})), {0, 1, 0},
-             true, EachOn(Runs({{14, 11}, {13, 11}, {12, 11}, {11, 12}}))},
+            {"anal fin", 0, {648, 45, 2}, Each(&Oikawa::sway, kOikawaAnal), {0, 1, 0},
+             true, EachOn(kOikawaAnal)},
             {"anal outline", 8, {648, 45, 2, 1}, Along(&Oikawa::anal), {0, 1, 0}, true,
-             EachOn(Runs({{14, 11}, {13, 11}, {12, 11}, {11, 12}}))},
+             EachOn(kOikawaAnal)},
             // on segment 16: the outline sways with column 17, the root with 16
             {"tail outline", 0, {738, 31, 2, 0}, At(&Oikawa::sway, 17), {0, 1, 0}, true, On(16)},
             {"tail root", 0, {738, 31, 2, 1}, At(&Oikawa::sway, 16), {0, 1, 0}, true, On(16)},
@@ -864,6 +878,17 @@ void ExpectTiesOfSlot(const ClassTies& c, int slot, bool bent, const Drawn& rest
             ++misses;
             break;
         }
+    }
+}
+
+TEST(ModelWaveTies, EveryClassHasItsRows) {
+    for (int m = 0; m < static_cast<int>(FishModel::Count); ++m) {
+        const FishClassInfo* cls = FindFishClass(static_cast<FishModel>(m));
+        if (!cls) continue;
+        const auto rows = std::count_if(AllTies().begin(), AllTies().end(), [&](const ClassTies& c) {
+            return GetSpecies(c.species).model == static_cast<FishModel>(m) && std::string(c.name) == cls->name;
+        });
+        EXPECT_EQ(rows, 1) << cls->name;
     }
 }
 

@@ -105,8 +105,8 @@ float SwayAt(const float* sway, int column) {
     return s == static_cast<float>(i) ? sway[i] : (sway[i] + sway[i + 1]) / 2;
 }
 
-// The segments the columns of the fins on the midplane ride, as each
-// class's description lists them; a half lies between two segments.
+// The segments the columns of the fins on the midplane ride, each class's
+// own; a half lies between two segments.
 constexpr float kArowanaDorsal[] = {5, 5.5f, 6, 6, 6.5f, 6.5f, 6.5f, 7, 7};
 constexpr float kArowanaAnal[] = {4, 5, 5, 6, 6.5f, 7, 7};
 constexpr float kArowanaTail[] = {7, 7.5f, 8, 8, 8, 8, 8, 7.5f, 7};

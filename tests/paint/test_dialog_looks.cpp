@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "../unit/TempHome.h"
 #include "PaintHelpers.h"
+#include "platform/TempDir.h"
+#include "settings/Settings.h"
 #include "ui/OwnerDrawMenu.h"
+#include "ui/SettingsDlg.h"
+#include "ui/SkinSlider.h"
 
 namespace {
 
@@ -21,6 +28,65 @@ TEST(PaintMenuLabels, LongestLabelsKeepAMarginOnTheRight) {
         const wxImage plain = PaintInto(r.width, r.height, [&](wxDC& dc) { COwnerDrawMenu::DrawItem(dc, r, &item, false); });
         EXPECT_LE(RightmostInk(plain), r.width - 1 - 4) << "\"" << label << "\"";
     }
+}
+
+// Each shown slider of Aquarium Settings stands on its group's metal: the
+// dialog's pixels in a band around the slider average the slider's own
+// background (the grain of the metal aside), the slider paints that colour
+// behind its channel and keeps its grey thumb.
+TEST(PaintSettingsSliders, EachStandsOnMetalOfItsOwnColour) {
+    TempHome home;
+    LoadSettings(SettingsPath());
+    float lightPhase = 0, backPhase = 0;
+    bool stopOwnImages = false;
+    auto* dlg = new CSettingsDlg({lightPhase, backPhase, stopOwnImages, nullptr});
+    const wxSize size = dlg->GetClientSize();
+    const wxImage dialog = PaintInto(size.x, size.y, [&](wxDC& dc) { dlg->Render(dc); });
+    const struct {
+        int id;
+        const char* name;
+        int r, g, b;
+    } sliders[] = {{1010, "volume", 152, 157, 171}, {1011, "light intensity", 172, 176, 187},
+                   {1009, "bubbles", 161, 164, 178}, {1012, "wide", 161, 164, 178}, {1013, "height", 161, 164, 178}};
+    for (const auto& s : sliders) {
+        auto* slider = static_cast<CSkinSlider*>(dlg->FindWindow(s.id));
+        ASSERT_TRUE(slider) << s.name;
+        const wxRect at = slider->GetRect();
+        // The dialog around the slider: a band 3 pixels wide.
+        long sum[3] = {0, 0, 0}, count = 0;
+        int worst = 0;
+        for (int y = at.y - 3; y < at.GetBottom() + 4; ++y)
+            for (int x = at.x - 3; x < at.GetRight() + 4; ++x) {
+                if (at.Contains(x, y)) continue;
+                const int c[3] = {dialog.GetRed(x, y), dialog.GetGreen(x, y), dialog.GetBlue(x, y)};
+                const int want[3] = {s.r, s.g, s.b};
+                for (int k = 0; k < 3; ++k) {
+                    sum[k] += c[k];
+                    worst = std::max(worst, std::abs(c[k] - want[k]));
+                }
+                ++count;
+            }
+        EXPECT_NEAR(sum[0] / double(count), s.r, 4.0) << s.name;
+        EXPECT_NEAR(sum[1] / double(count), s.g, 4.0) << s.name;
+        EXPECT_NEAR(sum[2] / double(count), s.b, 4.0) << s.name;
+        EXPECT_LE(worst, 16) << s.name << ": the metal's grain goes no further";
+
+        // The slider itself: its colour is what it shows most, the thumb grey.
+        const wxImage own = PaintInto(at.width, at.height, [&](wxDC& dc) { slider->Render(dc); });
+        std::map<std::string, int> seen;
+        for (int y = 0; y < at.height; ++y)
+            for (int x = 0; x < at.width; ++x) ++seen[At(own, x, y)];
+        const auto most = std::max_element(seen.begin(), seen.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_EQ(most->first, std::to_string(s.r) + "," + std::to_string(s.g) + "," + std::to_string(s.b)) << s.name;
+        SliderModel model;
+        model.SetRange(slider->GetRangeMin(), slider->GetRangeMax());
+        model.SetPos(slider->GetPos());
+        const SliderGeometry g = LayoutSlider(0, at.width, at.height, model);
+        EXPECT_EQ(At(own, (g.thumb.left + g.thumb.right) / 2, (g.thumb.top + g.thumb.bottom) / 2), "210,210,210")
+            << s.name;
+    }
+    dlg->Destroy();
 }
 
 }  // namespace

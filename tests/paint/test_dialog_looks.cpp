@@ -6,6 +6,7 @@
 #include "PaintHelpers.h"
 #include "platform/TempDir.h"
 #include "settings/Settings.h"
+#include "ui/HoverButton.h"
 #include "ui/OwnerDrawMenu.h"
 #include "ui/SettingsDlg.h"
 #include "ui/SkinSlider.h"
@@ -28,6 +29,37 @@ TEST(PaintMenuLabels, LongestLabelsKeepAMarginOnTheRight) {
         const wxImage plain = PaintInto(r.width, r.height, [&](wxDC& dc) { COwnerDrawMenu::DrawItem(dc, r, &item, false); });
         EXPECT_LE(RightmostInk(plain), r.width - 1 - 4) << "\"" << label << "\"";
     }
+}
+
+// Pixels of the hover border's orange (its four sides' pens).
+int OrangePixels(const wxImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.GetHeight(); ++y)
+        for (int x = 0; x < img.GetWidth(); ++x)
+            for (const wxColour& c : {wxColour(250, 196, 88), wxColour(251, 202, 106), wxColour(252, 210, 121),
+                                      wxColour(229, 151, 0)})
+                if (Near(img, x, y, c.Red(), c.Green(), c.Blue(), 2)) ++n;
+    return n;
+}
+
+// Add/Delete Fish's Next, hovered when the click on it turns to the last
+// page and disables it: the pointer's leaving never reaches a disabled
+// button, so the hover must go with the disabling.
+TEST(PaintHoverButton, DisabledUnderThePointerShowsNoHover) {
+    Host host;
+    auto* next = new CHoverButton(host.frame, 1020, "Next(&N)", wxRect(0, 0, 76, 24));
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(wxPoint(38, 12));
+    move.SetEventObject(next);
+    next->ProcessWindowEvent(move);
+    const auto paint = [&] { return PaintInto(76, 24, [&](wxDC& dc) { next->Render(dc); }); };
+    ASSERT_TRUE(next->IsHover());
+    EXPECT_GT(OrangePixels(paint()), 50) << "hovered: the orange border";
+    next->Disable();
+    EXPECT_FALSE(next->IsHover());
+    EXPECT_EQ(OrangePixels(paint()), 0) << "disabled: no border";
+    next->Enable();
+    EXPECT_EQ(OrangePixels(paint()), 0) << "enabled again, the pointer not moved yet";
 }
 
 // Each shown slider of Aquarium Settings stands on its group's metal: the

@@ -203,8 +203,9 @@ wxBitmap TintedMetal(const wxRect& area, const wxColour& tone) {
     const long n = long(metal.GetWidth()) * metal.GetHeight();
     long sum[3] = {0, 0, 0};
     for (long i = 0; i < 3 * n; ++i) sum[i % 3] += p[i];
-    const int shift[3] = {tone.Red() - int(sum[0] / n), tone.Green() - int(sum[1] / n), tone.Blue() - int(sum[2] / n)};
-    for (long i = 0; i < 3 * n; ++i) p[i] = static_cast<unsigned char>(std::clamp(p[i] + shift[i % 3], 0, 255));
+    const int want[3] = {tone.Red(), tone.Green(), tone.Blue()};
+    for (long i = 0; i < 3 * n; ++i)
+        p[i] = static_cast<unsigned char>(std::clamp(p[i] + want[i % 3] - int(sum[i % 3] / n), 0, 255));
     return wxBitmap(metal);
 }
 

@@ -14,11 +14,11 @@ wxFont StaticFont() { return wxFont(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMIL
 
 namespace {
 
-// An etched frame (dark line with a light one inside) whose top edge runs
-// through the middle of the title, broken where the title is.
 // The frame's top line runs through the middle of the title's line.
 int FrameTop(wxDC& dc, const wxRect& r) { return r.y + dc.GetCharHeight() / 2; }
 
+// An etched frame (dark line with a light one inside) whose top edge runs
+// through the middle of the title, broken where the title is.
 void PaintGroupBox(wxDC& dc, const StaticItem& item, const wxRect& r) {
     const wxSize title = item.text.empty() ? wxSize(0, 0) : dc.GetTextExtent(wxString::FromUTF8(item.text.c_str()));
     const int top = FrameTop(dc, r);

@@ -1,3 +1,6 @@
+// How the dialogs' controls look where they once departed from their
+// design: the menu's longest labels, a button disabled under the pointer,
+// the Settings sliders on their metal.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,7 +29,8 @@ TEST(PaintMenuLabels, LongestLabelsKeepAMarginOnTheRight) {
     for (const char* label : {"  Custom Background", "  Aquarium Settings", "  Add/Delete Fish"}) {
         PopupMenuItem item;
         item.strText = label;
-        const wxImage plain = PaintInto(r.width, r.height, [&](wxDC& dc) { COwnerDrawMenu::DrawItem(dc, r, &item, false); });
+        const wxImage plain =
+            PaintInto(r.width, r.height, [&](wxDC& dc) { COwnerDrawMenu::DrawItem(dc, r, &item, false); });
         EXPECT_LE(RightmostInk(plain), r.width - 1 - 4) << "\"" << label << "\"";
     }
 }

@@ -2,9 +2,10 @@
 
 #include <wx/dcclient.h>
 
-CBitmapStatic::CBitmapStatic(wxWindow* parent, wxWindowID id, const wxRect& rect, const wxBitmap& bitmap)
+CBitmapStatic::CBitmapStatic(wxWindow* parent, wxWindowID id, const wxRect& rect, const wxBitmap& bitmap,
+                             bool seeThrough)
     : m_bitmap(bitmap) {
-    SetBackgroundStyle(wxBG_STYLE_TRANSPARENT);
+    if (seeThrough) SetBackgroundStyle(wxBG_STYLE_TRANSPARENT);
     Create(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE);
     Bind(wxEVT_PAINT, &CBitmapStatic::OnPaint, this);
     Bind(wxEVT_LEFT_UP, &CBitmapStatic::OnLeftUp, this);

@@ -26,7 +26,8 @@ wxWindow* Build(wxWindow* parent, const ControlSpec& c) {
         case ControlSpec::List: return new CSkinListCtrl(parent, c.id, r);
         case ControlSpec::HoverButton: return new CHoverButton(parent, c.id, text, r);
         case ControlSpec::Link: return new CHyperLink(parent, c.id, r.GetPosition(), c.text ? c.text : "");
-        case ControlSpec::Picture: return new CBitmapStatic(parent, c.id, r, art::DialogBitmap(c.pictureId));
+        case ControlSpec::Picture:
+            return new CBitmapStatic(parent, c.id, r, art::DialogBitmap(c.pictureId), c.shown);
         case ControlSpec::Edit: {
             // The dialogs' edit fields take digits only.
             auto* edit = new wxTextCtrl(parent, c.id, text, r.GetPosition(), r.GetSize(), wxBORDER_SIMPLE,

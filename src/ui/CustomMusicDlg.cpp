@@ -58,6 +58,7 @@ CCustomMusicDlg::CCustomMusicDlg() : CModelessDialog(nullptr, kMusicSkin, DluRec
     m_statics = kLabels;
     const std::vector<wxWindow*> built = BuildControls(this, kControls);
     m_list = static_cast<CSkinListCtrl*>(built[0]);
+    m_list->SetWindowStyleFlag(m_list->GetWindowStyleFlag() | wxLC_HRULES | wxLC_VRULES);
     m_list->InsertColumn(0, "Music List", wxLIST_FORMAT_CENTRE, 467);
     m_list->SetBackgroundColour(wxColour(207, 184, 130));
     m_list->SetTextColour(*wxBLUE);

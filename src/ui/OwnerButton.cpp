@@ -41,6 +41,11 @@ void COwnerButton::SetHover(bool hover) {
     Refresh();
 }
 
+void COwnerButton::DoEnable(bool enable) {
+    wxControl::DoEnable(enable);
+    if (!enable) SetHover(false);
+}
+
 void COwnerButton::NotifyParent() {
     wxCommandEvent click(wxEVT_BUTTON, GetId());
     click.SetEventObject(this);

@@ -28,6 +28,10 @@ protected:
     void SetHover(bool hover);
     void NotifyParent();
     bool ShowsFocus() const { return m_bPictureFocus || HasFocus(); }
+    // A disabled button gets no pointer events, so no leave either: it drops
+    // its hover when it is disabled (the click that disables it leaves the
+    // pointer on it).
+    void DoEnable(bool enable) override;
 
     bool m_bHover = false;
     bool m_bPressed = false;

@@ -2,7 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
-#include <wx/settings.h>
 
 #include "platform/PopupKeys.h"
 #include "ui/Artwork.h"
@@ -56,9 +55,17 @@ void COwnerDrawMenu::DrawItem(wxDC& dc, const wxRect& r, const PopupMenuItem* it
     if (bmp.IsOk()) dc.DrawBitmap(bmp, icon.x, icon.y, true);
 
     const wxRect text(r.x + kStripWidth + 8, r.y, r.width - kStripWidth - 8, r.height);
+    dc.SetFont(LabelFont());
     dc.SetTextForeground(*wxBLACK);
     dc.DrawLabel(wxString::FromUTF8(item->strText.c_str()), text,
                  wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+}
+
+wxFont COwnerDrawMenu::LabelFont() {
+    // 11 pixels high: "  Custom Background", the longest label, keeps 4
+    // pixels and more before the entry's fixed right edge (at 12 pixels it
+    // touches it).
+    return wxFont(wxFontInfo(wxSize(0, 11)).Family(wxFONTFAMILY_SWISS));
 }
 
 int COwnerDrawMenu::HitTest(const wxPoint& p) const {
@@ -69,10 +76,6 @@ int COwnerDrawMenu::HitTest(const wxPoint& p) const {
 
 void COwnerDrawMenu::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    // A small font, so the longest label fits the fixed entry width.
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.SetPixelSize(wxSize(0, 12));
-    dc.SetFont(font);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const wxRect r(0, static_cast<int>(i) * kItemHeight, kItemWidth, kItemHeight);
         const auto& item = m_entries[i].item;

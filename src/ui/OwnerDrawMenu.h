@@ -33,6 +33,9 @@ public:
     // Paints one entry into `dc` at `rect` (exposed for tests).
     static void DrawItem(wxDC& dc, const wxRect& rect, const PopupMenuItem* item, bool selected);
 
+    // The labels' font.
+    static wxFont LabelFont();
+
 private:
     struct Entry {
         int commandId;

@@ -1,5 +1,6 @@
 #include "ui/SettingsDlg.h"
 
+#include <algorithm>
 #include <cstring>
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
@@ -133,6 +134,8 @@ constexpr int kModeLedIds[] = {IDC_REPEAT_ONE, IDC_REPEAT_ALL, IDC_RANDOM};
 constexpr int kFormulaLedIds[] = {IDC_RAINBOW, IDC_PULSE, IDC_WHITE_NOISE};
 constexpr int kSliderIds[M::kSliderCount] = {IDC_SLIDER_BUBBLES, IDC_SLIDER_VOLUME, IDC_SLIDER_FOG,
                                              IDC_SLIDER_LIGHT,   IDC_SLIDER_WIDE,   IDC_SLIDER_HEIGHT};
+// What each slider paints behind its channel and thumb; the metal of its
+// group is tinted to the same colour.
 const wxColour kSliderBacks[M::kSliderCount] = {{161, 164, 178}, {152, 157, 171}, {172, 176, 187},
                                                 {186, 187, 199}, {161, 164, 178}, {161, 164, 178}};
 constexpr int kSwatchIds[M::kSwatchCount] = {IDC_COLOR_FRONT, IDC_COLOR_FRONT1, IDC_COLOR_FRONT2,
@@ -191,6 +194,21 @@ wxBitmap LabelledThumbnail(int k) {
     return picture;
 }
 
+// The metal under `area` (dialog pixels) shifted to the mean colour `tone`,
+// its grain kept.
+wxBitmap TintedMetal(const wxRect& area, const wxColour& tone) {
+    const wxRect inPicture(area.GetPosition() - wxPoint(skin::kFrame, skin::kContentTop), area.GetSize());
+    wxImage metal = art::DialogBitmap(kSettingsSkin.backgroundId).ConvertToImage().GetSubImage(inPicture);
+    unsigned char* p = metal.GetData();
+    const long n = long(metal.GetWidth()) * metal.GetHeight();
+    long sum[3] = {0, 0, 0};
+    for (long i = 0; i < 3 * n; ++i) sum[i % 3] += p[i];
+    const int want[3] = {tone.Red(), tone.Green(), tone.Blue()};
+    for (long i = 0; i < 3 * n; ++i)
+        p[i] = static_cast<unsigned char>(std::clamp(p[i] + want[i % 3] - int(sum[i % 3] / n), 0, 255));
+    return wxBitmap(metal);
+}
+
 }  // namespace
 
 CSettingsDlg::CSettingsDlg(SettingsDlgLinks links)
@@ -210,7 +228,7 @@ CSettingsDlg::CSettingsDlg(SettingsDlgLinks links)
     for (int s = 0; s < M::kSliderCount; ++s) {
         auto* slider = static_cast<CSkinSlider*>(FindWindow(kSliderIds[s]));
         slider->SetRange(m_model.SliderMin(M::Slider(s)), m_model.SliderMax(M::Slider(s)));
-        slider->SetBackColor(kSliderBacks[s]);
+        slider->SetBackgroundColour(kSliderBacks[s]);
         m_sliders.push_back(slider);
     }
     for (int id : kSwatchIds) m_swatches.push_back(static_cast<CColorButton*>(FindWindow(id)));
@@ -227,6 +245,24 @@ CSettingsDlg::CSettingsDlg(SettingsDlgLinks links)
     m_imageTime->ChangeValue(m_model.ImageTimeText());
     ShowState();
     CentreOnScreen();
+}
+
+void CSettingsDlg::PaintContent(wxDC& dc) {
+    if (m_sliderPanels.empty()) {
+        // Each shown slider's group box, inside its frame, in the slider's colour.
+        for (int s = 0; s < M::kSliderCount; ++s) {
+            if (!m_sliders[s]->IsShown()) continue;
+            for (const StaticItem& box : m_statics) {
+                if (box.kind != StaticItem::GroupBox || !box.shown) continue;
+                const wxRect inside = GroupBoxInside(dc, box);
+                if (!inside.Contains(m_sliders[s]->GetRect())) continue;
+                if (std::none_of(m_sliderPanels.begin(), m_sliderPanels.end(),
+                                 [&](const SliderPanel& panel) { return panel.area == inside; }))
+                    m_sliderPanels.push_back({inside, TintedMetal(inside, kSliderBacks[s])});
+            }
+        }
+    }
+    for (const SliderPanel& panel : m_sliderPanels) dc.DrawBitmap(panel.metal, panel.area.GetPosition());
 }
 
 void CSettingsDlg::OnTick() {

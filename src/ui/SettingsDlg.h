@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include <wx/bitmap.h>
 
 #include "ui/ModelessDialogs.h"
 #include "ui/SettingsModel.h"
@@ -31,6 +32,8 @@ protected:
     // Enter and Esc hide it; the timer goes on saving.
     void OnEscapeKey() override { Hide(); }
     void OnEnterKey() override { Hide(); }
+    // Under each slider's group the metal takes the slider's colour.
+    void PaintContent(wxDC& dc) override;
 
 private:
     void OnCommand(wxCommandEvent& e);
@@ -44,4 +47,9 @@ private:
     std::vector<CColorButton*> m_swatches;
     wxTextCtrl* m_imageNumber = nullptr;
     wxTextCtrl* m_imageTime = nullptr;
+    struct SliderPanel {
+        wxRect area;
+        wxBitmap metal;
+    };
+    std::vector<SliderPanel> m_sliderPanels;  // made at the first paint
 };

@@ -14,11 +14,14 @@ wxFont StaticFont() { return wxFont(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMIL
 
 namespace {
 
+// The frame's top line runs through the middle of the title's line.
+int FrameTop(wxDC& dc, const wxRect& r) { return r.y + dc.GetCharHeight() / 2; }
+
 // An etched frame (dark line with a light one inside) whose top edge runs
 // through the middle of the title, broken where the title is.
 void PaintGroupBox(wxDC& dc, const StaticItem& item, const wxRect& r) {
     const wxSize title = item.text.empty() ? wxSize(0, 0) : dc.GetTextExtent(wxString::FromUTF8(item.text.c_str()));
-    const int top = r.y + dc.GetCharHeight() / 2;
+    const int top = FrameTop(dc, r);
     const int gapLeft = item.kind == StaticItem::CentredGroupBox ? r.x + (r.width - title.x) / 2 - 3 : r.x + 6;
     const int gapRight = title.x > 0 ? gapLeft + title.x + 6 : gapLeft;
     for (int pass = 0; pass < 2; ++pass) {
@@ -56,4 +59,12 @@ void PaintStatics(wxDC& dc, const std::vector<StaticItem>& items) {
                 break;
         }
     }
+}
+
+wxRect GroupBoxInside(wxDC& dc, const StaticItem& box) {
+    const wxRect r = DluRect(box.x, box.y, box.w, box.h);
+    dc.SetFont(StaticFont());
+    // Inside the two lines (dark, then light) of each side.
+    const int top = FrameTop(dc, r) + 2;
+    return wxRect(wxPoint(r.x + 2, top), wxPoint(r.GetRight() - 2, r.GetBottom() - 2));
 }

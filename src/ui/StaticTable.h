@@ -19,3 +19,7 @@ struct StaticItem {
 wxFont StaticFont();
 
 void PaintStatics(wxDC& dc, const std::vector<StaticItem>& items);
+
+// The area a group box's frame encloses, below its top line, in the
+// dialog's pixels.
+wxRect GroupBoxInside(wxDC& dc, const StaticItem& box);

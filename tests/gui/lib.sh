@@ -267,3 +267,34 @@ wm_close() { wmctrl -i -c "$1"; }
 left_behind() {
     find "$XDG_CACHE_HOME/vantrel" -mindepth 1 ! -name VantrelSet.ini ! -name '*.lock' 2>/dev/null
 }
+
+# ---- a compositor, runs of ticks, GTK's complaints ----
+
+# Starts picom, a compositing manager, on the X server and waits for its
+# window: GTK then composites see-through windows as under a compositing
+# desktop.
+start_compositor() {
+    picom --backend xrender >"$TEST_HOME/compositor.log" 2>&1 &
+    DESKTOP_PIDS+=($!)
+    for _ in $(seq 1 100); do
+        [ -n "$(window_id '^picom$')" ] && return 0
+        sleep 0.1
+    done
+    fail "picom did not start"
+}
+
+# Waits until the program has run N ticks more than now: at 50 ms a tick at
+# the most, at least N / 20 seconds (N / 5 seconds at most).
+wait_more_ticks() {
+    local want=$(($(status ticks) + $1))
+    for _ in $(seq 1 $((2 * $1))); do
+        [ "$(status ticks)" -ge "$want" ] && return 0
+        kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"
+        sleep 0.1
+    done
+    fail "no tick $want"
+}
+
+# The lines of the program's output in which GLib, GDK or GTK complain
+# (criticals and warnings), counted.
+toolkit_complaints() { grep -cE '(GLib|GLib-GObject|Gdk|Gtk)-(CRITICAL|WARNING)' "$TEST_HOME/app.log" || true; }

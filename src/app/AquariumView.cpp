@@ -73,6 +73,12 @@ bool CAquariumView::MakeMainContextCurrent() {
     return g_hMainRC && m_mainDisplay.hDC && m_mainDisplay.hDC->SetCurrent(*g_hMainRC);
 }
 
+MonitorRecord* CAquariumView::PrimaryDisplay() {
+    for (int i = 0; i < m_nDisplayCount; ++i)
+        if (m_displays[i].bPrimary) return &m_displays[i];
+    return m_nDisplayCount > 0 ? &m_displays[0] : nullptr;
+}
+
 MonitorRecord* CAquariumView::KeyDisplay() {
     MonitorRecord* first = nullptr;
     for (int i = 0; i < m_nDisplayCount; ++i) {

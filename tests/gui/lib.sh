@@ -267,3 +267,50 @@ wm_close() { wmctrl -i -c "$1"; }
 left_behind() {
     find "$XDG_CACHE_HOME/vantrel" -mindepth 1 ! -name VantrelSet.ini ! -name '*.lock' 2>/dev/null
 }
+
+# ---- another application, focus and message boxes ----
+
+# Starts an xterm titled OTHER_NAME, the other application the user works
+# in beside the aquarium, and waits until it shows.
+OTHER_NAME=Other
+start_other_window() {
+    xterm -title "$OTHER_NAME" -geometry 60x10+40+40 >/dev/null 2>&1 &
+    DESKTOP_PIDS+=($!)
+    [ -n "$(wait_visible "^$OTHER_NAME\$")" ] || fail "the other window did not show"
+}
+
+# Waits up to 5 s for the window named NAME to have the input focus.
+wait_focus() {
+    for _ in $(seq 1 50); do [ "$(focused_name)" = "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+
+# Waits up to 5 s for the window named NAME to lose the input focus.
+wait_focus_not() {
+    for _ in $(seq 1 50); do [ "$(focused_name)" != "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+
+# Presses F1 and tells whether the aquarium saw it: the overlay's state flips
+# within two ticks.
+f1_reaches_aquarium() {
+    local before; before=$(status help)
+    xdotool key F1
+    wait_ticks $(( $(status ticks) + 2 ))
+    [ "$(status help)" != "$before" ]
+}
+
+# Geometry of window WID as "x y width height".
+window_box() {
+    xdotool getwindowgeometry "$1" | tr -d '\n' |
+        sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/p'
+}
+
+# True when the centres of windows A and B lie within TOLERANCE pixels of
+# each other on both axes.
+centred_on() {
+    local a b; a=$(window_box "$1"); b=$(window_box "$2")
+    awk -v a="$a" -v b="$b" -v t="$3" 'BEGIN { split(a, p, " "); split(b, q, " ");
+        dx = (p[1] + p[3] / 2) - (q[1] + q[3] / 2); dy = (p[2] + p[4] / 2) - (q[2] + q[4] / 2);
+        exit !(dx <= t && dx >= -t && dy <= t && dy >= -t) }'
+}

@@ -33,6 +33,7 @@ bool CAquariumView::Create(wxWindow* parent) {
         const int height = rec.rcMonitor.bottom - rec.rcMonitor.top;
         rec.hWnd = CreateDisplayWindow(title, rec.rcMonitor.left, rec.rcMonitor.top, width,
                                        height, parent, &rec);
+        if (&rec == PrimaryDisplay()) plat::SetMessageBoxHome(rec.hWnd);
         if (rec.hWnd && !rec.hDC) plat::ShowMessageBox("Display window hDC not initialized!");
         if (g_hMainRC && !m_pSettingsDlg) CreateDialogs();
     }

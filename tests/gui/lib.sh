@@ -300,10 +300,10 @@ f1_reaches_aquarium() {
     [ "$(status help)" != "$before" ]
 }
 
-# Geometry of window WID as "x y width height".
+# Where window WID's content stands on the screen, as "x y width height".
 window_box() {
-    xdotool getwindowgeometry "$1" | tr -d '\n' |
-        sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/p'
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ +Width/ { w = $NF } /^ +Height/ { h = $NF } END { print x, y, w, h }'
 }
 
 # True when the centres of windows A and B lie within TOLERANCE pixels of

@@ -22,7 +22,7 @@ wxGLAttributes DisplayAttributes() {
 
 CDisplayWindow::CDisplayWindow(wxWindow* owner, const wxString& title, const wxPoint& pos,
                                const wxSize& size, bool listed)
-    : wxFrame(owner, wxID_ANY, title, pos, size, wxBORDER_NONE | (listed ? 0 : wxFRAME_NO_TASKBAR)) {
+    : wxFrame(owner, wxID_ANY, title, pos, size, wxBORDER_NONE) {
     SetBackgroundColour(*wxBLACK);
     SetIcons(ProgramIcon());
     plat::SetListed(this, listed);

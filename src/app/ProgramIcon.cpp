@@ -1,5 +1,6 @@
 #include "app/ProgramIcon.h"
 
+#include <algorithm>
 #include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>

@@ -279,6 +279,15 @@ start_other_window() {
     [ -n "$(wait_visible "^$OTHER_NAME\$")" ] || fail "the other window did not show"
 }
 
+# Under xfwm4, also starts the xfce panel (on a bus of its own, as xfwm4
+# has): its taskbar and pager along the top, its launchers at the bottom.
+start_xfce_panel() {
+    [ "$DESKTOP" = xfwm4 ] || return 0
+    dbus-launch --exit-with-session xfce4-panel --disable-wm-check >"$TEST_HOME/xfce4-panel.log" 2>&1 &
+    DESKTOP_PIDS+=($!)
+    [ -n "$(wait_visible '^xfce4-panel$')" ] || fail "the xfce panel did not show"
+}
+
 # Waits up to 5 s for the window named NAME to have the input focus.
 wait_focus() {
     for _ in $(seq 1 50); do [ "$(focused_name)" = "$1" ] && return 0; sleep 0.1; done
@@ -292,12 +301,17 @@ wait_focus_not() {
 }
 
 # Presses F1 and tells whether the aquarium saw it: the overlay's state flips
-# within two ticks.
+# within two ticks. A manager that has just ended its Alt+Tab cycle may hold
+# the keyboard a moment longer, so up to three presses are made.
 f1_reaches_aquarium() {
-    local before; before=$(status help)
-    xdotool key F1
-    wait_ticks $(( $(status ticks) + 2 ))
-    [ "$(status help)" != "$before" ]
+    local before
+    for _ in 1 2 3; do
+        before=$(status help)
+        xdotool key F1
+        wait_ticks $(( $(status ticks) + 2 ))
+        [ "$(status help)" != "$before" ] && return 0
+    done
+    return 1
 }
 
 # Where window WID's content stands on the screen, as "x y width height".

@@ -4,10 +4,12 @@
 # desktop's lists (its icon, its own class, whatever name the program was
 # started under), so Alt+Tab away and back, and a round trip to another
 # workspace, give the keys back to the aquarium with it above the panel.
+# Under xfwm4 the xfce panel runs too.
 source "$(dirname "$0")/lib.sh"
 if ! with_wm; then echo "skipped: needs a window manager"; exit 77; fi
 start_xvfb 1280x800
 start_desktop
+start_xfce_panel
 start_other_window
 # Started under another name, the program keeps its own class.
 ln -s "$(realpath "$APP")" "$TEST_HOME/aquarium"

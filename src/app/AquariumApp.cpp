@@ -10,6 +10,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/TempDir.h"
+#include "platform/Windowing.h"
 
 void ExitProcessNow() {
     plat::ShutdownAudio();
@@ -43,6 +44,7 @@ void CMainFrame::OnClose(wxCloseEvent&) {
 
 bool CAquariumApp::OnInit() {
     SetAppName(plat::kAppTitle);
+    plat::NameProgramWindows();
     if (plat::AnotherInstanceRunning()) std::exit(0);
     wxInitAllImageHandlers();
 

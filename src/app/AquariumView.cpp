@@ -33,6 +33,7 @@ bool CAquariumView::Create(wxWindow* parent) {
         const int height = rec.rcMonitor.bottom - rec.rcMonitor.top;
         rec.hWnd = CreateDisplayWindow(title, rec.rcMonitor.left, rec.rcMonitor.top, width,
                                        height, parent, &rec);
+        if (&rec == PrimaryDisplay()) plat::SetMessageBoxHome(rec.hWnd);
         if (rec.hWnd && !rec.hDC) plat::ShowMessageBox("Display window hDC not initialized!");
         if (g_hMainRC && !m_pSettingsDlg) CreateDialogs();
     }
@@ -71,6 +72,12 @@ CAquariumView::~CAquariumView() {
 
 bool CAquariumView::MakeMainContextCurrent() {
     return g_hMainRC && m_mainDisplay.hDC && m_mainDisplay.hDC->SetCurrent(*g_hMainRC);
+}
+
+MonitorRecord* CAquariumView::PrimaryDisplay() {
+    for (int i = 0; i < m_nDisplayCount; ++i)
+        if (m_displays[i].bPrimary) return &m_displays[i];
+    return m_nDisplayCount > 0 ? &m_displays[0] : nullptr;
 }
 
 MonitorRecord* CAquariumView::KeyDisplay() {

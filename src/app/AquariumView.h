@@ -220,6 +220,9 @@ private:
     // The display that takes the keys at start: the primary one when it has
     // a canvas, else the first that has one.
     MonitorRecord* KeyDisplay();
+    // The primary display's record (the first one when none is primary):
+    // its window is the one the desktop lists. Null without displays.
+    MonitorRecord* PrimaryDisplay();
     // The window a dialog opens above: the display the menu was opened on.
     wxTopLevelWindow* DialogOwner();
 

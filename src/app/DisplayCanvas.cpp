@@ -4,8 +4,10 @@
 #include <wx/dcclient.h>
 
 #include "app/AquariumView.h"
+#include "app/ProgramIcon.h"
 #include "platform/GLCurrent.h"
 #include "platform/MessageBox.h"
+#include "platform/Windowing.h"
 
 namespace {
 
@@ -19,10 +21,11 @@ wxGLAttributes DisplayAttributes() {
 }  // namespace
 
 CDisplayWindow::CDisplayWindow(wxWindow* owner, const wxString& title, const wxPoint& pos,
-                               const wxSize& size)
-    : wxFrame(owner, wxID_ANY, title, pos, size,
-              wxBORDER_NONE | wxFRAME_NO_TASKBAR) {
+                               const wxSize& size, bool listed)
+    : wxFrame(owner, wxID_ANY, title, pos, size, wxBORDER_NONE) {
     SetBackgroundColour(*wxBLACK);
+    SetIcons(ProgramIcon());
+    plat::SetListed(this, listed);
 }
 
 CDisplayCanvas::CDisplayCanvas(wxWindow* parent, CAquariumView* view)

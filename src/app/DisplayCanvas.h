@@ -5,10 +5,14 @@
 
 class CAquariumView;
 
-// The borderless window over one display, filled by its GL canvas.
+// The borderless window over one display, filled by its GL canvas. The
+// desktop lists one of them (the primary display's) as the program's window
+// in its window switcher, pager and taskbar, so the user can always switch
+// back to the aquarium; the others stay out of those lists.
 class CDisplayWindow : public wxFrame {
 public:
-    CDisplayWindow(wxWindow* owner, const wxString& title, const wxPoint& pos, const wxSize& size);
+    CDisplayWindow(wxWindow* owner, const wxString& title, const wxPoint& pos, const wxSize& size,
+                   bool listed);
 };
 
 // The GL canvas of one display. It hands every key and mouse event to the

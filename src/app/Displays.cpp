@@ -37,7 +37,8 @@ void CAquariumView::EnumerateDisplays() {
 
 wxFrame* CAquariumView::CreateDisplayWindow(const wxString& title, int x, int y, int width,
                                             int height, wxWindow* owner, MonitorRecord* record) {
-    auto* window = new CDisplayWindow(owner, title, wxPoint(x, y), wxSize(width, height));
+    auto* window = new CDisplayWindow(owner, title, wxPoint(x, y), wxSize(width, height),
+                                      record == PrimaryDisplay());
     window->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnDisplayCloseRequest(); });
     if (!CDisplayCanvas::IsSupported()) {
         // No GLX on this display: no canvas can be made for it.

@@ -17,6 +17,18 @@ GtkWindow* NativeWindow(wxTopLevelWindow* window) {
 
 }  // namespace
 
+void NameProgramWindows() {
+    g_set_prgname("vantrel");
+    gdk_set_program_class("Vantrel");
+}
+
+void SetListed(wxTopLevelWindow* window, bool listed) {
+    GtkWindow* native = NativeWindow(window);
+    if (!native) return;
+    gtk_window_set_skip_taskbar_hint(native, !listed);
+    gtk_window_set_skip_pager_hint(native, !listed);
+}
+
 void CoverMonitor(wxTopLevelWindow* window, int monitor) {
     GtkWindow* native = NativeWindow(window);
     if (!native) return;

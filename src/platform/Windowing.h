@@ -12,6 +12,15 @@ class wxWindow;
 // keep the positions and sizes they were created with.
 namespace plat {
 
+// Gives every window of the program the class "vantrel" / "Vantrel",
+// whatever name it was started under, so that desktops recognise and group
+// its windows. Call it before the first window is made.
+void NameProgramWindows();
+
+// Lists `window` in the desktop's window switcher (Alt+Tab), pager and
+// taskbar, or keeps it out of all three. Call it before the first Show.
+void SetListed(wxTopLevelWindow* window, bool listed);
+
 // Asks for `window` to be full screen on the monitor with index `monitor`
 // (the index the monitor enumeration gives). Call it before the first Show.
 void CoverMonitor(wxTopLevelWindow* window, int monitor);

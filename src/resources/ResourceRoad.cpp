@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/FileIO.h"
 #include "platform/MessageBox.h"
 #include "platform/Rcad.h"
+#include "platform/SignalCleanup.h"
 #include "platform/TempDir.h"
 
 namespace {
@@ -26,6 +28,15 @@ void Report(const char* what, const std::string& path) {
     g_failureReported = true;
     plat::ShowMessageBox("The built-in pictures and music cannot be unpacked into " +
                          path.substr(0, path.rfind('/') + 1) + " (" + reason + "). The aquarium runs without them.");
+}
+
+// Under VANTREL_TEST_HOLD_ASSET=name the unpacking of that asset stops once
+// both its files are written, until a signal ends the program: a test can
+// send one at the moment the files exist.
+void HoldForTest(const std::string& name) {
+    static const char* held = std::getenv("VANTREL_TEST_HOLD_ASSET");
+    if (!held || name != held) return;
+    for (;;) pause();
 }
 
 }  // namespace
@@ -82,8 +93,12 @@ bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 
 void LoadBuiltinAsset(int id, const std::string& name, const std::function<void(const std::string&)>& load) {
     const std::string dir = GetTempDirectory();
     if (dir.empty()) return;
+    const std::string stored = dir + name + ".ad", restored = dir + name + RestoredExtension(name);
+    // A signal that ends the program in between takes both files with it.
+    const plat::ScopedTempFiles pending{stored, restored};
     ExtractRcadResource(id, dir, name);
-    load(dir + name + RestoredExtension(name));
-    DeleteTempFile(dir + name + ".ad");
-    DeleteTempFile(dir + name + RestoredExtension(name));
+    HoldForTest(name);
+    load(restored);
+    DeleteTempFile(stored);
+    DeleteTempFile(restored);
 }

@@ -298,3 +298,64 @@ wait_more_ticks() {
 # The lines of the program's output in which GLib, GDK or GTK complain
 # (criticals and warnings), counted.
 toolkit_complaints() { grep -cE '(GLib|GLib-GObject|Gdk|Gtk)-(CRITICAL|WARNING)' "$TEST_HOME/app.log" || true; }
+
+# ---- another application, focus and message boxes ----
+
+# Starts an xterm titled OTHER_NAME, the other application the user works
+# in beside the aquarium, and waits until it shows.
+OTHER_NAME=Other
+start_other_window() {
+    xterm -title "$OTHER_NAME" -geometry 60x10+40+40 >/dev/null 2>&1 &
+    DESKTOP_PIDS+=($!)
+    [ -n "$(wait_visible "^$OTHER_NAME\$")" ] || fail "the other window did not show"
+}
+
+# Under xfwm4, also starts the xfce panel (on a bus of its own, as xfwm4
+# has): its taskbar and pager along the top, its launchers at the bottom.
+start_xfce_panel() {
+    [ "$DESKTOP" = xfwm4 ] || return 0
+    dbus-launch --exit-with-session xfce4-panel --disable-wm-check >"$TEST_HOME/xfce4-panel.log" 2>&1 &
+    DESKTOP_PIDS+=($!)
+    [ -n "$(wait_visible '^xfce4-panel$')" ] || fail "the xfce panel did not show"
+}
+
+# Waits up to 5 s for the window named NAME to have the input focus.
+wait_focus() {
+    for _ in $(seq 1 50); do [ "$(focused_name)" = "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+
+# Waits up to 5 s for the window named NAME to lose the input focus.
+wait_focus_not() {
+    for _ in $(seq 1 50); do [ "$(focused_name)" != "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+
+# Presses F1 and tells whether the aquarium saw it: the overlay's state flips
+# within two ticks. A manager that has just ended its Alt+Tab cycle may hold
+# the keyboard a moment longer, so up to three presses are made.
+f1_reaches_aquarium() {
+    local before
+    for _ in 1 2 3; do
+        before=$(status help)
+        xdotool key F1
+        wait_ticks $(( $(status ticks) + 2 ))
+        [ "$(status help)" != "$before" ] && return 0
+    done
+    return 1
+}
+
+# Where window WID's content stands on the screen, as "x y width height".
+window_box() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ +Width/ { w = $NF } /^ +Height/ { h = $NF } END { print x, y, w, h }'
+}
+
+# True when the centres of windows A and B lie within TOLERANCE pixels of
+# each other on both axes.
+centred_on() {
+    local a b; a=$(window_box "$1"); b=$(window_box "$2")
+    awk -v a="$a" -v b="$b" -v t="$3" 'BEGIN { split(a, p, " "); split(b, q, " ");
+        dx = (p[1] + p[3] / 2) - (q[1] + q[3] / 2); dy = (p[2] + p[4] / 2) - (q[2] + q[4] / 2);
+        exit !(dx <= t && dx >= -t && dy <= t && dy >= -t) }'
+}

@@ -23,7 +23,7 @@ check "only the display window is shown ($(visible_windows | tr '\n' ';'))" \
 if with_wm; then
     state=$(wm_state "$wid")
     check "full screen state" grep -q _NET_WM_STATE_FULLSCREEN <<<"$state"
-    check "kept out of the taskbar" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"
+    check "listed in the taskbar and pager" not grep -q SKIP_ <<<"$state"
 fi
 
 # The overlay sits right of the centre, above the middle.

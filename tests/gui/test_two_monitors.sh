@@ -25,6 +25,8 @@ check "second window over the second monitor ($g2)" grep -q "Position: 1024,0.*G
 check "two displays in use" test "$(status displays)" = 2
 if with_wm; then
     check "both full screen" test "$(wm_state "$w1" | grep -c FULLSCREEN)$(wm_state "$w2" | grep -c FULLSCREEN)" = 11
+    check "only the primary window is in the desktop's lists" \
+        test "$(wm_state "$w1" | grep -c SKIP_)$(wm_state "$w2" | grep -o 'SKIP_[A-Z]*' | sort | tr '\n' ' ')" = "0SKIP_PAGER SKIP_TASKBAR "
 fi
 
 # Both draw the overlay from the lists built in the first context; each

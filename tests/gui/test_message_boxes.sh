@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Message boxes shown for real (not recorded), on the desktop named by the
+# third argument. One raised at start, with no dialog shown (an own picture
+# that cannot be restored), stands above the aquarium, centred on the
+# primary monitor. One raised by a dialog (Add Image in Custom Background
+# with an empty .jpg, through the real file chooser) is modal for that
+# dialog, above it, centred on it and focused; Enter dismisses it and the
+# dialog answers clicks again. With two dialogs shown, a box belongs to
+# the one the user works in.
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1600x1000
+start_desktop
+unset VANTREL_TEST_MESSAGES
+
+PICS=$TEST_HOME/pictures
+mkdir -p "$XDG_CACHE_HOME/vantrel" "$PICS"
+: >"$PICS/empty.jpg"
+printf '[Custom Images]\nOwnImage=1\nImageSum=1\nImageList0=%s\n' "$PICS/empty.jpg" \
+    >"$XDG_CACHE_HOME/vantrel/VantrelSet.ini"
+
+BOXES='^(Vantrel|Error|Prompt)$'
+# Waits for a box; leaves it in BOX.
+wait_box() {
+    BOX=$(wait_visible "$BOXES")
+    [ -n "$BOX" ]
+}
+transient_for() { test "$(($(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p')))" = "$(($2))"; }
+# Enter, as the user types it; true once the box has left the screen.
+dismiss_box() {
+    xdotool key Return
+    for _ in $(seq 1 50); do
+        xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The WM checks: the box is modal and has the focus.
+modal_and_focused() {
+    grep -q _NET_WM_STATE_MODAL <(wm_state "$BOX") && wait_focus "$(xdotool getwindowname "$BOX")"
+}
+
+start_app
+check "a box at start" wait_box
+aquarium=$(window_id "^Monitor 1")
+check "  ... belongs to the aquarium's window" transient_for "$BOX" "$aquarium"
+check "  ... stands above it" stacked_above "$BOX" "$aquarium"
+check "  ... centred on the primary monitor ($(window_box "$BOX"))" centred_on "$BOX" "$aquarium" 40
+shot start-box
+if with_wm; then check "  ... modal and focused" modal_and_focused; fi
+# The picture gives two boxes: the loader's, then the restore's.
+while wait_box; do check "Enter dismisses each of the start's boxes" dismiss_box; done
+wait_ticks 5
+
+open_dialog 9 '^Vantrel - Custom Backgrounds$' custom-background
+dialog=$WID
+add_image() {
+    click_unit 7 112 55 11
+    CHOOSER=$(wait_visible '^Select a file$')
+    [ -n "$CHOOSER" ]
+}
+check "Add Image opens the file chooser" add_image
+focus "$CHOOSER"
+xdotool key ctrl+l sleep 0.3 type --delay 20 "$PICS/empty.jpg"
+xdotool sleep 0.3 key Return
+check "an empty .jpg raises a box" wait_box
+check "  ... belonging to the dialog" transient_for "$BOX" "$dialog"
+check "  ... above it" stacked_above "$BOX" "$dialog"
+check "  ... centred on it ($(window_box "$BOX") on $(window_box "$dialog"))" centred_on "$BOX" "$dialog" 40
+shot dialog-box
+if with_wm; then check "  ... modal and focused" modal_and_focused; fi
+check "Enter dismisses it" dismiss_box
+check "the dialog answers clicks again" add_image
+focus "$CHOOSER"
+xdotool key Escape
+xdotool mousemove $((X + 618 - 21)) $((Y + 15)) sleep 0.1 click 1   # the cross
+gone() { for _ in $(seq 1 50); do [ -z "$(xdotool search --onlyvisible --name "$1" || true)" ] && return 0; sleep 0.1; done; return 1; }
+check "the chooser and Custom Background close" gone '^(Select a file|Vantrel - Custom Backgrounds)$'
+
+
+# With Aquarium Settings open too, the box of Remove on Custom Music's empty
+# list belongs to Custom Music, the dialog the user works in.
+open_dialog 7 '^Vantrel - Settings$' settings
+open_dialog 8 '^Vantrel  - Custom Music$' custom-music
+click_unit 71 114 58 11   # Remove
+check "Remove on the empty list raises a box" wait_box
+check "  ... belonging to Custom Music, not Settings" transient_for "$BOX" "$WID"
+check "  ... above it" stacked_above "$BOX" "$WID"
+check "Enter dismisses it" dismiss_box
+echo "1 passed, 0 failed"

@@ -39,6 +39,8 @@ bool CAquariumView::Create(wxWindow* parent) {
     // Without any rendering context there is nothing to draw: the program
     // ends after the displays' own messages (see CMainFrame::Start).
     if (!g_hMainRC) return true;
+    // A restored show of own pictures starts with its first picture made.
+    if (m_pCustomBackgroundDlg) m_pCustomBackgroundDlg->ShowFirstPicture();
     // The keys go to the primary display from the start, without a click.
     if (MonitorRecord* primary = KeyDisplay()) plat::TakeFocus(primary->hWnd, primary->hDC);
     m_nextTickMs = wxGetLocalTimeMillis().GetValue();

@@ -1,4 +1,5 @@
 #include <GL/glu.h>
+#include <algorithm>
 
 #include "app/AquariumView.h"
 #include "app/DisplayCanvas.h"
@@ -142,6 +143,12 @@ void CAquariumView::CreateDialogs() {
     m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
     plat::ReleaseCurrentContext();
     m_pCustomBackgroundDlg->SetMainContext(&m_mainContext);
+    int largestSide = 0;
+    for (int i = 0; i < m_nDisplayCount; ++i) {
+        const auto& r = m_displays[i].rcMonitor;
+        largestSide = std::max({largestSide, r.right - r.left, r.bottom - r.top});
+    }
+    m_pCustomBackgroundDlg->SetLargestDisplaySide(largestSide);
     m_pCustomBackgroundDlg->Hide();
     m_pSettingsDlg = new CSettingsDlg({g_fLightPhase, g_fBackColorPhase, g_bStopOwnImages, plat::SetVolume});
     m_pSettingsDlg->Hide();

@@ -45,6 +45,12 @@ struct Pictures {
     CustomBackgroundModel model{{ownImage, stopOwnImages, curImageRow}, textures};
 
     Pictures() { RecordMessages(); }
+    // Every picture begun is made, or has failed, as the frame loop would
+    // see it through.
+    void MakeAll() {
+        while (textures.Pump(BackgroundPictures::Clock::time_point::max()))
+            if (!textures.WaitForWorkers()) break;
+    }
 };
 
 using Bytes = std::vector<std::uint8_t>;
@@ -104,10 +110,13 @@ TEST(BackgroundPictures, AddMakesALinearClampedPowerOfTwoTexture) {
     WriteFile(path, Encoded("png", 300, 100));
 
     ASSERT_TRUE(p.model.AddImage(path));
+    EXPECT_TRUE(p.model.IsListEmpty());  // its row comes once it is made
+    p.MakeAll();
+    ASSERT_EQ(p.model.Rows().size(), 1u);
     const GLuint texture = static_cast<GLuint>(p.model.m_arrTextures[0]);
     ASSERT_NE(texture, 0u);
-    EXPECT_EQ(p.context.binds, 1);
-    EXPECT_EQ(p.context.releases, 1);  // no context left current
+    EXPECT_EQ(p.context.binds, 2);     // begun, then handed to GL
+    EXPECT_EQ(p.context.releases, 2);  // no context left current
     GLint bound = -1;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(bound, 0);
@@ -122,7 +131,7 @@ TEST(BackgroundPictures, AddMakesALinearClampedPowerOfTwoTexture) {
     // A removed picture that is not on screen is deleted in the main context.
     p.model.OnRemoveImage(0);
     EXPECT_FALSE(glIsTexture(texture));
-    EXPECT_EQ(p.context.releases, 2);
+    EXPECT_EQ(p.context.releases, 3);
 }
 
 TEST(BackgroundPictures, EachFailureSaysWhyAndChangesNothing) {
@@ -189,7 +198,9 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
         const std::string path = home.root() + "/" + c.name;
         WriteFile(path, c.bytes);
 
-        EXPECT_EQ(p.model.AddImage(path), c.loads) << c.name;
+        p.model.AddImage(path);
+        p.MakeAll();
+        EXPECT_EQ(p.model.Rows().size(), c.loads ? 1u : 0u) << c.name;
         std::vector<std::string> messages = plat::TakeRecordedMessages();
         EXPECT_EQ(messages.size(), c.loads ? 0u : 1u) << c.name;
         if (!c.loads && !messages.empty()) {
@@ -198,6 +209,7 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
 
         // The restore path: the loader's own box, then the path's.
         p.model.AddImageFile(path);
+        p.MakeAll();
         EXPECT_EQ(p.model.Rows().size(), c.loads ? 2u : 0u) << c.name;
         messages = plat::TakeRecordedMessages();
         const std::vector<std::string> restoreFailure = {"Error|Failed to load texture",

@@ -36,6 +36,32 @@ Level Halved(const std::uint8_t* src, int width, int height, std::ptrdiff_t stri
     return out;
 }
 
+bool IsPowerOfTwoMultiple(int side, int of) {
+    if (of <= 0 || side < of || side % of != 0) return false;
+    const int factor = side / of;
+    return (factor & (factor - 1)) == 0;
+}
+
+// Each texel the rounded mean of the fx × fy block it covers; the source
+// rows `stride` bytes apart (negative to read upwards).
+Level Reduced(const std::uint8_t* src, std::ptrdiff_t stride, int width, int fx, int height, int fy) {
+    Level out{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    const unsigned count = static_cast<unsigned>(fx * fy);
+    std::vector<unsigned> sums(static_cast<std::size_t>(width) * 4);
+    std::uint8_t* dst = out.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int row = 0; row < fy; ++row) {
+            const std::uint8_t* p = src + static_cast<std::ptrdiff_t>(y * fy + row) * stride;
+            for (int x = 0; x < width; ++x)
+                for (int k = 0; k < fx; ++k, p += 4)
+                    for (int c = 0; c < 4; ++c) sums[static_cast<std::size_t>(x) * 4 + c] += p[c];
+        }
+        for (unsigned sum : sums) *dst++ = static_cast<std::uint8_t>((sum + count / 2) / count);
+    }
+    return out;
+}
+
 }  // namespace
 
 Level HalvedLevel(const Level& level) {
@@ -61,16 +87,15 @@ bool PreparePicture(const std::vector<std::uint8_t>& file, const PictureRequest&
     const std::ptrdiff_t topDown = static_cast<std::ptrdiff_t>(decoded.width) * 4;
     const std::uint8_t* bottomRow = decoded.pixels.get() + (decoded.height - 1) * topDown;
 
-    // Exact halvings first: cheap, and the same texels as the area average
-    // of the general scaler would give.
+    // A picture whose sides are its texture's times powers of two is
+    // reduced by plain block means: cheap, and the very texels the general
+    // scaler's area average would give.
     Level level;
     int width = decoded.width, height = decoded.height;
-    if (width >= 2 * shape.width && height >= 2 * shape.height && width % 2 == 0 && height % 2 == 0) {
-        level = Halved(bottomRow, width, height, -topDown);
+    if (IsPowerOfTwoMultiple(width, shape.width) && IsPowerOfTwoMultiple(height, shape.height) &&
+        (width > shape.width || height > shape.height)) {
+        level = Reduced(bottomRow, -topDown, shape.width, width / shape.width, shape.height, height / shape.height);
         decoded.pixels.reset();
-        while (level.width >= 2 * shape.width && level.height >= 2 * shape.height && level.width % 2 == 0 &&
-               level.height % 2 == 0)
-            level = HalvedLevel(level);
         width = level.width;
         height = level.height;
     }

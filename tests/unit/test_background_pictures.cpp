@@ -218,3 +218,60 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c.name;
     }
 }
+
+TEST(BackgroundPictures, MadeABandAtATimeAndListedInTheOrderAdded) {
+    Pictures p;
+    if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    TempHome home;
+    const std::string big = home.root() + "/big.png", small = home.root() + "/small.png";
+    WriteFile(big, Encoded("png", 1500, 1000));
+    WriteFile(small, Encoded("png", 8, 8));
+    p.textures.SetLargestDisplaySide(600);
+
+    ASSERT_TRUE(p.model.AddImage(big));
+    ASSERT_TRUE(p.model.AddImage(small));
+    ASSERT_EQ(p.model.PendingAdds(), 2);
+    // The small picture is prepared long before the big one, yet its row
+    // waits; the big one takes several pumps and is never ready half made.
+    int pumps = 0;
+    while (p.textures.Pump(BackgroundPictures::Clock::now())) {
+        ++pumps;
+        if (p.model.IsListEmpty()) {
+            EXPECT_EQ(p.textures.Pending(), 2) << "pump " << pumps;
+        }
+        if (!p.textures.WaitForWorkers() && p.textures.Pending() == 0) break;
+    }
+    EXPECT_GT(pumps, 2);
+    ASSERT_EQ(p.model.Rows().size(), 2u);
+    EXPECT_EQ(p.model.Rows()[0].path, big);
+    EXPECT_EQ(p.model.Rows()[1].path, small);
+    // Kept to the largest display: 1500 × 1000 rounds up to 2048 × 1024,
+    // at most the 1024 at or above its 600.
+    const GLuint texture = static_cast<GLuint>(p.model.m_arrTextures[0]);
+    EXPECT_EQ(LevelParameter(texture, GL_TEXTURE_WIDTH), 1024);
+    EXPECT_EQ(LevelParameter(texture, GL_TEXTURE_HEIGHT), 1024);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(BackgroundPictures, RestoredPicturesAreMipmappedAndRepeat) {
+    Pictures p;
+    if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    TempHome home;
+    const std::string path = home.root() + "/wall.png";
+    WriteFile(path, Encoded("png", 300, 100));
+    p.model.AddImageFile(path);
+    ASSERT_EQ(p.model.Rows().size(), 1u);
+    const int texture = p.model.m_arrTextures[0];
+    EXPECT_FALSE(p.textures.IsReady(texture));
+    p.MakeAll();
+    EXPECT_TRUE(p.textures.IsReady(texture));
+    const GLuint name = static_cast<GLuint>(texture);
+    EXPECT_EQ(LevelParameter(name, GL_TEXTURE_WIDTH), 256);  // the nearest power of two
+    EXPECT_EQ(LevelParameter(name, GL_TEXTURE_HEIGHT), 128);
+    EXPECT_EQ(TexParameter(name, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(TexParameter(name, GL_TEXTURE_WRAP_S), GL_REPEAT);
+    GLint last = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 8, GL_TEXTURE_WIDTH, &last);
+    EXPECT_EQ(last, 1);  // every level down to 1 × 1
+    EXPECT_TRUE(plat::TakeRecordedMessages().empty());
+}

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -11,6 +14,8 @@ int UsableProcessors() {
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+constexpr int kWorkerNice = 10;
 
 }  // namespace
 
@@ -70,6 +75,9 @@ bool PictureWorkers::WaitForResult() {
 }
 
 void PictureWorkers::Run() {
+    // The frames come first: where the processors are short, a picture
+    // takes longer rather than a frame coming late.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_bStopping || !m_queue.empty(); });

@@ -13,7 +13,10 @@ bool PictureUpload::Step(Clock::time_point deadline) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (!m_bStarted) {
         // Every level's storage first, so the texture's shape is fixed
-        // before its rows arrive.
+        // before its rows arrive. The filter comes first: it tells the
+        // driver whether to lay out room for the levels, which spares it
+        // copying level 0 into a new layout when level 1 arrives.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_bMipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         for (std::size_t i = 0; i < m_picture.levels.size(); ++i) {
             const PictureLevels::Level& level = m_picture.levels[i];
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA, level.width, level.height, 0, GL_RGBA,
@@ -44,10 +47,8 @@ void PictureUpload::UploadBand() {
 }
 
 void PictureUpload::Finish() {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_bMipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = m_bMipmapped ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    m_nLevel = m_picture.levels.size();
 }

@@ -23,6 +23,8 @@ public:
     // in; the prepared pixels are released then.
     bool Step(Clock::time_point deadline);
     bool Done() const { return m_nLevel >= m_picture.levels.size(); }
+    // The first step lays out the texture's storage, the dearest part.
+    bool Started() const { return m_bStarted; }
     GLuint Texture() const { return m_texture; }
 
 private:

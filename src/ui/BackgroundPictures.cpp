@@ -144,8 +144,13 @@ bool BackgroundPictures::Pump(Clock::time_point deadline) {
     Submit();
     TakeResults();
     std::vector<Outcome> outcomes;
-    bool current = false;
+    bool current = false, laidOut = false;
     for (Entry* entry = NextReady(); entry; entry = NextReady()) {
+        // One texture's storage a pump: laying it out costs the most.
+        if (entry->upload && !entry->upload->Started()) {
+            if (laidOut) break;
+            laidOut = true;
+        }
         if (!current) {
             if (!m_pContext || !m_pContext->Exists() || !m_pContext->MakeCurrent()) break;
             current = true;

@@ -267,3 +267,21 @@ wm_close() { wmctrl -i -c "$1"; }
 left_behind() {
     find "$XDG_CACHE_HOME/vantrel" -mindepth 1 ! -name VantrelSet.ini ! -name '*.lock' 2>/dev/null
 }
+
+# Types PATH into the file chooser the program has just opened and presses
+# Enter (the chooser is waited for, 10 s at most); the moment of Enter, in
+# milliseconds since the epoch, is left in CHOSEN_MS.
+choose_file() {
+    local chooser=""
+    for _ in $(seq 1 100); do
+        chooser=$(xdotool search --onlyvisible --name '^Select a file$' | head -n 1 || true)
+        [ -n "$chooser" ] && break
+        sleep 0.1
+    done
+    [ -n "$chooser" ] || fail "no file chooser"
+    focus "$chooser"
+    xdotool key ctrl+l sleep 0.3 type --delay 20 "$1"
+    xdotool sleep 0.3
+    CHOSEN_MS=$(date +%s%3N)
+    xdotool key Return
+}

@@ -17,6 +17,8 @@
 #include "custom_background_test.h"
 #include "engine_test_gl.h"
 #include "platform/MessageBox.h"
+#include "pictures/PictureLevels.h"
+#include "resources/PictureUpload.h"
 #include "ui/BackgroundPictures.h"
 
 namespace {
@@ -274,4 +276,34 @@ TEST(BackgroundPictures, RestoredPicturesAreMipmappedAndRepeat) {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 8, GL_TEXTURE_WIDTH, &last);
     EXPECT_EQ(last, 1);  // every level down to 1 × 1
     EXPECT_TRUE(plat::TakeRecordedMessages().empty());
+}
+
+TEST(PictureUpload, ABandAStepUntilEveryLevelIsIn) {
+    TestGlContext gl;
+    if (!gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    PictureLevels picture;
+    std::string error;
+    PictureRequest request;
+    request.mipmaps = true;
+    ASSERT_TRUE(PreparePicture(Encoded("png", 512, 512), request, picture, error)) << error;
+    const std::vector<std::uint8_t> level0 = picture.levels[0].pixels;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    PictureUpload upload(texture, std::move(picture), true);
+
+    // A megabyte of level 0 alone takes four bands; a step whose time is up
+    // still does one.
+    int steps = 1;
+    while (!upload.Step(PictureUpload::Clock::now())) ++steps;
+    EXPECT_GE(steps, 4);
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    std::vector<std::uint8_t> back(level0.size());
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    EXPECT_EQ(back, level0);
+    EXPECT_EQ(TexParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(TexParameter(texture, GL_TEXTURE_WRAP_T), GL_REPEAT);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -285,3 +285,17 @@ choose_file() {
     CHOSEN_MS=$(date +%s%3N)
     xdotool key Return
 }
+
+# The open water of a 1600 x 1000 screen image (a file, or png:- for the
+# standard input), above the dialogs and right of the help text: which of
+# the flat test pictures it shows. R, G or B names the strongest channel
+# while the weakest is dark (the pictures and their blends); "-" is anything
+# else, the built-in picture among them. A blend of two shows a second
+# channel, marked "~".
+water_of() {
+    convert "$1" -crop 300x150+1200+100 -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info: |
+        awk '{ max = $1; c = "R"; if ($2 > max) { max = $2; c = "G" } if ($3 > max) { max = $3; c = "B" }
+               min = $1; if ($2 < min) min = $2; if ($3 < min) min = $3
+               mid = $1 + $2 + $3 - max - min
+               print (min < 20 && max > 100 ? c : "-") (mid > 40 ? "~" : "") }'
+}

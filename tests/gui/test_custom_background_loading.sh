@@ -19,15 +19,6 @@ head -c $(($(stat -c %s "$PICS/whole.png") / 2)) "$PICS/whole.png" >"$PICS/broke
 no_fish() { echo "[Fish Number]"; for s in $(seq 0 149); do echo "Fish$s=0"; done; }
 messages() { cat "$VANTREL_TEST_MESSAGES" 2>/dev/null || true; }
 
-# Which of our pictures the open water of an image shows: R, G or B for the
-# strongest channel while the weakest is dark, "-" for anything else.
-water_of() {
-    convert "$1" -crop 300x150+1200+100 -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info: |
-        awk '{ max = $1; c = "R"; if ($2 > max) { max = $2; c = "G" } if ($3 > max) { max = $3; c = "B" }
-               min = $1; if ($2 < min) min = $2; if ($3 < min) min = $3
-               print (min < 20 && max > 100 ? c : "-") }'
-}
-
 {
     no_fish
     cat <<INI

@@ -64,6 +64,11 @@ void CustomBackgroundModel::PictureMade(int texture) {
     if (const auto added = PendingAddOf(texture); added != m_pendingAdds.end()) {
         const std::string path = added->path;
         m_pendingAdds.erase(added);
+        if (m_rows.size() >= static_cast<std::size_t>(kMaxBackgroundImages)) {
+            Retire(texture);  // the list filled up meanwhile (restored rows count at once)
+            DeleteRetiredTextures();
+            return;
+        }
         m_arrTextures[m_rows.size()] = texture;
         m_rows.push_back({path, false});
         NotifyList();

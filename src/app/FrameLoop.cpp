@@ -59,7 +59,10 @@ void CAquariumView::ScheduleNextTick() {
 void CAquariumView::OnTimer() {
     if ((m_nToolMode == ID_CAMERA_PUSH || m_nToolMode == ID_CAMERA_PULL) && m_bButtonDown)
         StepCameraZoom();
-    if (m_nTickCount == 0) StartTestRipples();
+    if (m_nTickCount == 0) {
+        if (m_pCustomBackgroundDlg) m_pCustomBackgroundDlg->ShowFirstPicture();
+        StartTestRipples();
+    }
     // The user's pictures being made go on for a share of the tick; the rest
     // is the frames'.
     if (m_pCustomBackgroundDlg)

@@ -75,9 +75,7 @@ bool PictureWorkers::WaitForResult() {
 }
 
 void PictureWorkers::Run() {
-    // The frames come first: where the processors are short, a picture
-    // takes longer rather than a frame coming late.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+    bool givingWay = false;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_bStopping || !m_queue.empty(); });
@@ -86,6 +84,12 @@ void PictureWorkers::Run() {
         m_queue.pop_front();
         m_running.insert(job.id);
         lock.unlock();
+        if (m_bGiveWay && !givingWay) {
+            // The frames come first: where the processors are short, a
+            // picture takes longer rather than a frame coming late.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+            givingWay = true;
+        }
 
         Result result;
         result.id = job.id;

@@ -56,6 +56,8 @@ public:
     // worker has any left to give.
     bool WaitForWorkers() { return m_workers.WaitForResult(); }
     int Pending() const { return static_cast<int>(m_entries.size()); }
+    // The frames run: pictures begun from now on give way to them.
+    void FramesRun() { m_workers.GiveWay(); }
 
 private:
     struct Entry {

@@ -143,10 +143,15 @@ void CCustomBackgroundDlg::PictureAdded() {
     if (GetParent()) GetParent()->Refresh();
 }
 
-void CCustomBackgroundDlg::ShowFirstPicture() {
+void CCustomBackgroundDlg::BeginFirstPicture() {
     m_model.ShowFirstPicture();
+    m_pictures.Pump(BackgroundPictures::Clock::now());
+}
+
+void CCustomBackgroundDlg::ShowFirstPicture() {
     while (m_model.AwaitedTexture() != 0 && m_pictures.Pump(BackgroundPictures::Clock::time_point::max()))
         if (m_model.AwaitedTexture() != 0 && !m_pictures.WaitForWorkers()) break;
+    m_pictures.FramesRun();
 }
 
 void CCustomBackgroundDlg::OnAddImageFile() {

@@ -23,8 +23,11 @@ public:
     void SetLargestDisplaySide(int side) { m_pictures.SetLargestDisplaySide(side); }
     // Every frame: the pictures being made go on until `deadline`.
     void MakePictures(BackgroundPictures::Clock::time_point deadline) { m_pictures.Pump(deadline); }
-    // At start, before the first frame: waits for the picture the restored
-    // show begins with, and shows it.
+    // At the end of start-up: picks the picture a restored show begins with
+    // and sets it being made first.
+    void BeginFirstPicture();
+    // Before the first frame: waits until that picture is shown; from then
+    // on the pictures being made give way to the frames.
     void ShowFirstPicture();
     // Pictures still being made.
     int PicturesPending() const { return m_pictures.Pending(); }

@@ -75,7 +75,10 @@ bool PictureWorkers::WaitForResult() {
 }
 
 void PictureWorkers::Run() {
-    bool givingWay = false;
+    // Every other thread of ours comes first, the frames and the start-up
+    // among them: where the processors are short, a picture takes longer
+    // rather than a frame coming late.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_bStopping || !m_queue.empty(); });
@@ -84,12 +87,6 @@ void PictureWorkers::Run() {
         m_queue.pop_front();
         m_running.insert(job.id);
         lock.unlock();
-        if (m_bGiveWay && !givingWay) {
-            // The frames come first: where the processors are short, a
-            // picture takes longer rather than a frame coming late.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
-            givingWay = true;
-        }
 
         Result result;
         result.id = job.id;

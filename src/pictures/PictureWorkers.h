@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -41,10 +40,6 @@ public:
     // A queued job is dropped, a running one's result thrown away.
     void Cancel(JobId id);
     std::vector<Result> TakeFinished();
-    // From now on the jobs give way to every other thread of ours: the frames
-    // run. Until then (at start-up, while the first frame waits for a
-    // picture) they run at the program's own priority.
-    void GiveWay() { m_bGiveWay = true; }
     // Blocks until a result is waiting; false at once when nothing is
     // queued, running or waiting.
     bool WaitForResult();
@@ -66,5 +61,4 @@ private:
     std::vector<Result> m_finished;
     JobId m_nextId = 1;
     bool m_bStopping = false;
-    std::atomic<bool> m_bGiveWay{false};
 };

@@ -14,7 +14,51 @@ GLint MaxTextureSize() {
     return size;
 }
 
+// One set of workers for every picture, so pictures begun early and the
+// list that takes them over share them. Never destroyed: a picture still
+// being decoded when the program ends is simply dropped.
+PictureWorkers& Workers() {
+    static PictureWorkers* workers = new PictureWorkers();
+    return *workers;
+}
+
+// What a restored picture is made as.
+PictureRequest RestoredRequest(int largestDisplaySide, int maxTextureSize) {
+    PictureRequest request;
+    request.rounding = SideRounding::Nearest;
+    request.mipmaps = true;
+    request.largestDisplaySide = largestDisplaySide;
+    if (maxTextureSize > 0) request.maxTextureSize = maxTextureSize;
+    return request;
+}
+
+bool SameRequest(const PictureRequest& a, const PictureRequest& b) {
+    return a.rounding == b.rounding && a.mipmaps == b.mipmaps && a.largestDisplaySide == b.largestDisplaySide &&
+           a.maxTextureSize == b.maxTextureSize;
+}
+
+// Pictures begun early that no list row has taken over yet.
+struct EarlyPicture {
+    std::string path;
+    PictureWorkers::JobId job;
+    PictureRequest request;
+};
+std::vector<EarlyPicture> g_early;
+
 }  // namespace
+
+void BeginRestoredPicturesEarly(int largestDisplaySide) {
+    const PictureRequest request = RestoredRequest(largestDisplaySide, MaxTextureSize());
+    for (const std::string& path : RestoredImagePaths()) {
+        std::vector<std::uint8_t> file;
+        std::string error;
+        // A picture that fails here fails again, with its messages, when the list is restored.
+        if (!ReadPictureFile(path, file) || !ProbePicture(file, error)) continue;
+        g_early.push_back({path, Workers().Submit(std::move(file), request), request});
+    }
+}
+
+bool BackgroundPictures::WaitForWorkers() { return Workers().WaitForResult(); }
 
 int BackgroundPictures::StartAdded(const std::string& path) {
     if (!m_pContext) {
@@ -56,6 +100,15 @@ int BackgroundPictures::Start(const std::string& path, bool added) {
         m_nMaxTextureSize = m_nMaxTextureSize ? std::min(m_nMaxTextureSize, static_cast<int>(size)) : size;
     glGenTextures(1, &entry.texture);
     if (entry.texture == 0) return 0;
+    if (!added) {
+        const auto early = std::find_if(g_early.begin(), g_early.end(),
+                                        [&](const EarlyPicture& e) { return e.path == path; });
+        if (early != g_early.end()) {
+            entry.early = early->job;
+            entry.earlyRequest = early->request;
+            g_early.erase(early);
+        }
+    }
     m_entries.push_back(std::move(entry));
     return static_cast<int>(m_entries.back().texture);
 }
@@ -74,13 +127,15 @@ void BackgroundPictures::Prioritize(int texture) {
     const auto entry = Find(static_cast<GLuint>(texture));
     if (entry == m_entries.end()) return;
     m_prioritized = entry->texture;
-    if (entry->job) m_workers.Prioritize(entry->job);
+    if (entry->job) Workers().Prioritize(entry->job);
+    if (entry->early) Workers().Prioritize(entry->early);
 }
 
 bool BackgroundPictures::Delete(int texture) {
     const GLuint name = static_cast<GLuint>(texture);
     if (const auto entry = Find(name); entry != m_entries.end()) {
-        if (entry->job) m_workers.Cancel(entry->job);
+        if (entry->job) Workers().Cancel(entry->job);
+        if (entry->early) Workers().Cancel(entry->early);
         m_entries.erase(entry);
         if (m_prioritized == name) m_prioritized = 0;
     }
@@ -98,23 +153,31 @@ bool BackgroundPictures::Delete(int texture) {
 // begun: by then the show knows which picture it waits for, and that one
 // goes first.
 void BackgroundPictures::Submit() {
-    PictureRequest base;
-    base.largestDisplaySide = m_nLargestDisplaySide;
-    if (m_nMaxTextureSize > 0) base.maxTextureSize = m_nMaxTextureSize;
     auto submit = [&](Entry& entry) {
-        PictureRequest request = base;
-        request.rounding = entry.added ? SideRounding::Up : SideRounding::Nearest;
-        request.mipmaps = !entry.added;
-        entry.job = m_workers.Submit(std::move(entry.file), request);
+        PictureRequest request = RestoredRequest(m_nLargestDisplaySide, m_nMaxTextureSize);
+        if (entry.added) {
+            request.rounding = SideRounding::Up;
+            request.mipmaps = false;
+        }
+        if (entry.early && SameRequest(entry.earlyRequest, request)) {
+            entry.job = entry.early;  // begun early as it is wanted now
+        } else {
+            if (entry.early) Workers().Cancel(entry.early);
+            entry.job = Workers().Submit(std::move(entry.file), request);
+        }
+        entry.early = 0;
         entry.file = {};
     };
     if (const auto first = Find(m_prioritized); first != m_entries.end() && !first->job) submit(*first);
     for (Entry& entry : m_entries)
         if (!entry.job) submit(entry);
+    // Pictures begun early that the list did not take (it skipped their files).
+    for (const EarlyPicture& early : g_early) Workers().Cancel(early.job);
+    g_early.clear();
 }
 
 void BackgroundPictures::TakeResults() {
-    for (PictureWorkers::Result& result : m_workers.TakeFinished()) {
+    for (PictureWorkers::Result& result : Workers().TakeFinished()) {
         const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
                                         [&](const Entry& e) { return e.job == result.id; });
         if (entry == m_entries.end()) continue;

@@ -22,6 +22,12 @@ public:
     virtual void Release() = 0;
 };
 
+// At start-up, with the main context current and before the built-in
+// textures are made: the pictures of the list the settings file holds are
+// begun at once, so that decoding them overlaps the rest of the start-up.
+// The list restored afterwards takes them over.
+void BeginRestoredPicturesEarly(int largestDisplaySide);
+
 // The pictures' textures in GL. A picture is read and its header checked
 // when it is begun; worker threads decode and scale it; the frame loop's
 // Pump hands it to GL a band at a time and reports it made. `context` is
@@ -54,10 +60,8 @@ public:
     bool Pump(Clock::time_point deadline);
     // Blocks until a worker has a picture for Pump; false at once when no
     // worker has any left to give.
-    bool WaitForWorkers() { return m_workers.WaitForResult(); }
+    bool WaitForWorkers();
     int Pending() const { return static_cast<int>(m_entries.size()); }
-    // The frames run: pictures begun from now on give way to them.
-    void FramesRun() { m_workers.GiveWay(); }
 
 private:
     struct Entry {
@@ -65,6 +69,8 @@ private:
         bool added = false;
         std::vector<std::uint8_t> file;  // until a worker takes it
         PictureWorkers::JobId job = 0;   // 0 until it is handed to the workers
+        PictureWorkers::JobId early = 0;  // begun early, for the request below
+        PictureRequest earlyRequest;
         bool failed = false;
         std::string error;
         std::unique_ptr<PictureUpload> upload;  // once it is prepared
@@ -92,5 +98,4 @@ private:
     GLuint m_prioritized = 0;
     std::vector<Entry> m_entries;  // in the order begun
     bool m_bPumping = false;
-    PictureWorkers m_workers;
 };

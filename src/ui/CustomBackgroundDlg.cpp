@@ -151,7 +151,6 @@ void CCustomBackgroundDlg::BeginFirstPicture() {
 void CCustomBackgroundDlg::ShowFirstPicture() {
     while (m_model.AwaitedTexture() != 0 && m_pictures.Pump(BackgroundPictures::Clock::time_point::max()))
         if (m_model.AwaitedTexture() != 0 && !m_pictures.WaitForWorkers()) break;
-    m_pictures.FramesRun();
 }
 
 void CCustomBackgroundDlg::OnAddImageFile() {

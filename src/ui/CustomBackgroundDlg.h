@@ -26,8 +26,7 @@ public:
     // At the end of start-up: picks the picture a restored show begins with
     // and sets it being made first.
     void BeginFirstPicture();
-    // Before the first frame: waits until that picture is shown; from then
-    // on the pictures being made give way to the frames.
+    // Before the first frame: waits until that picture is shown.
     void ShowFirstPicture();
     // Pictures still being made.
     int PicturesPending() const { return m_pictures.Pending(); }

@@ -75,6 +75,9 @@ enum ShowMode { kRepeatOne = 0, kRepeatAll = 1, kRandom = 2 };
 // are trimmed away when the file is read.
 bool PathCanBeStored(const std::string& path);
 
+// The paths of the list the settings file holds, as LoadSettings restores it.
+std::vector<std::string> RestoredImagePaths();
+
 class CustomBackgroundModel : private PictureListener {
 public:
     CustomBackgroundModel(OwnImageFlags flags, PictureTextures& textures);

@@ -17,6 +17,8 @@
 #include "custom_background_test.h"
 #include "engine_test_gl.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/TempDir.h"
 #include "pictures/PictureLevels.h"
 #include "resources/PictureUpload.h"
 #include "ui/BackgroundPictures.h"
@@ -306,4 +308,30 @@ TEST(PictureUpload, ABandAStepUntilEveryLevelIsIn) {
     EXPECT_EQ(TexParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
     EXPECT_EQ(TexParameter(texture, GL_TEXTURE_WRAP_T), GL_REPEAT);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(BackgroundPictures, TheRestoredListTakesOverThePicturesBegunEarly) {
+    Pictures p;
+    if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    TempHome home;
+    const std::string path = home.root() + "/wall.png";
+    WriteFile(path, Encoded("png", 8, 8));  // every byte 0x80
+    plat::WriteProfileString(SettingsPath(), "Custom Images", "ImageList0", path);
+    plat::WriteProfileString(SettingsPath(), "Custom Images", "ImageSum", "1");
+
+    BeginRestoredPicturesEarly(0);
+    // The file changes after it was begun: the list gets the picture as it
+    // was begun, not a second decoding of the new file.
+    Bytes other(static_cast<std::size_t>(8) * 8 * 3, 0x10), encoded;
+    stbi_write_png_to_func(AppendBytes, &encoded, 8, 8, 3, other.data(), 8 * 3);
+    WriteFile(path, encoded);
+    p.model.LoadSettings();
+    ASSERT_EQ(p.model.Rows().size(), 1u);
+    p.MakeAll();
+    const GLuint texture = static_cast<GLuint>(p.model.m_arrTextures[0]);
+    std::vector<std::uint8_t> texels(8 * 8 * 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels[0], 0x80);
+    EXPECT_TRUE(plat::TakeRecordedMessages().empty());
 }

@@ -1,6 +1,8 @@
-// The user's own pictures with software OpenGL: adding one 4000 x 3000 JPEG
-// (the display frames stall while it loads) and restoring a list of ten
-// 1920 x 1080 JPEGs at start-up. Prints numbers; asserts nothing.
+// The user's own pictures with software OpenGL, kept to a 1920 x 1080
+// display: adding one 4096 x 4096 JPEG, and restoring a list of ten of
+// them as at start-up. The workers decode; what counts for the frames is the
+// main thread's share: the add itself and each pump of the frame loop (a
+// tick gives the pictures 8 ms). Prints numbers; asserts nothing.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The encoder's own code leaves some aggregate members to their defaults.
@@ -52,16 +55,28 @@ void WriteJpeg(const std::string& path, int width, int height) {
     stbi_write_jpg(path.c_str(), width, height, 3, rgb.data(), 90);
 }
 
-double MedianMs(int runs, const std::function<void()>& run) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        run();
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Pumps as the frame loop does, a tick's share at a time, until `done`;
+// prints the longest pump and the main thread's whole share.
+void PumpLikeTheFrames(BackgroundPictures& pictures, const std::function<bool()>& done, const char* what,
+                       Clock::time_point start) {
+    double longest = 0, total = 0;
+    int pumps = 0;
+    while (!done()) {
+        const auto pump = Clock::now();
+        pictures.Pump(pump + std::chrono::milliseconds(8));
         glFinish();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        const double ms = MsSince(pump);
+        longest = std::max(longest, ms);
+        total += ms;
+        ++pumps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    std::printf("%s: %.0f ms; %d pumps, the longest %.1f ms, %.0f ms on the main thread in all\n", what,
+                MsSince(start), pumps, longest, total);
 }
 
 }  // namespace
@@ -79,28 +94,35 @@ int main() {
 
     CurrentContext context;
     BackgroundPictures textures(&context);
+    textures.SetLargestDisplaySide(1920);
     bool ownImage = false, stopOwnImages = false;
     int curImageRow = -1;
     CustomBackgroundModel model({ownImage, stopOwnImages, curImageRow}, textures);
 
     const std::string big = dir + "/big.jpg";
-    WriteJpeg(big, 4000, 3000);
-    const double addMs = MedianMs(5, [&] {
+    WriteJpeg(big, 4096, 4096);
+    for (int run = 0; run < 3; ++run) {
+        const auto start = Clock::now();
         model.AddImage(big);
+        std::printf("AddImage, 4096 x 4096 JPEG: %.1f ms on the main thread, then\n", MsSince(start));
+        PumpLikeTheFrames(textures, [&] { return !model.IsListEmpty(); }, "  made", start);
         model.OnRemoveAllImages();
-    });
-    std::printf("AddImage, 4000 x 3000 JPEG: %.0f ms (median of 5)\n", addMs);
+    }
 
-    std::string section;
     for (int i = 0; i < 10; ++i) {
         const std::string path = dir + "/wall" + std::to_string(i) + ".jpg";
-        WriteJpeg(path, 1920, 1080);
+        WriteJpeg(path, 4096, 4096);
         plat::WriteProfileString(SettingsPath(), "Custom Images", "ImageList" + std::to_string(i), path);
     }
     plat::WriteProfileString(SettingsPath(), "Custom Images", "ImageSum", "10");
-    const double restoreMs = MedianMs(3, [&] { model.LoadSettings(); });
-    std::printf("LoadSettings, ten 1920 x 1080 JPEGs: %.0f ms (median of 3), %zu rows\n", restoreMs,
-                model.Rows().size());
+    plat::WriteProfileString(SettingsPath(), "Custom Images", "OwnImage", "1");
+    plat::WriteProfileString(SettingsPath(), "Custom Images", "CycImage", "1");
+    const auto start = Clock::now();
+    model.LoadSettings();
+    std::printf("LoadSettings, ten 4096 x 4096 JPEGs: %.0f ms, %zu rows\n", MsSince(start), model.Rows().size());
+    model.ShowFirstPicture();
+    PumpLikeTheFrames(textures, [&] { return model.AwaitedTexture() == 0; }, "  the first picture shown", start);
+    PumpLikeTheFrames(textures, [&] { return textures.Pending() == 0; }, "  all ten made", start);
 
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

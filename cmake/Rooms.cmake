@@ -43,11 +43,13 @@ vantrel_room(vantrel_platform SOURCES ${VANTREL_PLATFORM_SOURCES} SEES platform)
 vantrel_room(vantrel_desktop SOURCES ${VANTREL_DESKTOP_SOURCES} SEES platform
   LINKS vantrel_platform ${wxWidgets_LIBRARIES} OpenGL::GL PkgConfig::SDL2MIXER PkgConfig::GTK3)
 
-# Picture decoding (BMP readers, scaling, stb_image, the JPEG table check):
-# no GL, so the fuzzers use it as it is.
+# Picture decoding (BMP readers, scaling, stb_image, the JPEG table check,
+# the worker threads that prepare the user's pictures): no GL, so the
+# fuzzers use it as it is.
+find_package(Threads REQUIRED)
 room_sources(VANTREL_PICTURES_SOURCES pictures)
 vantrel_room(vantrel_pictures SOURCES ${VANTREL_PICTURES_SOURCES} SEES platform pictures
-  LINKS vantrel_platform)
+  LINKS vantrel_platform Threads::Threads)
 target_include_directories(vantrel_pictures SYSTEM PRIVATE ${STB_INCLUDE_DIR})
 
 # The resource-to-texture road: embedded assets and pictures to textures.

@@ -40,6 +40,9 @@ bool CAquariumView::Create(wxWindow* parent) {
     // Without any rendering context there is nothing to draw: the program
     // ends after the displays' own messages (see CMainFrame::Start).
     if (!g_hMainRC) return true;
+    // A restored show of own pictures starts with its first picture, which
+    // is being made while the start-up ends; the first frame waits for it.
+    if (m_pCustomBackgroundDlg) m_pCustomBackgroundDlg->BeginFirstPicture();
     // The keys go to the primary display from the start, without a click.
     if (MonitorRecord* primary = KeyDisplay()) plat::TakeFocus(primary->hWnd, primary->hDC);
     m_nextTickMs = wxGetLocalTimeMillis().GetValue();

@@ -56,6 +56,8 @@ public:
     bool CreateDisplayContext(wxFrame* window, MonitorRecord* record);
     void ReleaseDisplayContext(MonitorRecord* record);
     void CreateDialogs();
+    // The longer side of the largest display, in pixels.
+    int LargestDisplaySide() const;
 
     // ---- frame loop ----
     void OnTimer();

@@ -1,4 +1,5 @@
 #include <GL/glu.h>
+#include <algorithm>
 
 #include "app/AquariumView.h"
 #include "app/DisplayCanvas.h"
@@ -116,7 +117,11 @@ bool CAquariumView::CreateDisplayContext(wxFrame* window, MonitorRecord* record)
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     m_strGLVersion = version ? std::string("OpenGL版本: ") + version : "无法获取OpenGL版本信息";
 
-    if (isMain) LoadTextures();
+    if (isMain) {
+        // The user's pictures decode meanwhile on the workers.
+        BeginRestoredPicturesEarly(LargestDisplaySide());
+        LoadTextures();
+    }
 
     plat::ReleaseCurrentContext();
     return true;
@@ -134,6 +139,15 @@ void CAquariumView::ReleaseDisplayContext(MonitorRecord* record) {
 
 // The start-up wiring of the three modeless dialogs: made once, hidden, as
 // soon as the main context exists; the menu shows them.
+int CAquariumView::LargestDisplaySide() const {
+    int side = 0;
+    for (int i = 0; i < m_nDisplayCount; ++i) {
+        const auto& r = m_displays[i].rcMonitor;
+        side = std::max({side, r.right - r.left, r.bottom - r.top});
+    }
+    return side;
+}
+
 void CAquariumView::CreateDialogs() {
     m_pCustomMusicDlg = new CCustomMusicDlg();
     m_pCustomMusicDlg->Hide();
@@ -143,6 +157,7 @@ void CAquariumView::CreateDialogs() {
     m_pCustomBackgroundDlg = new CCustomBackgroundDlg(this);
     plat::ReleaseCurrentContext();
     m_pCustomBackgroundDlg->SetMainContext(&m_mainContext);
+    m_pCustomBackgroundDlg->SetLargestDisplaySide(LargestDisplaySide());
     m_pCustomBackgroundDlg->Hide();
     m_pSettingsDlg = new CSettingsDlg({g_fLightPhase, g_fBackColorPhase, g_bStopOwnImages, plat::SetVolume});
     m_pSettingsDlg->Hide();

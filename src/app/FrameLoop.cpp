@@ -1,5 +1,6 @@
 #include <GL/glu.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "app/FrameMath.h"
 #include "scenery/Unmodulated.h"
 #include "settings/Settings.h"
+#include "ui/CustomBackgroundDlg.h"
 #include "feeding/FeedingStatus.h"
 #include "platform/Audio.h"
 #include "platform/GLCurrent.h"
@@ -26,6 +28,7 @@ int g_nHelpFrames = 0;
 namespace {
 
 constexpr int kTickMs = 50;
+constexpr std::chrono::milliseconds kPictureShare{8};
 
 const char* const kHelpLines[] = {
     "[F1]: Help",
@@ -56,7 +59,14 @@ void CAquariumView::ScheduleNextTick() {
 void CAquariumView::OnTimer() {
     if ((m_nToolMode == ID_CAMERA_PUSH || m_nToolMode == ID_CAMERA_PULL) && m_bButtonDown)
         StepCameraZoom();
-    if (m_nTickCount == 0) StartTestRipples();
+    if (m_nTickCount == 0) {
+        if (m_pCustomBackgroundDlg) m_pCustomBackgroundDlg->ShowFirstPicture();
+        StartTestRipples();
+    }
+    // The user's pictures being made go on for a share of the tick; the rest
+    // is the frames'.
+    if (m_pCustomBackgroundDlg)
+        m_pCustomBackgroundDlg->MakePictures(std::chrono::steady_clock::now() + kPictureShare);
     for (int i = 0; i < m_nDisplayCount; ++i) RenderDisplay(&m_displays[i], i);
     if (g_bCustomMusicOn) {
         g_bBuiltinMusicStopped = 1;
@@ -218,6 +228,9 @@ void CAquariumView::WriteTestStatus() const {
         << "\nhelp=" << m_bShowHelp << "\nhelpframes=" << g_nHelpFrames
         << "\ndisplays=" << m_nDisplayCount << "\nfont=" << m_bFontReady
         << "\nmusicstopped=" << g_bBuiltinMusicStopped << "\n";
+    if (m_pCustomBackgroundDlg)
+        out << "ownpictures=" << m_pCustomBackgroundDlg->SlideShow().Rows().size()
+            << "\npicturesmaking=" << m_pCustomBackgroundDlg->PicturesPending() << '\n';
     out << "eye=" << g_fEyeX << ' ' << g_fEyeY << ' ' << g_fEyeZ + m_fCameraZ << '\n';
     WriteFeedingStatus(out, m_arrFish, 150, m_food, 10);
     out.close();

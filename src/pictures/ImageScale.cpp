@@ -34,12 +34,12 @@ std::vector<Tap> Taps(int from, int to) {
 }  // namespace
 
 std::vector<std::uint8_t> ScaleImage(const std::uint8_t* src, int width, int height, int components,
-                                     int srcRowBytes, int newWidth, int newHeight) {
+                                     std::ptrdiff_t srcRowBytes, int newWidth, int newHeight) {
     const std::vector<Tap> across = Taps(width, newWidth), down = Taps(height, newHeight);
     const std::size_t rowFloats = static_cast<std::size_t>(newWidth) * components;
     std::vector<float> wide(rowFloats * static_cast<std::size_t>(height), 0.0f);
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = src + static_cast<std::size_t>(y) * srcRowBytes;
+        const std::uint8_t* row = src + static_cast<std::ptrdiff_t>(y) * srcRowBytes;
         float* out = &wide[rowFloats * static_cast<std::size_t>(y)];
         for (int x = 0; x < newWidth; ++x) {
             const Tap& tap = across[static_cast<std::size_t>(x)];

@@ -13,11 +13,12 @@ constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
 // A decoded picture of more pixels than this would take gigabytes.
 constexpr long long kMaxPixels = 64ll << 20;
 
-std::string g_lastError;
+// Each thread that decodes keeps its own reason.
+thread_local std::string g_lastError;
 
 }  // namespace
 
-bool DecodePicture(const std::uint8_t* data, std::size_t size, RgbaPicture& out) {
+bool CheckPictureHeader(const std::uint8_t* data, std::size_t size) {
     if (!JpegHuffmanTablesAreSafe(data, size)) {
         g_lastError = "bad DHT header";
         return false;
@@ -32,26 +33,44 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, RgbaPicture& out)
         g_lastError = "bad image size";
         return false;
     }
-    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
-    if (!pixels || width <= 0 || height <= 0) {
+    return true;
+}
+
+bool DecodePixels(const std::uint8_t* data, std::size_t size, DecodedPixels& out) {
+    if (!CheckPictureHeader(data, size)) return false;
+    int width = 0, height = 0, channels = 0;
+    DecodedPixels decoded;
+    decoded.pixels = {stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4),
+                      [](std::uint8_t* pixels) { stbi_image_free(pixels); }};
+    if (!decoded.pixels || width <= 0 || height <= 0) {
         g_lastError = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
-        stbi_image_free(pixels);
         return false;
     }
-    out.width = width;
-    out.height = height;
-    out.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
-    stbi_image_free(pixels);
+    decoded.width = width;
+    decoded.height = height;
+    out = std::move(decoded);
     return true;
+}
+
+bool DecodePicture(const std::uint8_t* data, std::size_t size, RgbaPicture& out) {
+    DecodedPixels decoded;
+    if (!DecodePixels(data, size, decoded)) return false;
+    out.width = decoded.width;
+    out.height = decoded.height;
+    out.pixels.assign(decoded.pixels.get(),
+                      decoded.pixels.get() + static_cast<std::size_t>(decoded.width) * decoded.height * 4);
+    return true;
+}
+
+bool ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& out) {
+    if (plat::ReadRegularFile(path, out, kMaxPictureFileBytes)) return true;
+    g_lastError = "can't open file";
+    return false;
 }
 
 bool DecodePictureFile(const std::string& path, RgbaPicture& out) {
     std::vector<std::uint8_t> file;
-    if (!plat::ReadRegularFile(path, file, kMaxPictureFileBytes)) {
-        g_lastError = "can't open file";
-        return false;
-    }
-    return DecodePicture(file.data(), file.size(), out);
+    return ReadPictureFile(path, file) && DecodePicture(file.data(), file.size(), out);
 }
 
 std::vector<std::uint8_t> RowsBottomUp(const RgbaPicture& picture) {

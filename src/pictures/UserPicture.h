@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,22 @@ struct RgbaPicture {
 
 bool DecodePicture(const std::uint8_t* data, std::size_t size, RgbaPicture& out);
 bool DecodePictureFile(const std::string& path, RgbaPicture& out);
+// The checks DecodePicture makes before it decodes any pixel: the JPEG
+// tables, a picture format it knows, and a size it can hold.
+bool CheckPictureHeader(const std::uint8_t* data, std::size_t size);
+// The decoder's own pixel buffer (8-bit RGBA, rows top-down), freed by the
+// decoder's own function.
+struct DecodedPixels {
+    int width = 0, height = 0;
+    std::unique_ptr<std::uint8_t, void (*)(std::uint8_t*)> pixels{nullptr, nullptr};
+};
+// As DecodePicture, without copying the pixels out of the decoder's buffer.
+bool DecodePixels(const std::uint8_t* data, std::size_t size, DecodedPixels& out);
+// The file's bytes, as DecodePictureFile reads them.
+bool ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& out);
 
 // The rows in reverse order, so the picture's top row ends up at t = 1.
 std::vector<std::uint8_t> RowsBottomUp(const RgbaPicture& picture);
 
-// The decoder's reason for the last failure.
+// The decoder's reason for the last failure on this thread.
 std::string LastPictureError();

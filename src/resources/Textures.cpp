@@ -1,11 +1,7 @@
 #include "resources/Textures.h"
 
 #include <GL/glu.h>
-#include <new>
 
-#include "pictures/ImageScale.h"
-#include "pictures/UserPicture.h"
-#include "platform/MessageBox.h"
 
 namespace {
 
@@ -91,53 +87,5 @@ GLuint CreateEmptyTexture() {
     const std::vector<std::uint8_t> zeros(128 * 128 * 4, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, 128, 128, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
     SetFilters(GL_LINEAR);
-    return texture;
-}
-
-GLuint LoadImageTexture(const std::string& path) {
-    RgbaPicture picture;
-    if (!DecodePictureFile(path, picture)) {
-        plat::ShowMessageBox("Failed to load texture", "Error");
-        return 0;
-    }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    SetRepeat();
-    SetFilters(GL_LINEAR_MIPMAP_LINEAR);
-    std::vector<std::uint8_t> rows;
-    try {
-        rows = RowsBottomUp(picture);
-    } catch (const std::bad_alloc&) {
-        plat::ShowMessageBox("Memory allocation failed", "Error");
-        return 0;
-    }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    UploadMipmapped(picture.width, picture.height, rows.data());
-    return texture;
-}
-
-GLuint LoadPowerOfTwoTexture(const std::string& path, std::string& error) {
-    RgbaPicture picture;
-    if (!DecodePictureFile(path, picture)) {
-        error = LastPictureError();
-        return 0;
-    }
-    const GLint cap = MaxTextureSize();
-    auto powerOfTwo = [cap](int size) {
-        int fit = 1;
-        while (fit < size && fit < cap) fit *= 2;
-        return fit;
-    };
-    const int width = powerOfTwo(picture.width), height = powerOfTwo(picture.height);
-    const std::vector<std::uint8_t> rows = RowsBottomUp(picture);
-    const std::vector<std::uint8_t> fitted =
-        ScaleImage(rows.data(), picture.width, picture.height, 4, picture.width * 4, width, height);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    SetFilters(GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, fitted.data());
     return texture;
 }

@@ -19,9 +19,3 @@ void LoadBmpTexture(const std::string& path, GLuint& texture);
 void LoadMipmappedTexture(const std::string& path, GLuint& texture);
 // 128 × 128 transparent black texels.
 GLuint CreateEmptyTexture();
-// The user's picture, mipmapped; 0 after a message box when it cannot be
-// decoded.
-GLuint LoadImageTexture(const std::string& path);
-// The user's picture scaled to power-of-two sides, rows flipped so the top
-// is at t = 1, no mipmaps. 0 with the decoder's reason in `error`.
-GLuint LoadPowerOfTwoTexture(const std::string& path, std::string& error);

@@ -134,8 +134,23 @@ std::string CCustomBackgroundDlg::ChoosePicture() {
 }
 
 void CCustomBackgroundDlg::OnAddImage() {
+    // The picture is made while the aquarium goes on; its row comes then.
     const std::string path = ChoosePicture();
-    if (!path.empty() && m_model.AddImage(path) && GetParent()) GetParent()->Refresh();
+    if (!path.empty()) m_model.AddImage(path);
+}
+
+void CCustomBackgroundDlg::PictureAdded() {
+    if (GetParent()) GetParent()->Refresh();
+}
+
+void CCustomBackgroundDlg::BeginFirstPicture() {
+    m_model.ShowFirstPicture();
+    m_pictures.Pump(BackgroundPictures::Clock::now());
+}
+
+void CCustomBackgroundDlg::ShowFirstPicture() {
+    while (m_model.AwaitedTexture() != 0 && m_pictures.Pump(BackgroundPictures::Clock::time_point::max()))
+        if (m_model.AwaitedTexture() != 0 && !m_pictures.WaitForWorkers()) break;
 }
 
 void CCustomBackgroundDlg::OnAddImageFile() {

@@ -20,6 +20,16 @@ public:
     // The main rendering context pictures added later are made in; until it
     // is given, Add says the dialog has no main window.
     void SetMainContext(MainContext* context) { m_pictures.SetContext(context); }
+    void SetLargestDisplaySide(int side) { m_pictures.SetLargestDisplaySide(side); }
+    // Every frame: the pictures being made go on until `deadline`.
+    void MakePictures(BackgroundPictures::Clock::time_point deadline) { m_pictures.Pump(deadline); }
+    // At the end of start-up: picks the picture a restored show begins with
+    // and sets it being made first.
+    void BeginFirstPicture();
+    // Before the first frame: waits until that picture is shown.
+    void ShowFirstPicture();
+    // Pictures still being made.
+    int PicturesPending() const { return m_pictures.Pending(); }
     // What the frame loop draws while own pictures are on.
     const CustomBackgroundModel& SlideShow() const { return m_model; }
     // At program end, so pictures added with the dialog still open survive.
@@ -35,6 +45,7 @@ private:
     void ListChanged() override;
     void ControlsChanged() override;
     void CurrentRowShown(int row) override;
+    void PictureAdded() override;
 
     void OnAddImage();
     void OnAddImageFile();

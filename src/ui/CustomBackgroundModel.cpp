@@ -23,33 +23,88 @@ bool PathCanBeStored(const std::string& path) {
 }
 
 CustomBackgroundModel::CustomBackgroundModel(OwnImageFlags flags, PictureTextures& textures)
-    : m_flags(flags), m_textures(textures) {}
+    : m_flags(flags), m_textures(textures) {
+    m_textures.SetListener(this);
+}
 
 // ---- the list ----
 
 bool CustomBackgroundModel::AddImage(const std::string& path) {
-    if (static_cast<int>(m_rows.size()) >= kMaxBackgroundImages) {
+    if (Listed() >= kMaxBackgroundImages) {
         ShowLimitMessage();
         return false;
     }
     if (RefuseUnstorablePath(path)) return false;
-    const int texture = m_textures.LoadAdded(path);
-    if (texture == 0) return false;
-    m_arrTextures[m_rows.size()] = texture;
-    m_rows.push_back({path, false});
-    NotifyList();
-    if (m_rows.size() == 1 && m_bOwnImageLed) StartShow();
-    return true;
+    // Its place in the queue is taken before it is begun: a texture maker
+    // may finish it at once and report so before returning.
+    m_pendingAdds.push_back({0, path});
+    m_bStartingAdd = true;
+    const int texture = m_textures.StartAdded(path);
+    m_bStartingAdd = false;
+    const auto starting = std::find_if(m_pendingAdds.begin(), m_pendingAdds.end(),
+                                       [](const PendingAdd& add) { return add.texture == 0; });
+    if (starting != m_pendingAdds.end()) {
+        if (texture == 0)
+            m_pendingAdds.erase(starting);
+        else
+            starting->texture = texture;
+    }
+    return texture != 0;
+}
+
+std::vector<CustomBackgroundModel::PendingAdd>::iterator CustomBackgroundModel::PendingAddOf(int texture) {
+    auto add = std::find_if(m_pendingAdds.begin(), m_pendingAdds.end(),
+                            [texture](const PendingAdd& a) { return a.texture == texture; });
+    if (add == m_pendingAdds.end() && m_bStartingAdd)
+        add = std::find_if(m_pendingAdds.begin(), m_pendingAdds.end(), [](const PendingAdd& a) { return a.texture == 0; });
+    return add;
+}
+
+void CustomBackgroundModel::PictureMade(int texture) {
+    if (const auto added = PendingAddOf(texture); added != m_pendingAdds.end()) {
+        const std::string path = added->path;
+        m_pendingAdds.erase(added);
+        if (m_rows.size() >= static_cast<std::size_t>(kMaxBackgroundImages)) {
+            Retire(texture);  // the list filled up meanwhile (restored rows count at once)
+            DeleteRetiredTextures();
+            return;
+        }
+        m_arrTextures[m_rows.size()] = texture;
+        m_rows.push_back({path, false});
+        NotifyList();
+        if (m_rows.size() == 1 && m_bOwnImageLed) StartShow();
+        if (m_pObserver) m_pObserver->PictureAdded();
+        return;
+    }
+    if (texture != m_nAwaited) return;
+    m_nAwaited = 0;
+    if (!m_bRunning) return;
+    ShowPicked(texture);
+    m_nTick = 0;  // the picture waited for is shown for a whole interval
+    SetAllStates(RowOfTexture(texture));
+}
+
+void CustomBackgroundModel::PictureFailed(int texture) {
+    if (const auto added = PendingAddOf(texture); added != m_pendingAdds.end()) {
+        m_pendingAdds.erase(added);
+        return;
+    }
+    const int row = RowOfTexture(texture);
+    if (row >= static_cast<int>(m_rows.size())) return;
+    if (m_nAwaited == texture) m_nAwaited = 0;
+    plat::ShowMessageBox("(" + m_rows[row].path + ")" + "image loading error.");
+    EraseRow(row);
+    StopShow();
 }
 
 void CustomBackgroundModel::AddImageFile(const std::string& path) {
     if (!FileExists(path)) return;
-    if (static_cast<int>(m_rows.size()) >= kMaxBackgroundImages) {
+    if (Listed() >= kMaxBackgroundImages) {
         ShowLimitMessage();
         return;
     }
     if (RefuseUnstorablePath(path)) return;
-    const int texture = m_textures.LoadRestored(path);
+    const int texture = m_textures.StartRestored(path);
     if (texture == 0) {
         plat::ShowMessageBox("(" + path + ")" + "image loading error.");
         StopShow();
@@ -68,11 +123,7 @@ void CustomBackgroundModel::OnRemoveImage(int selectedRow) {
         plat::ShowMessageBox("Please select the item to delete", "Prompt");
     } else {
         Retire(m_arrTextures[selectedRow]);
-        m_rows.erase(m_rows.begin() + selectedRow);
-        std::copy(m_arrTextures + selectedRow + 1, m_arrTextures + kMaxBackgroundImages,
-                  m_arrTextures + selectedRow);
-        m_arrTextures[kMaxBackgroundImages - 1] = 0;
-        NotifyList();
+        EraseRow(selectedRow);
     }
     if (m_rows.empty()) {
         std::fill(std::begin(m_arrTextures), std::end(m_arrTextures), 0);
@@ -85,8 +136,17 @@ void CustomBackgroundModel::OnRemoveImage(int selectedRow) {
     DeleteRetiredTextures();
 }
 
+void CustomBackgroundModel::EraseRow(int row) {
+    if (m_nAwaited == m_arrTextures[row]) m_nAwaited = 0;
+    m_rows.erase(m_rows.begin() + row);
+    std::copy(m_arrTextures + row + 1, m_arrTextures + kMaxBackgroundImages, m_arrTextures + row);
+    m_arrTextures[kMaxBackgroundImages - 1] = 0;
+    NotifyList();
+}
+
 void CustomBackgroundModel::OnRemoveAllImages() {
     for (int texture : m_arrTextures) Retire(texture);
+    m_nAwaited = 0;
     const bool hadRows = !m_rows.empty();
     m_rows.clear();
     std::fill(std::begin(m_arrTextures), std::end(m_arrTextures), 0);
@@ -96,7 +156,7 @@ void CustomBackgroundModel::OnRemoveAllImages() {
 }
 
 void CustomBackgroundModel::ShowLimitMessage() const {
-    plat::ShowMessageBox("The maximum number of background is: " + std::to_string(m_rows.size()));
+    plat::ShowMessageBox("The maximum number of background is: " + std::to_string(Listed()));
 }
 
 bool CustomBackgroundModel::RefuseUnstorablePath(const std::string& path) const {
@@ -154,6 +214,11 @@ int CustomBackgroundModel::IntervalSeconds() const {
 void CustomBackgroundModel::StartShow() {
     m_bRunning = true;
     m_nTick = -1;  // the next tick picks at once
+    m_nAwaited = 0;
+}
+
+void CustomBackgroundModel::ShowFirstPicture() {
+    if (m_bRunning && m_nTick == -1) PickNext();
 }
 
 void CustomBackgroundModel::StopShow() {
@@ -180,7 +245,14 @@ void CustomBackgroundModel::OnClickImageList(int row) {
     ShowPicked(texture);
 }
 
-void CustomBackgroundModel::ShowPicked(int texture) {
+bool CustomBackgroundModel::ShowPicked(int texture) {
+    if (IsTexture(texture) && !m_textures.IsReady(texture)) {
+        // Its turn has come before it is made: the show waits for it.
+        m_nAwaited = texture;
+        m_textures.Prioritize(texture);
+        return false;
+    }
+    m_nAwaited = 0;
     if (m_nPrevTexture == -1 && m_nCurTexture == -1) {
         m_nPrevTexture = m_nCurTexture = texture;
     } else {
@@ -189,6 +261,14 @@ void CustomBackgroundModel::ShowPicked(int texture) {
         m_fFade = 1.0f;
     }
     DeleteRetiredTextures();
+    return true;
+}
+
+void CustomBackgroundModel::PickNext() {
+    const int texture = PickImage(0, false);
+    m_nPickedTexture = texture;
+    m_nTick = 0;
+    if (ShowPicked(texture) && texture != 0) SetAllStates(RowOfTexture(texture));
 }
 
 void CustomBackgroundModel::OnTimer() {
@@ -202,13 +282,8 @@ void CustomBackgroundModel::OnTimer() {
 
     ++m_nTick;
     const int seconds = IntervalSeconds();
-    if (m_nTick == 0 || m_nTick * kTickMs >= seconds * 1000) {
-        const int texture = PickImage(0, false);
-        m_nPickedTexture = texture;
-        ShowPicked(texture);
-        m_nTick = 0;
-        if (texture != 0) SetAllStates(RowOfTexture(texture));
-    }
+    // While the picture whose turn it is is being made, the show waits.
+    if (m_nAwaited == 0 && (m_nTick == 0 || m_nTick * kTickMs >= seconds * 1000)) PickNext();
     if (m_fFade > 0) m_fFade -= seconds < 2 ? 0.1f : 0.08f;
     if (m_flags.stopOwnImages) {
         StopShow();

@@ -20,18 +20,38 @@ struct OwnImageFlags {
     int& curImageRow;
 };
 
-// Where pictures become texture names. Each load shows its own message when
-// it fails and then gives 0.
+// Told when a picture begun by PictureTextures is made or has failed.
+class PictureListener {
+public:
+    virtual ~PictureListener() = default;
+    virtual void PictureMade(int texture) = 0;
+    // The failure's message of the texture maker has been shown.
+    virtual void PictureFailed(int texture) = 0;
+};
+
+// Where pictures become texture names. Decoding a large picture takes long,
+// so a picture is begun, made in the background, and reported to the
+// listener; until then its name is not ready and must not be drawn.
 class PictureTextures {
 public:
     virtual ~PictureTextures() = default;
-    // A picture the user adds: made in the main rendering context.
-    virtual int LoadAdded(const std::string& path) = 0;
-    // A picture restored from the settings file, in the context that is current.
-    virtual int LoadRestored(const std::string& path) = 0;
+    void SetListener(PictureListener* listener) { m_pListener = listener; }
+    // A picture the user adds, made in the main rendering context. What can
+    // be checked at once is; such a failure shows its message and gives 0.
+    // Otherwise the texture name the picture is being made under.
+    virtual int StartAdded(const std::string& path) = 0;
+    // A picture restored from the settings file, the same way.
+    virtual int StartRestored(const std::string& path) = 0;
+    // False while the texture is still being made.
+    virtual bool IsReady(int texture) const = 0;
+    // The show waits for this picture: it is made before the others.
+    virtual void Prioritize(int /*texture*/) {}
     // False when the texture cannot be deleted now (no main context); the
-    // model asks again later.
+    // model asks again later. A picture still being made is given up.
     virtual bool Delete(int texture) = 0;
+
+protected:
+    PictureListener* m_pListener = nullptr;
 };
 
 class CustomBackgroundObserver {
@@ -40,6 +60,7 @@ public:
     virtual void ListChanged() {}      // rows added or removed, or a State changed
     virtual void ControlsChanged() {}  // an LED or the interval text
     virtual void CurrentRowShown(int /*row*/) {}  // redraw that row and scroll it into view
+    virtual void PictureAdded() {}  // a picture the user added has its row
 };
 
 struct BackgroundRow {
@@ -54,7 +75,10 @@ enum ShowMode { kRepeatOne = 0, kRepeatAll = 1, kRandom = 2 };
 // are trimmed away when the file is read.
 bool PathCanBeStored(const std::string& path);
 
-class CustomBackgroundModel {
+// The paths of the list the settings file holds, as LoadSettings restores it.
+std::vector<std::string> RestoredImagePaths();
+
+class CustomBackgroundModel : private PictureListener {
 public:
     CustomBackgroundModel(OwnImageFlags flags, PictureTextures& textures);
 
@@ -62,7 +86,9 @@ public:
 
     // The user's commands. An LED has already toggled itself when its
     // handler runs; OnOwnImage takes its new state.
+    // True when the picture is being made: its row comes once it is.
     bool AddImage(const std::string& path);
+    // Restores a row at once; its picture is shown once it is made.
     void AddImageFile(const std::string& path);
     void OnRemoveImage(int selectedRow);
     void OnRemoveAllImages();
@@ -80,6 +106,13 @@ public:
     void StopShow();
     void OnTimer();  // every 200 ms, shown or hidden
     int PickImage(int row, bool clicked);
+    // At start, before the first frame: the pick the first tick of a started
+    // show would make, so the first frame can show its picture.
+    void ShowFirstPicture();
+    // The picture whose turn has come while it is still being made; 0 none.
+    int AwaitedTexture() const { return m_nAwaited; }
+    // Pictures the user added that have no row yet.
+    int PendingAdds() const { return static_cast<int>(m_pendingAdds.size()); }
 
     // Section "Custom Images" of the settings file.
     void SaveSettings() const;
@@ -115,7 +148,14 @@ public:
     float m_fFade = 0.0f;
 
 private:
-    void ShowPicked(int texture);
+    void PictureMade(int texture) override;
+    void PictureFailed(int texture) override;
+    // Publishes the picked texture, or waits for it while it is being made.
+    // True when it was published.
+    bool ShowPicked(int texture);
+    void PickNext();
+    int Listed() const { return static_cast<int>(m_rows.size() + m_pendingAdds.size()); }
+    void EraseRow(int row);
     int RowOfTexture(int texture) const;
     void SetAllStates(int onRow);
     void SetMode(int mode, bool& led);
@@ -133,5 +173,14 @@ private:
     std::string m_strInterval = "10";
     // Textures of removed rows, deleted once neither shown nor fading out.
     std::vector<int> m_retired;
+    // Pictures the user added that are still being made, in the order added.
+    struct PendingAdd {
+        int texture;  // 0 while it is being begun
+        std::string path;
+    };
+    std::vector<PendingAdd>::iterator PendingAddOf(int texture);
+    std::vector<PendingAdd> m_pendingAdds;
+    bool m_bStartingAdd = false;
+    int m_nAwaited = 0;
     bool m_bLoaded = false;
 };

@@ -30,7 +30,32 @@ int ListKeyRow(const std::string& key) {
     return std::stoi(digits);
 }
 
+// The list's paths in row order, and the count the list says it has. Only
+// the list keys present are read, and none past the last of them: a damaged
+// count must not make start-up ask for millions of keys.
+std::vector<std::string> ListedPaths(const plat::ProfileDocument& document, int& count) {
+    std::map<int, std::string> listed;
+    for (const auto& [key, value] : document.Entries(kSectionImages))
+        if (const int row = ListKeyRow(key); row >= 0) listed.emplace(row, value);
+    const int lastListed = listed.empty() ? -1 : listed.rbegin()->first;
+    count = std::min(
+        plat::ParseLeadingInt(document.Get(kSectionImages, "ImageSum").value_or("")), lastListed + 1);
+    std::vector<std::string> paths;
+    for (const auto& [row, path] : listed) {
+        if (row >= count) break;
+        paths.push_back(path);
+    }
+    return paths;
+}
+
 }  // namespace
+
+std::vector<std::string> RestoredImagePaths() {
+    plat::ProfileDocument document;
+    plat::LoadProfile(SettingsPath(), document);
+    int count = 0;
+    return ListedPaths(document, count);
+}
 
 void CustomBackgroundModel::SaveSettings() const {
     plat::ProfileEntries entries = {
@@ -68,17 +93,9 @@ void CustomBackgroundModel::LoadSettings() {
     const std::string time = text("ImageTime", "-1");
     m_strInterval = time == "-1" ? "10" : time;
 
-    // Only the list keys present are read, and none past the last of them:
-    // a damaged count must not make start-up ask for millions of keys.
-    std::map<int, std::string> listed;
-    for (const auto& [key, value] : document.Entries(kSectionImages))
-        if (const int row = ListKeyRow(key); row >= 0) listed.emplace(row, value);
-    const int lastListed = listed.empty() ? -1 : listed.rbegin()->first;
-    const int count = std::min(plat::ParseLeadingInt(text("ImageSum", "")), lastListed + 1);
-    for (const auto& [row, path] : listed) {
-        if (row >= count) break;
-        AddImageFile(path);
-    }
+    int count = 0;
+    const std::vector<std::string> paths = ListedPaths(document, count);
+    for (const std::string& path : paths) AddImageFile(path);
     m_nCurRow = plat::ParseLeadingInt(text("CurImageNo", "-1"));
 
     if (!m_bRandomLed && !m_bRepeatAllLed && !m_bRepeatOneLed) m_bRepeatOneLed = true;

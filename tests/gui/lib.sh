@@ -358,4 +358,35 @@ centred_on() {
     awk -v a="$a" -v b="$b" -v t="$3" 'BEGIN { split(a, p, " "); split(b, q, " ");
         dx = (p[1] + p[3] / 2) - (q[1] + q[3] / 2); dy = (p[2] + p[4] / 2) - (q[2] + q[4] / 2);
         exit !(dx <= t && dx >= -t && dy <= t && dy >= -t) }'
+
+# Types PATH into the file chooser the program has just opened and presses
+# Enter (the chooser is waited for, 10 s at most); the moment of Enter, in
+# milliseconds since the epoch, is left in CHOSEN_MS.
+choose_file() {
+    local chooser=""
+    for _ in $(seq 1 100); do
+        chooser=$(xdotool search --onlyvisible --name '^Select a file$' | head -n 1 || true)
+        [ -n "$chooser" ] && break
+        sleep 0.1
+    done
+    [ -n "$chooser" ] || fail "no file chooser"
+    focus "$chooser"
+    xdotool key ctrl+l sleep 0.3 type --delay 20 "$1"
+    xdotool sleep 0.3
+    CHOSEN_MS=$(date +%s%3N)
+    xdotool key Return
+}
+
+# The open water of a 1600 x 1000 screen image (a file, or png:- for the
+# standard input), above the dialogs and right of the help text: which of
+# the flat test pictures it shows. R, G or B names the strongest channel
+# while the weakest is dark (the pictures and their blends); "-" is anything
+# else, the built-in picture among them. A blend of two shows a second
+# channel, marked "~".
+water_of() {
+    convert "$1" -crop 300x150+1200+100 -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info: |
+        awk '{ max = $1; c = "R"; if ($2 > max) { max = $2; c = "G" } if ($3 > max) { max = $3; c = "B" }
+               min = $1; if ($2 < min) min = $2; if ($3 < min) min = $3
+               mid = $1 + $2 + $3 - max - min
+               print (min < 20 && max > 100 ? c : "-") (mid > 40 ? "~" : "") }'
 }

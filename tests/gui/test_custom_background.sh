@@ -37,17 +37,8 @@ INI
 } >"$SETTINGS"
 
 # The open water above the dialog and right of the help text: which of our
-# pictures it shows. R, G or B names the strongest channel while the
-# weakest is dark (our pictures and their blends); "-" is anything else,
-# the built-in picture among them. A blend of two shows a second channel.
-water() {
-    import -window root -crop 300x150+1200+100 png:- |
-        convert png:- -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info: |
-        awk '{ max = $1; c = "R"; if ($2 > max) { max = $2; c = "G" } if ($3 > max) { max = $3; c = "B" }
-               min = $1; if ($2 < min) min = $2; if ($3 < min) min = $3
-               mid = $1 + $2 + $3 - max - min
-               print (min < 20 && max > 100 ? c : "-") (mid > 40 ? "~" : "") }'
-}
+# pictures the screen shows (see water_of).
+water() { import -window root png:- | water_of png:-; }
 # Samples the water N times, 0.2 s apart; leaves the samples in SEEN and
 # the pictures in turn, repeats dropped, in TURNS.
 watch_water() {
@@ -99,16 +90,8 @@ check "Remove on the empty list says so" grep -qx "Prompt|The list is empty" <(m
 # Add Image through the real file chooser: the path typed, then Enter.
 choose() {
     click_unit 7 112 55 11
-    local chooser=""
-    for _ in $(seq 1 50); do
-        chooser=$(xdotool search --onlyvisible --name '^Select a file$' | head -n 1 || true)
-        [ -n "$chooser" ] && break
-        sleep 0.1
-    done
-    [ -n "$chooser" ] || fail "no file chooser"
-    focus "$chooser"
-    xdotool key ctrl+l sleep 0.3 type --delay 20 "$1"
-    xdotool sleep 0.3 key Return sleep 1
+    choose_file "$1"
+    xdotool sleep 1
 }
 choose "$PICS/fake.jpg"
 check "a text file named .jpg is refused with the decoder's reason ($(messages | tail -n 1))" \

@@ -3,6 +3,7 @@
 // For the Custom Background tests: the model with its shared flags and a
 // texture maker that hands out names 101, 102, ... without GL.
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,26 +17,49 @@ inline void RecordMessages() {
     plat::TakeRecordedMessages();
 }
 
+// Hands out names 101, 102, ... without GL. Pictures are made at once
+// unless `async` is set; then each waits for Finish or Fail.
 class FakeTextures : public PictureTextures {
 public:
-    int LoadAdded(const std::string& path) override { return Load(path); }
-    int LoadRestored(const std::string& path) override { return Load(path); }
+    int StartAdded(const std::string& path) override {
+        const int texture = Load(path);
+        if (texture && !async && m_pListener) m_pListener->PictureMade(texture);
+        return texture;
+    }
+    int StartRestored(const std::string& path) override { return Load(path); }
+    bool IsReady(int texture) const override { return !pending.count(texture); }
+    void Prioritize(int texture) override { prioritized.push_back(texture); }
     bool Delete(int texture) override {
+        pending.erase(texture);
         if (!canDelete) return false;
         deleted.push_back(texture);
         return true;
+    }
+    // The picture being made is done, or failed after its message.
+    void Finish(int texture) {
+        pending.erase(texture);
+        m_pListener->PictureMade(texture);
+    }
+    void Fail(int texture) {
+        pending.erase(texture);
+        m_pListener->PictureFailed(texture);
     }
 
     int next = 101;
     int loads = 0;
     bool canDelete = true;
+    bool async = false;
     std::string failing;  // this path gives 0
     std::vector<int> deleted;
+    std::set<int> pending;
+    std::vector<int> prioritized;
 
 private:
     int Load(const std::string& path) {
         ++loads;
-        return path == failing ? 0 : next++;
+        if (path == failing) return 0;
+        if (async) pending.insert(next);
+        return next++;
     }
 };
 

@@ -17,6 +17,10 @@
 #include "custom_background_test.h"
 #include "engine_test_gl.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/TempDir.h"
+#include "pictures/PictureLevels.h"
+#include "resources/PictureUpload.h"
 #include "ui/BackgroundPictures.h"
 
 namespace {
@@ -45,6 +49,12 @@ struct Pictures {
     CustomBackgroundModel model{{ownImage, stopOwnImages, curImageRow}, textures};
 
     Pictures() { RecordMessages(); }
+    // Every picture begun is made, or has failed, as the frame loop would
+    // see it through.
+    void MakeAll() {
+        while (textures.Pump(BackgroundPictures::Clock::time_point::max()))
+            if (!textures.WaitForWorkers()) break;
+    }
 };
 
 using Bytes = std::vector<std::uint8_t>;
@@ -104,10 +114,13 @@ TEST(BackgroundPictures, AddMakesALinearClampedPowerOfTwoTexture) {
     WriteFile(path, Encoded("png", 300, 100));
 
     ASSERT_TRUE(p.model.AddImage(path));
+    EXPECT_TRUE(p.model.IsListEmpty());  // its row comes once it is made
+    p.MakeAll();
+    ASSERT_EQ(p.model.Rows().size(), 1u);
     const GLuint texture = static_cast<GLuint>(p.model.m_arrTextures[0]);
     ASSERT_NE(texture, 0u);
-    EXPECT_EQ(p.context.binds, 1);
-    EXPECT_EQ(p.context.releases, 1);  // no context left current
+    EXPECT_EQ(p.context.binds, 2);     // begun, then handed to GL
+    EXPECT_EQ(p.context.releases, 2);  // no context left current
     GLint bound = -1;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(bound, 0);
@@ -122,7 +135,7 @@ TEST(BackgroundPictures, AddMakesALinearClampedPowerOfTwoTexture) {
     // A removed picture that is not on screen is deleted in the main context.
     p.model.OnRemoveImage(0);
     EXPECT_FALSE(glIsTexture(texture));
-    EXPECT_EQ(p.context.releases, 2);
+    EXPECT_EQ(p.context.releases, 3);
 }
 
 TEST(BackgroundPictures, EachFailureSaysWhyAndChangesNothing) {
@@ -189,7 +202,9 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
         const std::string path = home.root() + "/" + c.name;
         WriteFile(path, c.bytes);
 
-        EXPECT_EQ(p.model.AddImage(path), c.loads) << c.name;
+        p.model.AddImage(path);
+        p.MakeAll();
+        EXPECT_EQ(p.model.Rows().size(), c.loads ? 1u : 0u) << c.name;
         std::vector<std::string> messages = plat::TakeRecordedMessages();
         EXPECT_EQ(messages.size(), c.loads ? 0u : 1u) << c.name;
         if (!c.loads && !messages.empty()) {
@@ -198,6 +213,7 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
 
         // The restore path: the loader's own box, then the path's.
         p.model.AddImageFile(path);
+        p.MakeAll();
         EXPECT_EQ(p.model.Rows().size(), c.loads ? 2u : 0u) << c.name;
         messages = plat::TakeRecordedMessages();
         const std::vector<std::string> restoreFailure = {"Error|Failed to load texture",
@@ -205,4 +221,117 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
         EXPECT_EQ(messages, c.loads ? std::vector<std::string>{} : restoreFailure) << c.name;
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c.name;
     }
+}
+
+TEST(BackgroundPictures, MadeABandAtATimeAndListedInTheOrderAdded) {
+    Pictures p;
+    if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    TempHome home;
+    const std::string big = home.root() + "/big.png", small = home.root() + "/small.png";
+    WriteFile(big, Encoded("png", 1500, 1000));
+    WriteFile(small, Encoded("png", 8, 8));
+    p.textures.SetLargestDisplaySide(600);
+
+    ASSERT_TRUE(p.model.AddImage(big));
+    ASSERT_TRUE(p.model.AddImage(small));
+    ASSERT_EQ(p.model.PendingAdds(), 2);
+    // The small picture is prepared long before the big one, yet its row
+    // waits; the big one takes several pumps and is never ready half made.
+    int pumps = 0;
+    while (p.textures.Pump(BackgroundPictures::Clock::now())) {
+        ++pumps;
+        if (p.model.IsListEmpty()) {
+            EXPECT_EQ(p.textures.Pending(), 2) << "pump " << pumps;
+        }
+        if (!p.textures.WaitForWorkers() && p.textures.Pending() == 0) break;
+    }
+    EXPECT_GT(pumps, 2);
+    ASSERT_EQ(p.model.Rows().size(), 2u);
+    EXPECT_EQ(p.model.Rows()[0].path, big);
+    EXPECT_EQ(p.model.Rows()[1].path, small);
+    // Kept to the largest display: 1500 × 1000 rounds up to 2048 × 1024,
+    // at most the 1024 at or above its 600.
+    const GLuint texture = static_cast<GLuint>(p.model.m_arrTextures[0]);
+    EXPECT_EQ(LevelParameter(texture, GL_TEXTURE_WIDTH), 1024);
+    EXPECT_EQ(LevelParameter(texture, GL_TEXTURE_HEIGHT), 1024);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(BackgroundPictures, RestoredPicturesAreMipmappedAndRepeat) {
+    Pictures p;
+    if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    TempHome home;
+    const std::string path = home.root() + "/wall.png";
+    WriteFile(path, Encoded("png", 300, 100));
+    p.model.AddImageFile(path);
+    ASSERT_EQ(p.model.Rows().size(), 1u);
+    const int texture = p.model.m_arrTextures[0];
+    EXPECT_FALSE(p.textures.IsReady(texture));
+    p.MakeAll();
+    EXPECT_TRUE(p.textures.IsReady(texture));
+    const GLuint name = static_cast<GLuint>(texture);
+    EXPECT_EQ(LevelParameter(name, GL_TEXTURE_WIDTH), 256);  // the nearest power of two
+    EXPECT_EQ(LevelParameter(name, GL_TEXTURE_HEIGHT), 128);
+    EXPECT_EQ(TexParameter(name, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(TexParameter(name, GL_TEXTURE_WRAP_S), GL_REPEAT);
+    GLint last = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 8, GL_TEXTURE_WIDTH, &last);
+    EXPECT_EQ(last, 1);  // every level down to 1 × 1
+    EXPECT_TRUE(plat::TakeRecordedMessages().empty());
+}
+
+TEST(PictureUpload, ABandAStepUntilEveryLevelIsIn) {
+    TestGlContext gl;
+    if (!gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    PictureLevels picture;
+    std::string error;
+    PictureRequest request;
+    request.mipmaps = true;
+    ASSERT_TRUE(PreparePicture(Encoded("png", 512, 512), request, picture, error)) << error;
+    const std::vector<std::uint8_t> level0 = picture.levels[0].pixels;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    PictureUpload upload(texture, std::move(picture), true);
+
+    // A megabyte of level 0 alone takes four bands; a step whose time is up
+    // still does one.
+    int steps = 1;
+    while (!upload.Step(PictureUpload::Clock::now())) ++steps;
+    EXPECT_GE(steps, 4);
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    std::vector<std::uint8_t> back(level0.size());
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    EXPECT_EQ(back, level0);
+    EXPECT_EQ(TexParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(TexParameter(texture, GL_TEXTURE_WRAP_T), GL_REPEAT);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(BackgroundPictures, TheRestoredListTakesOverThePicturesBegunEarly) {
+    Pictures p;
+    if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    TempHome home;
+    const std::string path = home.root() + "/wall.png";
+    WriteFile(path, Encoded("png", 8, 8));  // every byte 0x80
+    plat::WriteProfileString(SettingsPath(), "Custom Images", "ImageList0", path);
+    plat::WriteProfileString(SettingsPath(), "Custom Images", "ImageSum", "1");
+
+    BeginRestoredPicturesEarly(0);
+    // The file changes after it was begun: the list gets the picture as it
+    // was begun, not a second decoding of the new file.
+    Bytes other(static_cast<std::size_t>(8) * 8 * 3, 0x10), encoded;
+    stbi_write_png_to_func(AppendBytes, &encoded, 8, 8, 3, other.data(), 8 * 3);
+    WriteFile(path, encoded);
+    p.model.LoadSettings();
+    ASSERT_EQ(p.model.Rows().size(), 1u);
+    p.MakeAll();
+    const GLuint texture = static_cast<GLuint>(p.model.m_arrTextures[0]);
+    std::vector<std::uint8_t> texels(8 * 8 * 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels[0], 0x80);
+    EXPECT_TRUE(plat::TakeRecordedMessages().empty());
 }

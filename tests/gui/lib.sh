@@ -358,6 +358,7 @@ centred_on() {
     awk -v a="$a" -v b="$b" -v t="$3" 'BEGIN { split(a, p, " "); split(b, q, " ");
         dx = (p[1] + p[3] / 2) - (q[1] + q[3] / 2); dy = (p[2] + p[4] / 2) - (q[2] + q[4] / 2);
         exit !(dx <= t && dx >= -t && dy <= t && dy >= -t) }'
+}
 
 # Types PATH into the file chooser the program has just opened and presses
 # Enter (the chooser is waited for, 10 s at most); the moment of Enter, in

@@ -4,8 +4,8 @@
 #   start_weston WIDTHxHEIGHT      a headless Wayland compositor with XWayland
 #   stop_xserver
 # Both set DISPLAY and XSERVER_PID. Every server takes a display number that
-# no other has (it picks and locks one itself) and keeps its files in a
-# folder of its own, XSERVER_DIR, so any number of them can run at once.
+# no other has and keeps its files in a folder of its own, XSERVER_DIR, so
+# any number of them can run at once.
 
 export GDK_BACKEND=x11 GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -23,27 +23,44 @@ until_true() {
 
 _server_answers() { xset -display ":$1" q >/dev/null 2>&1; }
 _server_alive() { kill -0 "$XSERVER_PID" 2>/dev/null; }
-# The number the server wrote to its -displayfd once it took connections.
-_display_written() { grep -q '^[0-9][0-9]*$' "$XSERVER_DIR/display" 2>/dev/null || ! _server_alive; }
+_lock_pid() { tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock" || true; }
+# The server took display N (its lock file names it), or ended.
+_server_locked() { ! _server_alive || [ "$(_lock_pid "$1")" = "$XSERVER_PID" ]; }
 
-# Waits for the server started last to write its display number, then sets
-# DISPLAY to it.
-_use_written_display() {
-    until_true 120 _display_written
-    local n; n=$(cat "$XSERVER_DIR/display" 2>/dev/null || true)
-    if [ -z "$n" ] || ! _server_answers "$n"; then
-        echo "the X server did not come up" >&2
-        return 1
-    fi
-    export DISPLAY=":$n"
+# _start_server PROGRAM ARG...: starts the X server PROGRAM on a free
+# display number with the arguments, and sets DISPLAY. The number is picked
+# and taken under a lock of our own, so two tests never start servers on
+# one number at once (the one that lost would end taking the other's
+# socket with it); a server from elsewhere that takes the number first
+# only makes ours try the next.
+_start_server() {
+    local n=$((100 + RANDOM % 800)) tries lock
+    exec {lock}>/tmp/vantrel-xserver.lock
+    for tries in $(seq 1 50); do
+        flock "$lock"
+        while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+        "$1" ":$n" "${@:2}" >>"$XSERVER_DIR/server.log" 2>&1 {lock}>&- &
+        XSERVER_PID=$!
+        until_true 120 _server_locked "$n"
+        flock -u "$lock"
+        if _server_alive && until_true 120 _server_answers "$n"; then
+            exec {lock}>&-
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill "$XSERVER_PID" 2>/dev/null && wait "$XSERVER_PID" 2>/dev/null
+        n=$((n + 1))
+    done
+    exec {lock}>&-
+    echo "the X server did not come up" >&2
+    return 1
 }
 
 start_xvfb() {
     XSERVER_DIR=$(mktemp -d /tmp/vantrel-x.XXXXXX)
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp "${@:2}" \
-        3>"$XSERVER_DIR/display" >"$XSERVER_DIR/server.log" 2>&1 &
-    XSERVER_PID=$!
-    _use_written_display
+    # -noreset: a server resets when its last client leaves, refusing the
+    # clients that come meanwhile (the window manager after a first query).
+    _start_server Xvfb -screen 0 "${1:-1280x800}x24" -noreset -nolisten tcp "${@:2}"
 }
 
 start_dummy_xorg() {
@@ -71,10 +88,7 @@ Section "Screen"
     EndSubSection
 EndSection
 CONF
-    Xorg -displayfd 3 -config "$conf" -noreset -nolisten tcp -logfile "$XSERVER_DIR/server.log" \
-        3>"$XSERVER_DIR/display" >/dev/null 2>&1 &
-    XSERVER_PID=$!
-    _use_written_display || return 1
+    _start_server Xorg -config "$conf" -noreset -nolisten tcp -logfile "$XSERVER_DIR/xorg.log" || return 1
     _add_output DUMMY0 "$1" 0
     local w1=${1%x*}
     _add_output DUMMY1 "$2" "$w1"

@@ -86,10 +86,14 @@ window_id() { xdotool search --name "$1" 2>/dev/null | head -n 1 || true; }
 _visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 _shows() { [ -n "$(_visible_window "$1")" ]; }
 # The first visible window named like the pattern, waiting for it to show;
-# empty when none does.
+# empty when none does. The window found is the answer: a window manager
+# taking a new window into its frame unmaps it for a moment, so a second
+# search could miss it.
+_found_visible() { FOUND_WID=$(_visible_window "$1"); [ -n "$FOUND_WID" ]; }
 wait_visible() {
-    until_true "$LIMIT" _shows "$1" || true
-    _visible_window "$1"
+    FOUND_WID=""
+    until_true "$LIMIT" _found_visible "$1" || true
+    echo "$FOUND_WID"
 }
 # Waits until no visible window is named like the pattern; false when one
 # stays.
@@ -152,8 +156,22 @@ open_menu() {
     fail "the menu did not open at $x,$y"
 }
 
-# Chooses entry N (1..10) of the menu open at (x, y).
-choose_entry() { xdotool mousemove $(($2 + 60)) $(($3 + 40 * ($1 - 1) + 22)) click 1; }
+# Chooses entry N (1..10) of the menu open at (x, y): the pointer moves on
+# the entry until the menu marks it (a white box), then clicks. A motion
+# that reaches the menu before it took the pointer is lost; the next one
+# on the entry is not.
+_entry_marked() {
+    local x=$1 y=$(($2 + 40 * ($3 - 1)))
+    xdotool mousemove $((x + 60 + ENTRY_MOVES % 2)) $((y + 22))
+    ENTRY_MOVES=$((ENTRY_MOVES + 1))
+    import -window root -crop "100x4+$((x + 30))+$((y + 2))" +repage "$ARTIFACTS/menu-entry.png" 2>/dev/null &&
+        flat_colour menu-entry 100x4+0+0 255,255,255
+}
+choose_entry() {
+    ENTRY_MOVES=0
+    until_true "$LIMIT" _entry_marked "$2" "$3" "$1" || fail "the menu did not mark entry $1"
+    xdotool click 1
+}
 
 # Clicks button B (1 by default) at (x, y). A click at the spot of the one
 # before, while the toolkit still counts the two as a double click (within
@@ -243,7 +261,7 @@ start_desktop() {
         *) fail "unknown desktop $DESKTOP" ;;
     esac
     DESKTOP_PIDS+=($!)
-    until_true "$LIMIT" _wm_running || fail "$DESKTOP did not start"
+    until_true "$LIMIT" _wm_running "$!" || fail "$DESKTOP did not start: $(cat "$TEST_HOME/wm.log")"
     cat >"$TEST_HOME/tint2rc" <<TINT2
 rounded = 0
 border_width = 0
@@ -261,7 +279,12 @@ TINT2
     DESKTOP_PIDS+=($!)
     shot_until desktop _panels_painted desktop || fail "the panel did not show"
 }
-_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# True once the manager runs; it fails the test when the manager ended.
+_wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    kill -0 "$1" 2>/dev/null || fail "$DESKTOP ended at start: $(cat "$TEST_HOME/wm.log")"
+    return 1
+}
 # True when screenshot NAME shows every panel window in the panel's colour.
 _panels_painted() {
     local w g n=0

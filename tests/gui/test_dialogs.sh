@@ -33,6 +33,7 @@ choose() {
     open_menu 300 200 "menu-$entry"
     choose_entry "$entry" 300 200
     WID=$(wait_visible "$name")
+    [ -n "$WID" ] || { shot "no-dialog-$entry"; fail "entry $entry did not show $name"; }
     read -r X Y W H <<<"$(geometry "$WID")"
     wait_painted "$X" "$Y"
 }

@@ -16,8 +16,10 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Starts the aquarium on the desktop; without a desktop it runs in a virtual
-# X display for a few seconds and leaves build/screenshot.png.
-run: build
+# X display for a few seconds and leaves build/screenshot.png. Builds the
+# program alone (with the assets it embeds), none of the tests.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vantrel
 	@bash scripts/run $(BUILD)
 
 test: build

@@ -3,37 +3,69 @@
 #   start_dummy_xorg W1xH1 W2xH2   two monitors side by side (Xorg + dummy driver)
 #   start_weston WIDTHxHEIGHT      a headless Wayland compositor with XWayland
 #   stop_xserver
-# Both set DISPLAY and XSERVER_PID.
+# Both set DISPLAY and XSERVER_PID. Every server takes a display number that
+# no other has and keeps its files in a folder of its own, XSERVER_DIR, so
+# any number of them can run at once.
 
 export GDK_BACKEND=x11 GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 export LIBGL_ALWAYS_SOFTWARE=1
 
-_free_display() {
-    local n=$((90 + RANDOM % 400))
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    echo "$n"
+# until_true SECONDS COMMAND...: runs COMMAND until it succeeds, for SECONDS
+# at most; false when it never did. The limit only counts when something is
+# broken, so it is generous: a loaded machine is slow, not wrong.
+until_true() {
+    local deadline=$((SECONDS + $1)); shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
 }
 
-_wait_for_server() {
-    for _ in $(seq 1 100); do
-        if xset -display ":$1" q >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
+_server_answers() { xset -display ":$1" q >/dev/null 2>&1; }
+_server_alive() { kill -0 "$XSERVER_PID" 2>/dev/null; }
+_lock_pid() { tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock" || true; }
+# The server took display N (its lock file names it), or ended.
+_server_locked() { ! _server_alive || [ "$(_lock_pid "$1")" = "$XSERVER_PID" ]; }
+
+# _start_server PROGRAM ARG...: starts the X server PROGRAM on a free
+# display number with the arguments, and sets DISPLAY. The number is picked
+# and taken under a lock of our own, so two tests never start servers on
+# one number at once (the one that lost would end taking the other's
+# socket with it); a server from elsewhere that takes the number first
+# only makes ours try the next.
+_start_server() {
+    local n=$((100 + RANDOM % 800)) tries lock
+    exec {lock}>/tmp/vantrel-xserver.lock
+    for tries in $(seq 1 50); do
+        flock "$lock"
+        while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+        "$1" ":$n" "${@:2}" >>"$XSERVER_DIR/server.log" 2>&1 {lock}>&- &
+        XSERVER_PID=$!
+        until_true 120 _server_locked "$n"
+        flock -u "$lock"
+        if _server_alive && until_true 120 _server_answers "$n"; then
+            exec {lock}>&-
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill "$XSERVER_PID" 2>/dev/null && wait "$XSERVER_PID" 2>/dev/null
+        n=$((n + 1))
     done
-    echo "X server :$1 did not come up" >&2
+    exec {lock}>&-
+    echo "the X server did not come up" >&2
     return 1
 }
 
 start_xvfb() {
-    local n; n=$(_free_display)
-    Xvfb ":$n" -screen 0 "${1:-1280x800}x24" -nolisten tcp "${@:2}" >/dev/null 2>&1 &
-    XSERVER_PID=$!
-    _wait_for_server "$n" || return 1
-    export DISPLAY=":$n"
+    XSERVER_DIR=$(mktemp -d /tmp/vantrel-x.XXXXXX)
+    # -noreset: a server resets when its last client leaves, refusing the
+    # clients that come meanwhile (the window manager after a first query).
+    _start_server Xvfb -screen 0 "${1:-1280x800}x24" -noreset -nolisten tcp "${@:2}"
 }
 
 start_dummy_xorg() {
-    local n; n=$(_free_display)
-    local conf; conf=$(mktemp /tmp/vantrel-xorg.XXXXXX.conf)
+    XSERVER_DIR=$(mktemp -d /tmp/vantrel-x.XXXXXX)
+    local conf=$XSERVER_DIR/xorg.conf
     cat >"$conf" <<CONF
 Section "Device"
     Identifier "dummy"
@@ -56,10 +88,7 @@ Section "Screen"
     EndSubSection
 EndSection
 CONF
-    Xorg ":$n" -config "$conf" -noreset -nolisten tcp -logfile "/tmp/vantrel-xorg-$n.log" >/dev/null 2>&1 &
-    XSERVER_PID=$!
-    _wait_for_server "$n" || return 1
-    export DISPLAY=":$n"
+    _start_server Xorg -config "$conf" -noreset -nolisten tcp -logfile "$XSERVER_DIR/xorg.log" || return 1
     _add_output DUMMY0 "$1" 0
     local w1=${1%x*}
     _add_output DUMMY1 "$2" "$w1"
@@ -84,28 +113,28 @@ _add_output() {
     xrandr --output "$out" --mode "$mode" --pos "${x}x0"
 }
 
+# The display XWayland listens on, from weston's log.
+_xwayland_listens() { grep -q 'xserver listening on display :' "$XDG_RUNTIME_DIR/weston.log" 2>/dev/null || ! _server_alive; }
+
 start_weston() {
     local size=${1:-1280x800}
     export XDG_RUNTIME_DIR; XDG_RUNTIME_DIR=$(mktemp -d /tmp/vantrel-wl.XXXXXX)
-    local before; before=$(ls /tmp/.X11-unix 2>/dev/null | sort)
+    XSERVER_DIR=$XDG_RUNTIME_DIR
     weston --backend=headless-backend.so --xwayland --idle-time=0 \
         --width="${size%x*}" --height="${size#*x}" --socket=wayland-vantrel \
         >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
     XSERVER_PID=$!
-    # XWayland takes the first free display number; find the socket it made.
-    local n=""
-    for _ in $(seq 1 100); do
-        n=$(comm -13 <(echo "$before") <(ls /tmp/.X11-unix 2>/dev/null | sort) | sed -n 's/^X//p' | head -n 1)
-        [ -n "$n" ] && _wait_for_server "$n" 2>/dev/null && break
-        n=""
-        sleep 0.1
-    done
-    [ -n "$n" ] || { echo "weston with XWayland did not come up" >&2; return 1; }
+    until_true 120 _xwayland_listens
+    local n; n=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$XDG_RUNTIME_DIR/weston.log" | head -n 1)
+    # XWayland starts with the first client; the first query starts it.
+    [ -n "$n" ] && until_true 120 _server_answers "$n" ||
+        { echo "weston with XWayland did not come up" >&2; return 1; }
     export DISPLAY=":$n" WAYLAND_DISPLAY=wayland-vantrel
 }
 
 stop_xserver() {
     [ -n "${XSERVER_PID:-}" ] && kill "$XSERVER_PID" 2>/dev/null && wait "$XSERVER_PID" 2>/dev/null
     XSERVER_PID=""
-    case "${XDG_RUNTIME_DIR:-}" in /tmp/vantrel-wl.*) rm -rf "$XDG_RUNTIME_DIR" ;; esac
+    case "${XSERVER_DIR:-}" in /tmp/vantrel-x.* | /tmp/vantrel-wl.*) rm -rf "$XSERVER_DIR" ;; esac
+    XSERVER_DIR=""
 }

@@ -1,7 +1,17 @@
 # Shared steps of the GUI tests: a private home, a virtual X server, a
-# desktop on it, the real program, and waits on its tick counter (never on
-# wall-clock time alone). Arguments: the program, the folder for
-# screenshots, and the desktop (bare, openbox or xfwm4; bare by default).
+# desktop on it, the real program, and waits on its states. Arguments: the
+# program, the folder for screenshots, and the desktop (bare, openbox or
+# xfwm4; bare by default).
+#
+# The rule: waits are for states, never for time. A test waits for the state
+# its next check needs (a tick count, a window mapped, a pixel changed, a
+# file written), polling until it holds and going on at once when it does.
+# Every wait has a limit (LIMIT seconds, generous), reached only when the
+# state never comes: a loaded machine makes a test slower, never red. Where
+# nothing visible follows a key or a click, `settle` waits until the
+# program has gone round its loop, so what was sent to it is handled. Each
+# test has its own X server, desktop and private folders, so tests run in
+# parallel.
 set -euo pipefail
 APP=$1
 DESKTOP=${3:-bare}
@@ -13,6 +23,8 @@ TEST_HOME=$(mktemp -d /tmp/vantrel-gui.XXXXXX)
 export HOME=$TEST_HOME XDG_CACHE_HOME=$TEST_HOME/cache
 export VANTREL_TEST_STATUS=$TEST_HOME/status VANTREL_TEST_MESSAGES=$TEST_HOME/messages
 APP_PID=""
+# The limit of every wait, in seconds.
+LIMIT=${VANTREL_TEST_LIMIT:-120}
 
 DESKTOP_PIDS=()
 
@@ -36,52 +48,70 @@ start_app() {
 
 status() { sed -n "s/^$1=//p" "$VANTREL_TEST_STATUS" 2>/dev/null || true; }
 
-# Waits until the program has run at least N ticks (30 s at most).
-wait_ticks() {
-    local want=$1
-    for _ in $(seq 1 300); do
-        local t; t=$(status ticks)
-        [ -n "$t" ] && [ "$t" -ge "$want" ] && return 0
-        kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"
-        sleep 0.1
-    done
-    fail "no tick $want"
+_ticks_reached() {
+    local t; t=$(status ticks)
+    [ -n "$t" ] && [ "$t" -ge "$1" ] && return 0
+    kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"
+    return 1
+}
+# Waits until the program has run at least N ticks.
+wait_ticks() { until_true "$LIMIT" _ticks_reached "$1" || fail "no tick $1"; }
+
+# Waits until the program has gone round its loop three times: a key or a
+# click sent before is handled, and what it repainted is drawn.
+settle() { wait_ticks $(( $(status ticks) + 3 )); }
+
+# within_ticks N COMMAND...: waits until COMMAND holds; true when it came
+# within N of the program's ticks. The program's clock, not the wall's, so a
+# claim like "saved within a second" holds on a loaded machine too.
+within_ticks() {
+    local from; from=$(status ticks)
+    until_true "$LIMIT" "${@:2}" || return 1
+    [ "$(status ticks)" -le $((from + $1)) ]
 }
 
+_app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # Waits for the program to end by itself; its exit code lands in EXIT_RC.
 wait_exit() {
     EXIT_RC="still-running"
-    for _ in $(seq 1 100); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            EXIT_RC=0; wait "$APP_PID" || EXIT_RC=$?
-            APP_PID=""; return 0
-        fi
-        sleep 0.1
-    done
+    if until_true "$LIMIT" _app_gone; then
+        EXIT_RC=0; wait "$APP_PID" || EXIT_RC=$?
+        APP_PID=""
+    fi
+    return 0
 }
 
 window_id() { xdotool search --name "$1" 2>/dev/null | head -n 1 || true; }
 
-# The first visible window named like the pattern, waiting up to 5 s for it
-# to show; empty when none does.
+_visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+_shows() { [ -n "$(_visible_window "$1")" ]; }
+# The first visible window named like the pattern, waiting for it to show;
+# empty when none does. The window found is the answer: a window manager
+# taking a new window into its frame unmaps it for a moment, so a second
+# search could miss it.
+_found_visible() { FOUND_WID=$(_visible_window "$1"); [ -n "$FOUND_WID" ]; }
 wait_visible() {
-    local wid=""
-    for _ in $(seq 1 50); do
-        wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$wid" ] && break
-        sleep 0.1
-    done
-    echo "$wid"
+    FOUND_WID=""
+    until_true "$LIMIT" _found_visible "$1" || true
+    echo "$FOUND_WID"
 }
+# Waits until no visible window is named like the pattern; false when one
+# stays.
+wait_hidden() { until_true "$LIMIT" not _shows "$1"; }
 
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
-# A window that closes while import walks the tree fails the grab with
-# BadWindow; the next grab does not meet it.
-shot() {
-    for _ in 1 2 3; do import -window root "$ARTIFACTS/$1.png" 2>/dev/null && return 0; sleep 0.1; done
-    import -window root "$ARTIFACTS/$1.png"
-}
+# The screen as NAME.png. The picture is stored with zlib's fastest level
+# and no filter: a third larger, written in a tenth of the time. A window
+# that closes while import walks the tree fails the grab with BadWindow;
+# the next grab does not meet it.
+_grab() { import -window root -quality 10 "$ARTIFACTS/$1.png" 2>/dev/null; }
+shot() { until_true 30 _grab "$1" || import -window root -quality 10 "$ARTIFACTS/$1.png"; }
+
+# shot_until NAME COMMAND...: takes screenshot NAME until COMMAND (which
+# reads it) holds; false when it never does.
+_shot_holds() { shot "$1"; "${@:2}"; }
+shot_until() { until_true "$LIMIT" _shot_holds "$@"; }
 
 # Mean brightness (0..1) of a region WxH+X+Y of a screenshot.
 mean() { convert "$ARTIFACTS/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }
@@ -104,44 +134,83 @@ flat_colour() {
         exit !(m[4] < 2) }'
 }
 
-# Right-clicks at (x, y) until the menu shows there (a window that has just
-# been mapped may miss the first click); leaves the screenshot NAME.
+# The popup menu's window (135 x 400, ten entries) is mapped.
+_menu_mapped() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^vantrel$' 2>/dev/null); do
+        xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 135x400' && return 0
+    done
+    return 1
+}
+_menu_painted() { flat_colour "$1" "100x4+$(($2 + 30))+$(($3 + 2))" 231,231,235; }
+# Right-clicks at (x, y) until the menu maps (a window that has just been
+# mapped may miss the first click), then waits for it to be painted there;
+# leaves the screenshot NAME.
 open_menu() {
-    local x=$1 y=$2 name=$3
-    for _ in 1 2 3 4 5; do
-        xdotool mousemove "$x" "$y" sleep 0.2 click 3 sleep 0.5
-        shot "$name"
-        flat_colour "$name" "100x4+$((x + 30))+$((y + 2))" 231,231,235 && return 0
+    local x=$1 y=$2 name=$3 wait
+    for wait in 10 20 40 60; do
+        xdotool mousemove "$x" "$y" click 3
+        until_true "$wait" _menu_mapped || continue
+        shot_until "$name" _menu_painted "$name" "$x" "$y" && return 0
     done
     fail "the menu did not open at $x,$y"
+}
+
+# Chooses entry N (1..10) of the menu open at (x, y): the pointer moves on
+# the entry until the menu marks it (a white box), then clicks. A motion
+# that reaches the menu before it took the pointer is lost; the next one
+# on the entry is not.
+_entry_marked() {
+    local x=$1 y=$(($2 + 40 * ($3 - 1)))
+    xdotool mousemove $((x + 60 + ENTRY_MOVES % 2)) $((y + 22))
+    ENTRY_MOVES=$((ENTRY_MOVES + 1))
+    import -window root -crop "100x4+$((x + 30))+$((y + 2))" +repage "$ARTIFACTS/menu-entry.png" 2>/dev/null &&
+        flat_colour menu-entry 100x4+0+0 255,255,255
+}
+choose_entry() {
+    ENTRY_MOVES=0
+    until_true "$LIMIT" _entry_marked "$2" "$3" "$1" || fail "the menu did not mark entry $1"
+    xdotool click 1
+}
+
+# Clicks button B (1 by default) at (x, y). A click at the spot of the one
+# before, while the toolkit still counts the two as a double click (within
+# its 400 ms), lets that window pass first: the two are meant as two clicks.
+LAST_CLICK="" LAST_CLICK_AT=0
+click_at() {
+    local x=$1 y=$2 b=${3:-1} now lx ly lb
+    now=${EPOCHREALTIME/[.,]/}
+    if [ -n "$LAST_CLICK" ]; then
+        read -r lx ly lb <<<"$LAST_CLICK"
+        if [ "$b" = "$lb" ] && [ $(( (x - lx) * (x - lx) + (y - ly) * (y - ly) )) -le 25 ] &&
+            [ $((now - LAST_CLICK_AT)) -lt 500000 ]; then
+            sleep "0.$(printf '%06d' $((500000 - (now - LAST_CLICK_AT))))"
+        fi
+    fi
+    xdotool mousemove "$x" "$y" click "$b"
+    LAST_CLICK="$x $y $b" LAST_CLICK_AT=${EPOCHREALTIME/[.,]/}
 }
 
 # Waits until the skinned window whose top-left corner is at X, Y has
 # painted its title on the band (pixels of exactly the title colour): the
 # server maps a window before the program has drawn it. A screenshot taken
 # while another window goes away may fail; the next one is taken then.
-wait_painted() {
+_title_painted() {
     local x=$1 y=$2 n
-    for _ in $(seq 1 30); do
-        if import -window root -crop "260x18+$((x + 40))+$((y + 8))" +repage "$ARTIFACTS/band.png" 2>/dev/null; then
-            n=$(convert "$ARTIFACTS/band.png" -fill black +opaque 'rgb(0,0,210)' -fill white -opaque 'rgb(0,0,210)' \
-                -format '%[fx:round(mean*w*h)]' info:)
-            [ "$n" -gt 20 ] && return 0
-        fi
-        sleep 0.1
-    done
-    fail "the window at $x,$y never painted its title"
+    import -window root -crop "260x18+$((x + 40))+$((y + 8))" +repage "$ARTIFACTS/band.png" 2>/dev/null || return 1
+    n=$(convert "$ARTIFACTS/band.png" -fill black +opaque 'rgb(0,0,210)' -fill white -opaque 'rgb(0,0,210)' \
+        -format '%[fx:round(mean*w*h)]' info:)
+    [ "$n" -gt 20 ]
 }
+wait_painted() { until_true "$LIMIT" _title_painted "$1" "$2" || fail "the window at $1,$2 never painted its title"; }
 
 # SDL's disk audio driver writes the program's sound to a file as it plays:
 # 22050 Hz, two channels of 16 bits.
 AUDIO_BYTES_PER_SECOND=88200
 audio_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
-# Waits until the sound file FILE holds BYTES bytes (30 s at most).
-wait_audio_bytes() {
-    for _ in $(seq 1 300); do [ "$(audio_size "$1")" -ge "$2" ] && return 0; sleep 0.1; done
-    fail "no sound output up to byte $2"
-}
+_audio_holds() { [ "$(audio_size "$1")" -ge "$2" ]; }
+# Waits until the sound file FILE holds BYTES bytes.
+wait_audio_bytes() { until_true "$LIMIT" _audio_holds "$1" "$2" || fail "no sound output up to byte $2"; }
 
 # Opens a modeless dialog from the menu (entry ENTRY, counted from 1) and
 # waits for the window named NAME and its first paint; TAG names the menu's
@@ -150,7 +219,7 @@ wait_audio_bytes() {
 open_dialog() {
     local entry=$1 name=$2 tag=$3
     open_menu 300 200 "menu-$tag"
-    xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
+    choose_entry "$entry" 300 200
     WID=$(wait_visible "$name")
     check "the menu shows the dialog ($tag)" test -n "$WID"
     read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
@@ -158,13 +227,14 @@ open_dialog() {
 }
 
 # Clicks the middle of the control at dialog units X, Y, W, H of the dialog
-# open_dialog found.
-click_unit() { xdotool mousemove $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)) sleep 0.1 click 1 sleep 0.4; }
+# open_dialog found, and lets the program handle the click.
+click_unit() { click_at $((X + 4 + 2 * $1 + $3)) $((Y + 26 + 2 * $2 + $4)); settle; }
 
 # The cursor the pointer shows at screen position (x, y), as one line; equal
 # lines are the same cursor.
 cursor_at() {
-    xdotool mousemove "$1" "$2" sleep 0.3
+    xdotool mousemove "$1" "$2"
+    settle
     "$(dirname "$APP")/tests/cursorprobe"
 }
 
@@ -191,11 +261,7 @@ start_desktop() {
         *) fail "unknown desktop $DESKTOP" ;;
     esac
     DESKTOP_PIDS+=($!)
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "$DESKTOP did not start"
+    until_true "$LIMIT" _wm_running "$!" || fail "$DESKTOP did not start: $(cat "$TEST_HOME/wm.log")"
     cat >"$TEST_HOME/tint2rc" <<TINT2
 rounded = 0
 border_width = 0
@@ -211,12 +277,24 @@ strut_policy = follow_size
 TINT2
     tint2 -c "$TEST_HOME/tint2rc" >"$TEST_HOME/tint2.log" 2>&1 &
     DESKTOP_PIDS+=($!)
-    for _ in $(seq 1 100); do
-        xdotool search --onlyvisible --class tint2 >/dev/null 2>&1 && break
-        sleep 0.1
+    shot_until desktop _panels_painted desktop || fail "the panel did not show"
+}
+# True once the manager runs; it fails the test when the manager ended.
+_wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    kill -0 "$1" 2>/dev/null || fail "$DESKTOP ended at start: $(cat "$TEST_HOME/wm.log")"
+    return 1
+}
+# True when screenshot NAME shows every panel window in the panel's colour.
+_panels_painted() {
+    local w g n=0
+    for w in $(xdotool search --onlyvisible --class tint2 2>/dev/null); do
+        g=$(xwininfo -id "$w" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%dx%d+%d+%d", w, h, x, y }')
+        above "$(panel_pixels "$1" "$g")" 0.9 || return 1
+        n=$((n + 1))
     done
-    sleep 0.5
-    shot desktop
+    [ "$n" -gt 0 ]
 }
 
 with_wm() { [ "$DESKTOP" != bare ]; }
@@ -361,22 +439,22 @@ centred_on() {
 }
 
 # Types PATH into the file chooser the program has just opened and presses
-# Enter (the chooser is waited for, 10 s at most); the moment of Enter, in
-# milliseconds since the epoch, is left in CHOSEN_MS.
+# Enter; the moment of Enter, in milliseconds since the epoch, is left in
+# CHOSEN_MS.
 choose_file() {
-    local chooser=""
-    for _ in $(seq 1 100); do
-        chooser=$(xdotool search --onlyvisible --name '^Select a file$' | head -n 1 || true)
-        [ -n "$chooser" ] && break
-        sleep 0.1
-    done
+    local chooser; chooser=$(wait_visible '^Select a file$')
     [ -n "$chooser" ] || fail "no file chooser"
     focus "$chooser"
-    xdotool key ctrl+l sleep 0.3 type --delay 20 "$1"
-    xdotool sleep 0.3
+    xdotool key ctrl+l
+    settle
+    xdotool type --delay 20 "$1"
+    settle
     CHOSEN_MS=$(date +%s%3N)
     xdotool key Return
 }
+
+# True when no picture added to Custom Background is still being made.
+pictures_made() { [ "$(status picturesmaking)" = 0 ]; }
 
 # The open water of a 1600 x 1000 screen image (a file, or png:- for the
 # standard input), above the dialogs and right of the help text: which of

@@ -28,26 +28,31 @@ keys() { sed -n 's/^Fish[0-9]*=//p' "$INI" | tr -d '\r'; }
 
 open_dialog() {
     open_menu 300 200 menu
-    xdotool mousemove 360 $((200 + 40 * 5 + 22)) sleep 0.2 click 1
+    choose_entry 6 300 200
     WID=$(wait_visible "$NAME")
     [ -n "$WID" ] || fail "the dialog did not open"
     read -r X Y <<<"$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')"
+    wait_painted "$X" "$Y"
     focus "$WID"
 }
 # Clicks the middle of species S's cell (its page must show).
 click_cell() {
     local p=$(($1 % 25))
-    xdotool mousemove $((X + 4 + 100 * (p % 5) + 52)) $((Y + 26 + 90 * (p / 5) + 77)) sleep 0.1 click 1 sleep 0.3
+    click_at $((X + 4 + 100 * (p % 5) + 52)) $((Y + 26 + 90 * (p / 5) + 77))
+    settle
 }
-click_next() { xdotool mousemove $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)) sleep 0.1 click 1 sleep 0.3; }
-click_prev() { xdotool mousemove $((X + 4 + 352 + 38)) $((Y + 26 + 492 + 12)) sleep 0.1 click 1 sleep 0.3; }
+click_next() { click_at $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)); settle; }
+click_prev() { click_at $((X + 4 + 352 + 38)) $((Y + 26 + 492 + 12)); settle; }
+# Sends keys to the dialog and lets it handle them.
+keys_in() { xdotool key "$@"; settle; }
 # Fraction of the pixels inside button Prev or Next (its dark border left
 # out) that are black: an enabled button writes its label black, a
 # disabled one engraved in greys.
 # The pointer rests beside the cells, so neither shows hovered.
 label_black() {
     local x; case $1 in prev) x=352 ;; next) x=430 ;; esac
-    xdotool mousemove $((X + 4 + 250)) $((Y + 26 + 15)) sleep 0.3
+    xdotool mousemove $((X + 4 + 250)) $((Y + 26 + 15))
+    settle
     shot screen
     convert "$ARTIFACTS/screen.png" -crop "60x14+$((X + 4 + x + 8))+$((Y + 26 + 492 + 5))" +repage \
         -separate -evaluate-sequence max -negate -threshold 85% -format '%[fx:mean]' info:
@@ -72,8 +77,10 @@ count_shot() {
         +repage "$ARTIFACTS/$2-count.png"
     convert "$ARTIFACTS/screen.png" -crop "116x16+$((X + 4 + 378))+$((Y + 26 + 524))" +repage "$ARTIFACTS/$2-total.png"
 }
-# Waits up to a second, past the save interval, for KEY to read VALUE.
-wait_key() { for _ in $(seq 1 10); do [ "$(key "$1")" = "$2" ] && break; sleep 0.1; done; }
+# Waits for KEY to read VALUE; true when it did within a second or so of
+# the program's ticks, past the dialog's save interval of half a second.
+key_is() { [ "$(key "$1")" = "$2" ]; }
+wait_key() { within_ticks 30 key_is "$1" "$2" || { echo "  $1 reads $(key "$1")" >&2; return 1; }; }
 differ() { [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1 || true)" != 0 ]; }
 
 check "the prepared fish swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 3
@@ -83,9 +90,7 @@ click_next
 click_cell $SPECIES
 count_shot $SPECIES before
 xdotool key a a a
-wait_key Fish$SPECIES 6
-check "A three times: Fish$SPECIES is 6 within the save interval (got $(key Fish$SPECIES))" \
-    test "$(key Fish$SPECIES)" = 6
+check "A three times: Fish$SPECIES is 6 within the save interval" wait_key Fish$SPECIES 6
 count_shot $SPECIES after
 check "  ... the cell's count is repainted" differ before-count after-count
 check "  ... and the total" differ before-total after-total
@@ -101,9 +106,8 @@ check "six fish of the species swim ($(swimming $SPECIES))" test "$(swimming $SP
 # turned away from the user and deletes when turned back, a right double
 # click deletes.
 while IFS='|' read -r what want action; do
-    xdotool mousemove $((X + 4 + 100 * 3 + 52)) $((Y + 26 + 32 + 45)) sleep 0.1 click $action
-    wait_key Fish$SPECIES "$want"
-    check "$what: Fish$SPECIES is $want (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = "$want"
+    xdotool mousemove $((X + 4 + 100 * 3 + 52)) $((Y + 26 + 32 + 45)) click $action
+    check "$what: Fish$SPECIES is $want" wait_key Fish$SPECIES "$want"
 done <<'TABLE'
 a double click|7|--repeat 2 --delay 60 1
 the wheel away|8|4
@@ -115,27 +119,30 @@ TABLE
 # picture back.
 click_cell 49
 page_shot page1
-xdotool key Right sleep 0.4
+keys_in Right
 page_shot page2
-xdotool key Left sleep 0.4
+keys_in Left
 page_shot back
 check "Right on the last cell shows another page" differ page1 page2
 check "Left returns to the same page and cell" not differ page1 back
 cell_shot 49 selected
-xdotool mousemove $((X + 4 + 250)) $((Y + 26 + 15)) sleep 0.1 click 1 sleep 0.4
+click_at $((X + 4 + 250)) $((Y + 26 + 15))
+settle
 cell_shot 49 unselected
 check "the selected cell shows marked, a click beside the cells clears it" differ selected unselected
 
-xdotool key r sleep 0.8
-check "R: every count 0 or 1" test -z "$(keys | grep -vx '[01]')"
+# The counts once they are all among VALUES (a pattern), as saved.
+counts_among() { [ "$(keys | wc -l)" = 150 ] && test -z "$(keys | grep -vx "$1")"; }
+xdotool key r
+check "R: every count 0 or 1" until_true "$LIMIT" counts_among '[01]'
 total=$(keys | paste -sd+ | bc)
 check "R: at most 50 in all ($total)" test "$total" -le 50
-xdotool key c sleep 0.8
-check "C: every count 0" test -z "$(keys | grep -vx 0)"
+xdotool key c
+check "C: every count 0" until_true "$LIMIT" counts_among 0
 check "all 150 keys written" test "$(keys | wc -l)" = 150
 
-xdotool key Escape sleep 0.4
-check "Esc closes it" not visible "$NAME"
+xdotool key Escape
+check "Esc closes it" wait_hidden "$NAME"
 
 # Paging in a dialog opened anew on page 0: Prev is disabled there until an
 # arrow crosses the page edge; Next is disabled on page 5 and does nothing.
@@ -147,7 +154,7 @@ click_prev
 page_shot p0-prev
 check "Prev on page 0 does nothing" not differ p0 p0-prev
 click_cell 24
-xdotool key Right sleep 0.4
+keys_in Right
 check "Right on species 24 enables Prev" enabled prev
 click_prev
 page_shot p0-back
@@ -161,13 +168,14 @@ check "Next is disabled on page 5" not enabled next
 click_next
 page_shot p5-next
 check "Next on page 5 does nothing" not differ p5 p5-next
-xdotool key Escape sleep 0.4
+xdotool key Escape
+wait_hidden "$NAME" || fail "Esc did not close it"
 
 open_dialog
 click_next
 click_cell $SPECIES
-xdotool key a Return sleep 0.2
-check "Enter closes it" not visible "$NAME"
+xdotool key a Return
+check "Enter closes it" wait_hidden "$NAME"
 check "Enter saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = 1
 
 # The close box saves too: the cross clicked at once after A, before the
@@ -175,8 +183,8 @@ check "Enter saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES
 open_dialog
 click_next
 click_cell $SPECIES
-xdotool key a mousemove $((X + 520 - 21)) $((Y + 15)) click 1 sleep 0.4
-check "the close box closes it" not visible "$NAME"
+xdotool key a mousemove $((X + 520 - 21)) $((Y + 15)) click 1
+check "the close box closes it" wait_hidden "$NAME"
 check "  ... and saved the count (got $(key Fish$SPECIES))" test "$(key Fish$SPECIES)" = 2
 check "the program runs on" kill -0 "$APP_PID"
 

@@ -39,30 +39,32 @@ INI
 # The open water above the dialog and right of the help text: which of our
 # pictures the screen shows (see water_of).
 water() { import -window root png:- | water_of png:-; }
-# Samples the water N times, 0.2 s apart; leaves the samples in SEEN and
-# the pictures in turn, repeats dropped, in TURNS.
+# Samples the water until the pictures in turn number N, or for N ticks of
+# the program with "ticks N"; leaves the samples in SEEN and the pictures in
+# turn, repeats dropped, in TURNS.
 watch_water() {
     SEEN="" TURNS=""
-    local last="" w
-    for _ in $(seq 1 "$1"); do
+    local last="" w until=""
+    [ "$1" = ticks ] && until=$(( $(status ticks) + $2 ))
+    local deadline=$((SECONDS + LIMIT))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         w=$(water)
         SEEN="$SEEN $w"
         [ "${w%\~}" != "$last" ] && TURNS="$TURNS${w%\~}" && last=${w%\~}
-        sleep 0.2
+        if [ -n "$until" ]; then [ "$(status ticks)" -ge "$until" ] && break
+        else [ "${#TURNS}" -ge "$1" ] && break; fi
     done
     echo "water:$SEEN"
 }
-# Waits up to N samples for the water to show picture P (R, G, B or -).
-wait_water() {
-    for _ in $(seq 1 "$1"); do [ "$(water | tr -d '~')" = "$2" ] && return 0; sleep 0.2; done
-    return 1
-}
+water_is() { [ "$(water | tr -d '~')" = "$1" ]; }
+# Waits for the water to show picture P (R, G, B or -).
+wait_water() { until_true "$LIMIT" water_is "$1"; }
 messages() { cat "$VANTREL_TEST_MESSAGES" 2>/dev/null || true; }
 section_keys() { sed -n '/^\[Custom Images\]/,/^\[/p' "$SETTINGS" | sed -n 's/=.*//p' | tr '\n' ' '; }
 
 start_app
 wait_ticks 5
-watch_water 25
+watch_water 4
 check "restored in Repeat All: green, blue, red in turn ($TURNS)" grep -q "^GBRG" <<<"$TURNS"
 check "  ... with a cross-fade" grep -q "~" <<<"$SEEN"
 
@@ -70,41 +72,47 @@ NAME='^Vantrel - Custom Backgrounds$'
 open_dialog 9 "$NAME" first
 shot custom-background
 # Row i of the list, in the middle of its path.
-click_row() { xdotool mousemove $((X + 300)) $((Y + 101 + 23 * $1)) sleep 0.1 click 1 sleep 0.4; }
+click_row() { click_at $((X + 300)) $((Y + 101 + 23 * $1)); settle; }
 
 # A long interval, so only a click changes the picture from here on.
 click_unit 265 112 18 12
 xdotool key ctrl+a type 30
 click_unit 8 4 9 10   # Use your own image: off
-check "own pictures off: the built-in picture is back" wait_water 10 -
+check "own pictures off: the built-in picture is back" wait_water -
 click_row 0
-check "a click on the red row shows red without waiting" wait_water 10 R
-watch_water 10
+check "a click on the red row shows red without waiting" within_ticks 40 wait_water R
+watch_water ticks 40
 check "  ... and red stays ($TURNS)" test "$TURNS" = R
 
 click_unit 169 112 55 11   # Remove All
-check "an emptied list brings the built-in picture back" wait_water 10 -
+check "an emptied list brings the built-in picture back" wait_water -
 click_unit 83 112 65 11    # Remove
-check "Remove on the empty list says so" grep -qx "Prompt|The list is empty" <(messages)
+says() { grep -qx "$1" <(messages); }
+check "Remove on the empty list says so" until_true "$LIMIT" says "Prompt|The list is empty"
 
 # Add Image through the real file chooser: the path typed, then Enter.
 choose() {
     click_unit 7 112 55 11
     choose_file "$1"
-    xdotool sleep 1
+    wait_hidden '^Select a file$' || fail "the file chooser stayed open"
+    settle
+    # The picture is made away from the frame loop; its row (or its
+    # message) comes when it is done.
+    until_true "$LIMIT" pictures_made || fail "the picture was never made"
 }
 choose "$PICS/fake.jpg"
-check "a text file named .jpg is refused with the decoder's reason ($(messages | tail -n 1))" \
-    grep -q "^Vantrel|纹理加载失败：." <(messages)
+refused() { grep -q "^Vantrel|纹理加载失败：." <(messages); }
+until_true "$LIMIT" refused || true
+check "a text file named .jpg is refused with the decoder's reason ($(messages | tail -n 1))" refused
 choose "$PICS/blue.bmp"
 check "  ... a real picture is taken without a message" test "$(messages | grep -c .)" = 2
 click_unit 8 4 9 10   # Use your own image: on
-check "own pictures on again: the added picture shows" wait_water 10 B
+check "own pictures on again: the added picture shows" wait_water B
 shot custom-background-added
 
 # The cross hides it and saves; the older rows' keys stay, as they always did.
-xdotool mousemove $((X + 618 - 21)) $((Y + 15)) sleep 0.1 click 1 sleep 0.4
-check "the cross hides it" test -z "$(xdotool search --onlyvisible --name "$NAME" || true)"
+click_at $((X + 618 - 21)) $((Y + 15))
+check "the cross hides it" wait_hidden "$NAME"
 keys=$(section_keys)
 check "closing saves the keys in order ($keys)" test "$keys" = \
     "RandomImage CycImage RepeatImage OwnImage ImageTime ImageSum ImageList0 ImageList1 ImageList2 CurImageNo "
@@ -115,7 +123,7 @@ check "  ... one row" grep -qx "ImageSum=1" "$SETTINGS"
 open_dialog 9 "$NAME" again
 click_unit 94 6 10 9   # Repeat One
 open_menu 300 200 menu-exit
-xdotool mousemove 360 $((200 + 40 * 9 + 22)) sleep 0.2 click 1
+choose_entry 10 300 200
 wait_exit
 check "Exit ends the program" test "$EXIT_RC" = 0
 check "the end saved the mode" grep -qx "RepeatImage=1" "$SETTINGS"
@@ -123,7 +131,7 @@ check "  ... and kept the list" grep -qx "ImageList0=$PICS/blue.bmp" "$SETTINGS"
 
 start_app
 wait_ticks 5
-check "the next start shows the kept picture" wait_water 10 B
+check "the next start shows the kept picture" wait_water B
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
 # A damaged section, CRLF line ends: a count far past the rows, a missing
@@ -141,4 +149,4 @@ check "the damaged section starts cleanly, the broken file reported ($(messages 
     test "$(messages | tr '\n' ';')" = "Error|Failed to load texture;Vantrel|($PICS/fake.jpg)image loading error.;"
 open_dialog 9 "$NAME" ten
 choose "$PICS/green.jpg"
-check "an eleventh picture is refused" grep -qx "Vantrel|The maximum number of background is: 10" <(messages)
+check "an eleventh picture is refused" until_true "$LIMIT" says "Vantrel|The maximum number of background is: 10"

@@ -83,7 +83,8 @@ open_dialog 8 "$NAME" first
 # The list's rows on the screen (dialog units 7, 22; 295 x 82), saved as
 # NAME.png, the pointer moved off them first.
 list_shot() {
-    xdotool mousemove $((X + 4 + 300)) $((Y + 26 + 5)) sleep 0.3
+    xdotool mousemove $((X + 4 + 300)) $((Y + 26 + 5))
+    settle
     shot screen
     convert "$ARTIFACTS/screen.png" -crop "590x164+$((X + 4 + 14))+$((Y + 26 + 44))" +repage "$ARTIFACTS/$1.png"
 }
@@ -93,7 +94,7 @@ colour_box() {
     convert "$ARTIFACTS/$1.png" -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" -format '%@' info:
 }
 # Row N of the list, under its 25 px header, 23 px a row.
-click_row() { xdotool mousemove $((X + 4 + 14 + 234)) $((Y + 26 + 44 + 25 + 23 * $1 + 11)) sleep 0.1 click 1 sleep 0.4; }
+click_row() { click_at $((X + 4 + 14 + 234)) $((Y + 26 + 44 + 25 + 23 * $1 + 11)); settle; }
 ROW_HEIGHT=23
 GREEN=200,255,200 SAND=196,184,130
 # True when picture NAME has a band of colour R,G,B across the list.
@@ -124,8 +125,8 @@ check "the playing row shows green ($(colour_box list-playing $GREEN))" has_row 
 check "  ... the other row sand ($(colour_box list-playing $SAND))" has_row list-playing $SAND
 
 # The cross: hidden, saved in key order, the music goes on.
-xdotool mousemove $((X + 626 - 21)) $((Y + 15)) sleep 0.1 click 1 sleep 0.4
-check "the cross hides it" test -z "$(xdotool search --onlyvisible --name "$NAME" || true)"
+click_at $((X + 626 - 21)) $((Y + 15))
+check "the cross hides it" wait_hidden "$NAME"
 keys=$(sed -n '/^\[Custom Settings\]/,/^\[/p' "$SETTINGS" | sed -n 's/=.*//p' | tr '\n' ' ')
 check "closing saves the keys in order ($keys)" \
     test "$keys" = "RandomMusic CycMusic RepeatMusic OwnMusic MusicSum MusicList0 MusicList1 CurMusicNo "
@@ -179,9 +180,13 @@ click_unit 7 114 58 11
 CHOOSER=$(wait_visible '^Select a file$')
 check "Add Music opens the file chooser" test -n "$CHOOSER"
 focus "$CHOOSER"
-xdotool key ctrl+l sleep 0.3 type --delay 20 "$TEST_HOME/music/chosen.wav"
-xdotool sleep 0.3 key Return sleep 0.8
-check "  ... which closes on the typed path" test -z "$(xdotool search --onlyvisible --name '^Select a file$' || true)"
+xdotool key ctrl+l
+settle
+xdotool type --delay 20 "$TEST_HOME/music/chosen.wav"
+settle
+xdotool key Return
+check "  ... which closes on the typed path" wait_hidden '^Select a file$'
+settle
 list_shot list-added
 check "  ... and the list shows the chosen file" has_row list-added $SAND
 

@@ -31,8 +31,9 @@ geometry() { xdotool getwindowgeometry "$1" 2>/dev/null | tr -d '\n' | sed 's/.*
 choose() {
     local entry=$1 name=$2
     open_menu 300 200 "menu-$entry"
-    xdotool mousemove 360 $((200 + 40 * (entry - 1) + 22)) sleep 0.2 click 1
+    choose_entry "$entry" 300 200
     WID=$(wait_visible "$name")
+    [ -n "$WID" ] || { shot "no-dialog-$entry"; fail "entry $entry did not show $name"; }
     read -r X Y W H <<<"$(geometry "$WID")"
     wait_painted "$X" "$Y"
 }
@@ -42,14 +43,25 @@ title_pixels() {
     convert "$ARTIFACTS/$1.png" -crop "220x18+$((X + $2))+$((Y + 8))" +repage -fill black +opaque 'rgb(0,0,210)' \
         -fill white -opaque 'rgb(0,0,210)' -format '%[fx:round(mean*w*h)]' info:
 }
+# True when picture NAME shows more than 40 of them (their count in n).
+title_over() { n=$(title_pixels "$1" "$2"); [ "$n" -gt 40 ]; }
 
+# True when the window is at X, Y.
+at() { [ "$(geometry "$WID" | cut -d' ' -f1-2)" = "$1 $2" ]; }
 # Drags the band 100 pixels sideways (left when the window would leave the
-# screen) and 60 down, then checks where it went.
+# screen) and 60 down, then checks where it went. Each step waits for the
+# window to follow the pointer (or for the program to have handled it).
 drag_check() {
     local bx=$((X + W / 2)) by=$((Y + 12)) dx=100
     [ $((X + W + 100)) -gt 1600 ] && dx=-100
-    xdotool mousemove $bx $by sleep 0.1 mousedown 1 sleep 0.1 mousemove $((bx + dx / 2)) $((by + 30)) sleep 0.1 \
-        mousemove $((bx + dx)) $((by + 60)) sleep 0.1 mouseup 1 sleep 0.3
+    xdotool mousemove $bx $by mousedown 1
+    settle
+    xdotool mousemove $((bx + dx / 2)) $((by + 30))
+    until_true "$LIMIT" at $((X + dx / 2)) $((Y + 30)) || true
+    xdotool mousemove $((bx + dx)) $((by + 60))
+    until_true "$LIMIT" at $((X + dx)) $((Y + 60)) || true
+    xdotool mouseup 1
+    settle
     local nx ny
     read -r nx ny _ _ <<<"$(geometry "$WID")"
     check "$1: the band drags the window by $dx,60 (from $X,$Y to $nx,$ny)" \
@@ -58,9 +70,9 @@ drag_check() {
 }
 
 # Clicks the cross at the right end of the close bar.
-click_cross() { xdotool mousemove $((X + W - 21)) $((Y + 15)) sleep 0.1 click 1 sleep 0.4; }
+click_cross() { click_at $((X + W - 21)) $((Y + 15)); }
 
-key_to() { focus "$WID"; xdotool key "$1"; sleep 0.4; }
+key_to() { focus "$WID"; xdotool key "$1"; settle; }
 
 # Name on the band, title x, size: every dialog of the menu.
 while read -r entry titlex w h name; do
@@ -68,16 +80,11 @@ while read -r entry titlex w h name; do
     choose "$entry" "^$name\$"
     check "$name: window size ${w}x$h (got ${W}x$H)" test "${W}x$H" = "${w}x$h"
     # A loaded machine may paint the band a moment after the window maps.
-    for _ in $(seq 1 25); do
-        shot "dialog-$entry"
-        n=$(title_pixels "dialog-$entry" "$titlex")
-        [ "$n" -gt 40 ] && break
-        sleep 0.2
-    done
+    shot_until "dialog-$entry" title_over "dialog-$entry" "$titlex" || true
     check "$name: title painted in RGB(0, 0, 210) ($n pixels)" above "$n" 40
     drag_check "$name"
     click_cross
-    check "$name: the cross closes it" not visible "^$name\$"
+    check "$name: the cross closes it" wait_hidden "^$name\$"
 done <<'TABLE'
 6 60 520 570 Vantrel_-_Add/Delete_Fish
 7 50 1276 540 Vantrel_-_Settings
@@ -91,13 +98,13 @@ while read -r entry name enter esc; do
     choose "$entry" "^$name\$"
     key_to Return
     if [ "$enter" = closes ]; then
-        check "$name: Enter closes it" not visible "^$name\$"
+        check "$name: Enter closes it" wait_hidden "^$name\$"
         choose "$entry" "^$name\$"
     else
         check "$name: Enter leaves it open" visible "^$name\$"
     fi
     key_to Escape
-    check "$name: Esc closes it" not visible "^$name\$"
+    check "$name: Esc closes it" wait_hidden "^$name\$"
     check "$name: Esc went no further (the program runs)" kill -0 "$APP_PID"
 done <<'TABLE'
 6 Vantrel_-_Add/Delete_Fish closes closes
@@ -110,7 +117,7 @@ TABLE
 choose 7 "^Vantrel - Settings\$"
 SX=$X SY=$Y SWID=$WID
 for how in cross Escape Return; do
-    xdotool mousemove $((SX + 4 + 1204 + 26)) $((SY + 26 + 490 + 8)) sleep 0.1 click 1
+    click_at $((SX + 4 + 1204 + 26)) $((SY + 26 + 490 + 8))
     WID=$(wait_visible '^About$')
     read -r X Y W H <<<"$(geometry "$WID")"
     wait_painted "$X" "$Y"
@@ -124,13 +131,13 @@ for how in cross Escape Return; do
     else
         key_to "$how"
     fi
-    check "About: $how closes it" not visible '^About$'
+    check "About: $how closes it" wait_hidden '^About$'
 done
 
 # The link: the opener gets exactly one argument, the address.
 WID=$SWID X=$SX Y=$SY
-xdotool mousemove $((X + 4 + 14 + 10)) $((Y + 26 + 488 + 5)) sleep 0.1 click 1
-for _ in $(seq 1 50); do [ -s "$HOME/opened" ] && break; sleep 0.1; done
+click_at $((X + 4 + 14 + 10)) $((Y + 26 + 488 + 5))
+until_true "$LIMIT" test -s "$HOME/opened" || true
 check "the opener ran once with one argument" test "$(head -n 1 "$HOME/opened" 2>/dev/null)" = 1
 check "its argument is the README's address" grep -qx "file://.*/README.md" "$HOME/opened"
 
@@ -140,14 +147,12 @@ key_to Escape
 tool=$(status tool)
 focus "$(window_id '^Monitor 1')"
 open_menu 300 200 menu-esc
-xdotool key Escape sleep 0.4
-shot menu-after-esc
-check "Esc closes the menu" not flat_colour menu-after-esc 100x4+330+202 231,231,235
+xdotool key Escape
+check "Esc closes the menu" shot_until menu-after-esc not flat_colour menu-after-esc 100x4+330+202 231,231,235
 check "Esc in the menu leaves the program running" kill -0 "$APP_PID"
 open_menu 300 200 menu-outside
-xdotool mousemove 900 700 sleep 0.2 click 3 sleep 0.4
-shot menu-after-outside
-check "a click outside closes the menu" not flat_colour menu-after-outside 100x4+330+202 231,231,235
+click_at 900 700 3
+check "a click outside closes the menu" shot_until menu-after-outside not flat_colour menu-after-outside 100x4+330+202 231,231,235
 wait_ticks $(( $(status ticks) + 2 ))
 check "closing the menu chose nothing (tool $(status tool))" test "$(status tool)" = "$tool"
 
@@ -156,8 +161,8 @@ kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
 start_app_with_path "$TEST_HOME/nobin"
 wait_ticks 5
 choose 7 "^Vantrel - Settings\$"
-xdotool mousemove $((X + 4 + 14 + 10)) $((Y + 26 + 488 + 5)) sleep 0.1 click 1
-for _ in $(seq 1 50); do grep -q "Unable to open hyperlink" "$VANTREL_TEST_MESSAGES" 2>/dev/null && break; sleep 0.1; done
+click_at $((X + 4 + 14 + 10)) $((Y + 26 + 488 + 5))
+until_true "$LIMIT" grep -q "Unable to open hyperlink" "$VANTREL_TEST_MESSAGES" 2>/dev/null || true
 check "no opener: the failure is reported" grep -q "Unable to open hyperlink:" "$VANTREL_TEST_MESSAGES"
 check "no opener: with the reason" grep -q "There is no application associated" "$VANTREL_TEST_MESSAGES"
 echo "1 passed, 0 failed"

@@ -68,7 +68,8 @@ xdotool mousemove "$sx" "$sy" click 1
 # before it landed.
 before=$(status "$fish")
 landed=""
-for _ in $(seq 1 1500); do
+deadline=$((SECONDS + LIMIT))
+while [ "$SECONDS" -lt "$deadline" ]; do
     drop=$(status "drop$free")
     if [ "${drop%% *}" = 1 ]; then landed=$(status ticks); break; fi
     before=$(status "$fish")

@@ -36,12 +36,12 @@ if with_wm; then
 fi
 
 # A second start ends at once with 0 and leaves the first running.
-rc=0; timeout 10 "$APP" >/dev/null 2>&1 || rc=$?
+rc=0; timeout "$LIMIT" "$APP" >/dev/null 2>&1 || rc=$?
 check "second instance exits with 0 (got $rc)" test "$rc" = 0
 check "first instance still runs" kill -0 "$APP_PID"
 # The lock sits beside the settings it guards: another home over the same
 # private folder is a second instance too.
-rc=0; HOME=$TEST_HOME/other-home timeout 10 "$APP" >/dev/null 2>&1 || rc=$?
+rc=0; HOME=$TEST_HOME/other-home timeout "$LIMIT" "$APP" >/dev/null 2>&1 || rc=$?
 check "second instance from another home exits with 0 (got $rc)" test "$rc" = 0
 check "first instance still runs" kill -0 "$APP_PID"
 
@@ -77,7 +77,7 @@ check "menu grey strip on the left" flat_colour menu 3x4+301+202 219,216,209
 check "menu ends 400 pixels down" flat_colour menu 100x4+330+594 231,231,235
 check "nothing drawn below the menu" not flat_colour menu 100x4+330+602 231,231,235
 # Choosing an entry: Touch Fish, the second entry.
-xdotool mousemove 360 262 sleep 0.2 click 1
+choose_entry 2 300 200
 wait_ticks $(( $(status ticks) + 2 ))
 check "Touch Fish chosen from the menu" test "$(status tool)" = 1035
 shot after-menu
@@ -88,9 +88,9 @@ press_tool F3 1035 158
 # A dialog command shows its dialog above the aquarium with the focus, and
 # leaves the tool as it was by the end of the next tick.
 open_menu 300 200 menu-settings
-xdotool mousemove 360 462 sleep 0.2 click 1   # the seventh entry
+choose_entry 7 300 200   # Aquarium Settings
 wait_ticks $(( $(status ticks) + 2 ))
-dlg=$(xdotool search --onlyvisible --name '^Vantrel - Settings$' 2>/dev/null | head -n 1 || true)
+dlg=$(wait_visible '^Vantrel - Settings$')
 check "Aquarium Settings shown" test -n "$dlg"
 check "the tool in use before is back (got $(status tool))" test "$(status tool)" = 1035
 check "nothing else shown ($(visible_windows | tr '\n' ';'))" \
@@ -102,14 +102,14 @@ if with_wm; then
     # Closed by the manager's close command, the dialog hides and the keys
     # are the aquarium's again.
     wm_close "$dlg"
-    for _ in $(seq 1 50); do [ -z "$(visible_windows | grep Settings)" ] && break; sleep 0.1; done
+    wait_hidden '^Vantrel - Settings$' || true
     check "the dialog closes" test "$(visible_windows)" = "Monitor 1 (Primary)"
     press_tool F6 1038 169
 else
     # Esc hides the dialog; with no manager to hand the focus back, the
     # program gives the keys back to the aquarium itself.
     xdotool key Escape
-    for _ in $(seq 1 50); do [ -z "$(visible_windows | grep Settings)" ] && break; sleep 0.1; done
+    wait_hidden '^Vantrel - Settings$' || true
     check "Esc hides the dialog" test "$(visible_windows)" = "Monitor 1 (Primary)"
     press_tool F6 1038 169
 fi
@@ -124,7 +124,7 @@ check "nothing left behind ($(left_behind))" test -z "$(left_behind)"
 start_app
 wait_ticks 10
 open_menu 310 210 menu-exit
-xdotool mousemove 360 582 sleep 0.2 click 1   # the tenth entry
+choose_entry 10 310 210   # Exit
 wait_exit
 check "Exit from the menu exits with 0 (got $EXIT_RC)" test "$EXIT_RC" = 0
 

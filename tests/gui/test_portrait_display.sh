@@ -12,11 +12,8 @@ printf '[Aquarium Settings]\nQIPAONUM=1000\n' >"$SETTINGS_DIR/VantrelSet.ini"
 FRAME=$ARTIFACTS/portrait.ppm
 rm -f "$FRAME"
 VANTREL_TEST_CAPTURE=$FRAME VANTREL_TEST_CAPTURE_TICK=60 start_app
-for _ in $(seq 1 300); do
-    [ -f "$FRAME" ] && break
-    kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"
-    sleep 0.1
-done
+frame_written() { [ -f "$FRAME" ] && return 0; kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"; return 1; }
+until_true "$LIMIT" frame_written || true
 check "frame of tick 60 written" test -f "$FRAME"
 band() { convert "$FRAME" -crop "$1" +repage -colorspace Gray -format '%[fx:mean]' info:; }
 top=$(band 600x12+0+0) bottom=$(band 600x70+0+728) middle=$(band 600x400+0+200)

@@ -14,8 +14,12 @@ wait_ticks 5
 
 visible() { test -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)"; }
 key() { sed -n "s/^$1=//p" "$INI" 2>/dev/null | tr -d '\r'; }
-# Waits up to two dialog ticks (with a margin for the slow server) for KEY=VALUE.
-saved() { for _ in 1 2 3 4 5 6; do [ "$(key "$1")" = "$2" ] && return 0; sleep 0.1; done; [ "$(key "$1")" = "$2" ]; }
+key_is() { [ "$(key "$1")" = "$2" ]; }
+# Waits for KEY=VALUE; true when it came within two of the dialog's ticks
+# (eight of the program's), with a margin for the slow server.
+saved() { within_ticks 24 key_is "$1" "$2" || { echo "  $1 reads $(key "$1")" >&2; return 1; }; }
+# Lets two of the dialog's ticks pass, with the same margin.
+two_dialog_ticks() { wait_ticks $(( $(status ticks) + 12 )); }
 # True when the LED at dialog units (x, y) is lit green.
 led_on() {
     shot led
@@ -53,11 +57,11 @@ check "thumbnail 3 shows its picture with the labels over it ($third pixels diff
 click_unit 505 91 120 66
 check "thumbnail 10: BACKGROUND=9 within two ticks" saved BACKGROUND 9
 check "thumbnail 10: Repeat One saved" saved HjRepeatImage 1
-sleep 0.5
-shot after
 # The band above the dialog shows the aquarium's background picture.
-b=$(mean before 1500x120+50+40) a=$(mean after 1500x120+50+40)
-check "the aquarium shows picture 10 ($b -> $a)" awk -v a="$a" -v b="$b" 'BEGIN { d = a - b; exit !(d > 0.02 || d < -0.02) }'
+b=$(mean before 1500x120+50+40)
+band_changed() { a=$(mean after 1500x120+50+40); awk -v a="$a" -v b="$b" 'BEGIN { d = a - b; exit !(d > 0.02 || d < -0.02) }'; }
+shot_until after band_changed || true
+check "the aquarium shows picture 10 ($b -> $a)" band_changed
 
 check "Rainbow starts on" led_on 287 203
 click_unit 287 203 10 9
@@ -66,8 +70,12 @@ check "Rainbow still saved" saved GradientType 0
 
 before_bubbles=$(key QIPAONUM)
 bx=$((X + 4 + 2 * 363)) by=$((Y + 26 + 2 * 221 + 13))
-xdotool mousemove $((bx + 22)) $by sleep 0.1 mousedown 1 sleep 0.1 mousemove $((bx + 120)) $by sleep 0.1 \
-    mousemove $((bx + 180)) $by sleep 0.1 mouseup 1 sleep 0.5
+for step in "mousemove $((bx + 22)) $by mousedown 1" "mousemove $((bx + 120)) $by" "mousemove $((bx + 180)) $by" \
+    "mouseup 1"; do
+    xdotool $step
+    settle
+done
+until_true "$LIMIT" not key_is QIPAONUM "$before_bubbles" || true
 check "dragging the bubbles slider changes QIPAONUM ($before_bubbles -> $(key QIPAONUM))" \
     test "$(key QIPAONUM)" != "$before_bubbles"
 
@@ -80,14 +88,13 @@ check "Prev from 1 gives 10" saved HjImageNo 9
 # dialog's next tick is a test of its own (tests/paint), where no timer runs.
 xdotool mousemove $((X + 4 + 2 * 287 + 10)) $((Y + 26 + 2 * 212 + 9)) click 1 \
     mousemove $((X + 1276 - 21)) $((Y + 15)) click 1
-for _ in $(seq 1 100); do visible "^Vantrel - Settings\$" || break; sleep 0.01; done
-check "the close box hides it" not visible "^Vantrel - Settings\$"
+check "the close box hides it" wait_hidden "^Vantrel - Settings\$"
 check "Pulse is saved" saved GradientType 1
 
 open_dialog 7 "^Vantrel - Settings\$" again
-key_to_esc() { xdotool windowfocus "$WID" 2>/dev/null || true; xdotool key Escape; sleep 0.4; }
+key_to_esc() { xdotool windowfocus "$WID" 2>/dev/null || true; xdotool key Escape; }
 key_to_esc
-check "Esc hides it" not visible "^Vantrel - Settings\$"
+check "Esc hides it" wait_hidden "^Vantrel - Settings\$"
 open_dialog 7 "^Vantrel - Settings\$" reopened
 check "reopened: Pulse kept" led_on 287 212
 check "reopened: Rainbow off" not led_on 287 203
@@ -101,7 +108,7 @@ chooser() {
     click_unit 265 180 44 11
     CHOOSER=$(wait_visible '^Choose colour$')
     check "the swatch opens the colour chooser" test -n "$CHOOSER"
-    sleep 0.5
+    settle
     if [ "$1" = Escape ]; then
         focus "$CHOOSER"
         xdotool key Escape
@@ -109,14 +116,13 @@ chooser() {
         local cx cy cw ch
         read -r cx cy cw ch <<<"$(xdotool getwindowgeometry "$CHOOSER" | tr -d '\n' |
             sed 's/.*Position: \([-0-9]*\),\([-0-9]*\).*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/')"
-        xdotool mousemove $((cx + cw - 55)) $((cy + ch - 29)) sleep 0.1 click 1
+        click_at $((cx + cw - 55)) $((cy + ch - 29))
     fi
-    for _ in $(seq 1 50); do visible '^Choose colour$' || break; sleep 0.1; done
-    check "$1 closes the chooser" not visible '^Choose colour$'
+    check "$1 closes the chooser" wait_hidden '^Choose colour$'
 }
 front=$(key FRONTCOLOR)
 chooser Escape
-sleep 0.5
+two_dialog_ticks
 check "Esc in the chooser leaves FRONTCOLOR=$front" test "$(key FRONTCOLOR)" = "$front"
 chooser Select
 check "Select in the chooser stores black ($front -> $(key FRONTCOLOR))" saved FRONTCOLOR 0

@@ -36,7 +36,14 @@ open_dialog 7 '^Vantrel - Settings$' settings
 # 10 pixels from either end.
 left=$((X + 4 + 2 * 506)) y=$((Y + 26 + 2 * 183 + 12))
 # Drags the thumb from pixel FROM to pixel TO along the slider.
-drag() { xdotool mousemove $((left + $1)) $y sleep 0.1 mousedown 1 sleep 0.1 mousemove $((left + $2)) $y sleep 0.1 mouseup 1; }
+drag() {
+    xdotool mousemove $((left + $1)) $y mousedown 1
+    settle
+    xdotool mousemove $((left + $2)) $y
+    settle
+    xdotool mouseup 1
+    settle
+}
 key() { sed -n "s/^$1=//p" "$SETTINGS" | tr -d '\r'; }
 
 drag 202 -20

@@ -51,9 +51,8 @@ check "overlay off after 100 calls on two displays" test "$(status help)" = 0
 
 # The menu opened on the second monitor shows its dialog there, on top.
 open_menu $((1024 + 300)) 200 menu-second
-xdotool mousemove $((1024 + 360)) 462 sleep 0.2 click 1   # Aquarium Settings
-wait_ticks $(( $(status ticks) + 2 ))
-dlg=$(xdotool search --onlyvisible --name '^Vantrel - Settings$' 2>/dev/null | head -n 1 || true)
+choose_entry 7 $((1024 + 300)) 200   # Aquarium Settings
+dlg=$(wait_visible '^Vantrel - Settings$')
 check "Aquarium Settings shown" test -n "$dlg"
 dx=$(xdotool getwindowgeometry "$dlg" | sed -n 's/.*Position: \([0-9-]*\),.*/\1/p')
 check "the dialog is on the second monitor (x $dx)" test "$dx" -ge 1024
@@ -66,8 +65,8 @@ fi
 
 # A monitor that goes away leaves its window where it was; drawing goes on.
 xrandr --output DUMMY1 --off
-sleep 0.5
-xrandr --query >/dev/null
+one_monitor() { xrandr --query >/dev/null; [ "$(xrandr --listmonitors | sed -n 's/^Monitors: //p')" = 1 ]; }
+until_true "$LIMIT" one_monitor || fail "the second monitor did not go away"
 wait_ticks $(( $(status ticks) + 10 ))
 check "still running with one monitor gone" kill -0 "$APP_PID"
 

@@ -10,7 +10,7 @@ geom=$(xdotool getwindowgeometry "$wid" | tr -d '\n')
 check "window covers the output ($geom)" grep -q "Position: 0,0.*Geometry: 1280x800" <<<"$geom"
 check "full screen" grep -q _NET_WM_STATE_FULLSCREEN <<<"$(wm_state "$wid")"
 # XWayland's root holds no picture: read the window's own.
-import -window "$wid" "$ARTIFACTS/window.png"
+import -window "$wid" -quality 10 "$ARTIFACTS/window.png"
 check "the aquarium is drawn" above "$(mean window 1280x400+0+0)" 0.2
 xdotool key F3
 wait_ticks $(( $(status ticks) + 2 ))

@@ -354,24 +354,13 @@ left_behind() {
 start_compositor() {
     picom --backend xrender >"$TEST_HOME/compositor.log" 2>&1 &
     DESKTOP_PIDS+=($!)
-    for _ in $(seq 1 100); do
-        [ -n "$(window_id '^picom$')" ] && return 0
-        sleep 0.1
-    done
-    fail "picom did not start"
+    until_true "$LIMIT" _picom_up || fail "picom did not start"
 }
+_picom_up() { [ -n "$(window_id '^picom$')" ]; }
 
 # Waits until the program has run N ticks more than now: at 50 ms a tick at
-# the most, at least N / 20 seconds (N / 5 seconds at most).
-wait_more_ticks() {
-    local want=$(($(status ticks) + $1))
-    for _ in $(seq 1 $((2 * $1))); do
-        [ "$(status ticks)" -ge "$want" ] && return 0
-        kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"
-        sleep 0.1
-    done
-    fail "no tick $want"
-}
+# the most, at least N / 20 seconds.
+wait_more_ticks() { wait_ticks $(( $(status ticks) + $1 )); }
 
 # The lines of the program's output in which GLib, GDK or GTK complain
 # (criticals and warnings), counted.
@@ -397,17 +386,12 @@ start_xfce_panel() {
     [ -n "$(wait_visible '^xfce4-panel$')" ] || fail "the xfce panel did not show"
 }
 
-# Waits up to 5 s for the window named NAME to have the input focus.
-wait_focus() {
-    for _ in $(seq 1 50); do [ "$(focused_name)" = "$1" ] && return 0; sleep 0.1; done
-    return 1
-}
+# Waits for the window named NAME to have the input focus.
+_has_focus() { [ "$(focused_name)" = "$1" ]; }
+wait_focus() { until_true "$LIMIT" _has_focus "$1"; }
 
-# Waits up to 5 s for the window named NAME to lose the input focus.
-wait_focus_not() {
-    for _ in $(seq 1 50); do [ "$(focused_name)" != "$1" ] && return 0; sleep 0.1; done
-    return 1
-}
+# Waits for the window named NAME to lose the input focus.
+wait_focus_not() { until_true "$LIMIT" not _has_focus "$1"; }
 
 # Presses F1 and tells whether the aquarium saw it: the overlay's state flips
 # within two ticks. A manager that has just ended its Alt+Tab cycle may hold

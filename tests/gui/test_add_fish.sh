@@ -209,6 +209,6 @@ check "D: Fish$stocked is 0 (got $(key Fish$stocked))" test "$(key Fish$stocked)
 count_shot "$stocked" deleted
 check "  ... and the total shows one fish less" differ first-run-total deleted-total
 click_cell "$empty"
-xdotool key a Return sleep 0.2
-check "Enter closes it" not visible "$NAME"
+xdotool key a Return
+check "Enter closes it" wait_hidden "$NAME"
 check "A with more than 50 fish adds none (Fish$empty is $(key Fish$empty))" test "$(key Fish$empty)" = 0

@@ -18,7 +18,7 @@ while read -r entry name; do
     check "$name shown for 10 s: no GLib, GDK or GTK complaint ($complaints)" test "$complaints" = 0
     focus "$WID"
     xdotool key Escape
-    for _ in $(seq 1 50); do [ -z "$(xdotool search --onlyvisible --name "^$name\$" || true)" ] && break; sleep 0.1; done
+    wait_hidden "^$name\$" || fail "$name stayed on the screen"
 done <<'TABLE'
 6 Vantrel_-_Add/Delete_Fish
 7 Vantrel_-_Settings

@@ -47,26 +47,21 @@ wait_ticks 5
 open_dialog 9 '^Vantrel - Custom Backgrounds$' loading
 click_unit 7 112 55 11   # Add Image
 choose_file "$PICS/big.jpg"
-# Waits up to 60 s for the status to meet a condition on ticks (t), the
-# rows (rows) and the pictures being made (making); false when it never does.
-wait_status() {
-    for _ in $(seq 1 600); do
-        awk -F= -v cond="$1" '{ v[$1] = $2 } END {
-            t = v["ticks"]; rows = v["ownpictures"]; making = v["picturesmaking"]
-            exit !((cond == "making") ? making == 1 : (cond == "row") ? rows == 1 && making == 0 : 0) }' \
-            "$VANTREL_TEST_STATUS" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
+# Waits for the status to meet a condition on the rows (rows) and the
+# pictures being made (making); false when it never does.
+_status_holds() {
+    awk -F= -v cond="$1" '{ v[$1] = $2 } END {
+        rows = v["ownpictures"]; making = v["picturesmaking"]
+        exit !((cond == "making") ? making == 1 : (cond == "row") ? rows == 1 && making == 0 : 0) }' \
+        "$VANTREL_TEST_STATUS" 2>/dev/null
 }
+wait_status() { until_true "$LIMIT" _status_holds "$1"; }
 check "the added picture is being made" wait_status making
 start=$(status ticks)
+# Three ticks pass while the picture is still being made.
 seen=""
-for _ in $(seq 1 600); do
-    [ "$(status picturesmaking)" = 1 ] || break
-    [ "$(status ticks)" -ge $((start + 3)) ] && seen=yes && break
-    sleep 0.05
-done
+_made_or_ticked() { pictures_made && return 0; [ "$(status ticks)" -ge $((start + 3)) ] && seen=yes; }
+until_true "$LIMIT" _made_or_ticked || true
 check "  ... while the frames go on (ticks $start to $(status ticks))" test -n "$seen"
 check "  ... the chooser gone from the screen" test -z "$(xdotool search --onlyvisible --name '^Select a file$' || true)"
 check "  ... and no row yet" test "$(status ownpictures)" = 0
@@ -75,6 +70,7 @@ check "  ... without a message" test -z "$(messages)"
 
 click_unit 7 112 55 11
 choose_file "$PICS/broken.png"
-for _ in $(seq 1 600); do [ -n "$(messages)" ] && [ "$(status picturesmaking)" = 0 ] && break; sleep 0.1; done
+_refused() { [ -n "$(messages)" ] && pictures_made; }
+until_true "$LIMIT" _refused || true
 check "a picture that breaks off deep inside says why ($(messages))" grep -q "^Vantrel|纹理加载失败：." <(messages)
 check "  ... and adds no row" test "$(status ownpictures)" = 1

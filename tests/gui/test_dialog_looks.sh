@@ -31,7 +31,8 @@ grey_pixels() {
 }
 
 open_dialog 8 '^Vantrel  - Custom Music$' music
-xdotool mousemove $((X + 4 + 300)) $((Y + 26 + 5)) sleep 0.3
+xdotool mousemove $((X + 4 + 300)) $((Y + 26 + 5))
+settle
 shot music
 # The list at dialog units 7, 22; its rows under a 25-pixel header, 23
 # pixels each; the column 467 pixels wide, its text centred.

@@ -26,13 +26,10 @@ wait_box() {
 }
 transient_for() { test "$(($(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p')))" = "$(($2))"; }
 # Enter, as the user types it; true once the box has left the screen.
+_box_shows() { xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable; }
 dismiss_box() {
     xdotool key Return
-    for _ in $(seq 1 50); do
-        xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable || return 0
-        sleep 0.1
-    done
-    return 1
+    until_true "$LIMIT" not _box_shows
 }
 # The WM checks: the box is modal and has the focus.
 modal_and_focused() {
@@ -48,8 +45,11 @@ check "  ... centred on the primary monitor ($(window_box "$BOX"))" centred_on "
 shot start-box
 if with_wm; then check "  ... modal and focused" modal_and_focused; fi
 # The picture gives two boxes: the loader's, then the restore's.
-while wait_box; do check "Enter dismisses each of the start's boxes" dismiss_box; done
-wait_ticks 5
+check "Enter dismisses the loader's box" dismiss_box
+check "the restore's box follows" wait_box
+check "Enter dismisses it" dismiss_box
+settle
+check "no further box" not _shows "$BOXES"
 
 open_dialog 9 '^Vantrel - Custom Backgrounds$' custom-background
 dialog=$WID
@@ -59,9 +59,7 @@ add_image() {
     [ -n "$CHOOSER" ]
 }
 check "Add Image opens the file chooser" add_image
-focus "$CHOOSER"
-xdotool key ctrl+l sleep 0.3 type --delay 20 "$PICS/empty.jpg"
-xdotool sleep 0.3 key Return
+choose_file "$PICS/empty.jpg"
 check "an empty .jpg raises a box" wait_box
 check "  ... belonging to the dialog" transient_for "$BOX" "$dialog"
 check "  ... above it" stacked_above "$BOX" "$dialog"
@@ -72,9 +70,9 @@ check "Enter dismisses it" dismiss_box
 check "the dialog answers clicks again" add_image
 focus "$CHOOSER"
 xdotool key Escape
-xdotool mousemove $((X + 618 - 21)) $((Y + 15)) sleep 0.1 click 1   # the cross
-gone() { for _ in $(seq 1 50); do [ -z "$(xdotool search --onlyvisible --name "$1" || true)" ] && return 0; sleep 0.1; done; return 1; }
-check "the chooser and Custom Background close" gone '^(Select a file|Vantrel - Custom Backgrounds)$'
+wait_hidden '^Select a file$'
+click_at $((X + 618 - 21)) $((Y + 15))   # the cross
+check "the chooser and Custom Background close" wait_hidden '^(Select a file|Vantrel - Custom Backgrounds)$'
 
 
 # With Aquarium Settings open too, the box of Remove on Custom Music's empty

@@ -9,15 +9,12 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb 1024x768
 DIR=$XDG_CACHE_HOME/vantrel
 
-# Both files of ASSET (restored as EXT) are there; 30 s at most.
-wait_unpacked() {
-    for _ in $(seq 1 300); do
-        [ -s "$DIR/$1.ad" ] && [ -s "$DIR/$1$2" ] && return 0
-        kill -0 "$APP_PID" 2>/dev/null || fail "program ended before unpacking $1"
-        sleep 0.1
-    done
-    fail "$1 was never unpacked"
+# Both files of ASSET (restored as EXT) are there.
+_unpacked() {
+    kill -0 "$APP_PID" 2>/dev/null || fail "program ended before unpacking $1"
+    [ -s "$DIR/$1.ad" ] && [ -s "$DIR/$1$2" ]
 }
+wait_unpacked() { until_true "$LIMIT" _unpacked "$1" "$2" || fail "$1 was never unpacked"; }
 
 while read -r signal number asset ext; do
     # A job started in the background would ignore SIGINT; the program must

@@ -437,19 +437,30 @@ choose_file() {
     xdotool key Return
 }
 
+# A settings section that stocks no fish, so only the pictures show.
+no_fish() { echo "[Fish Number]"; for s in $(seq 0 149); do echo "Fish$s=0"; done; }
+# The message boxes the program recorded, one a line.
+messages() { cat "$VANTREL_TEST_MESSAGES" 2>/dev/null || true; }
+
 # True when no picture added to Custom Background is still being made.
 pictures_made() { [ "$(status picturesmaking)" = 0 ]; }
 
-# The open water of a 1600 x 1000 screen image (a file, or png:- for the
-# standard input), above the dialogs and right of the help text: which of
-# the flat test pictures it shows. R, G or B names the strongest channel
-# while the weakest is dark (the pictures and their blends); "-" is anything
-# else, the built-in picture among them. A blend of two shows a second
-# channel, marked "~".
-water_of() {
-    convert "$1" -crop 300x150+1200+100 -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info: |
+# Which of the flat test pictures an image (a file, or png:- for the
+# standard input) shows. R, G or B names the strongest channel while the
+# weakest is dark (the pictures and their blends); "-" is anything else,
+# the built-in picture among them. A blend of two shows a second channel,
+# marked "~".
+water_code() {
+    convert "$1" -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info: |
         awk '{ max = $1; c = "R"; if ($2 > max) { max = $2; c = "G" } if ($3 > max) { max = $3; c = "B" }
                min = $1; if ($2 < min) min = $2; if ($3 < min) min = $3
                mid = $1 + $2 + $3 - max - min
                print (min < 20 && max > 100 ? c : "-") (mid > 40 ? "~" : "") }'
 }
+# The open water of a 1600 x 1000 screen, above the dialogs and right of
+# the help text.
+WATER_REGION=300x150+1200+100
+# What the open water of a screen image shows (see water_code).
+water_of() { convert "$1" -crop "$WATER_REGION" +repage png:- | water_code png:-; }
+# What the open water on the screen shows now; only that region is read.
+water_now() { import -window root -crop "$WATER_REGION" png:- | water_code png:-; }

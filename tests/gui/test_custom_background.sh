@@ -19,7 +19,6 @@ convert -size 64x64 xc:red "$PICS/red.png"
 convert -size 64x64 xc:lime "$PICS/green.jpg"
 convert -size 64x64 xc:blue "$PICS/blue.bmp"
 echo "not a picture" >"$PICS/fake.jpg"
-no_fish() { echo "[Fish Number]"; for s in $(seq 0 149); do echo "Fish$s=0"; done; }
 {
     no_fish
     cat <<INI
@@ -36,9 +35,8 @@ ImageList2=$PICS/blue.bmp
 INI
 } >"$SETTINGS"
 
-# The open water above the dialog and right of the help text: which of our
-# pictures the screen shows (see water_of).
-water() { import -window root png:- | water_of png:-; }
+# Which of our pictures the screen's open water shows (see water_code).
+water() { water_now; }
 # Samples the water until the pictures in turn number N, or for N ticks of
 # the program with "ticks N"; leaves the samples in SEEN and the pictures in
 # turn, repeats dropped, in TURNS.
@@ -59,7 +57,6 @@ watch_water() {
 water_is() { [ "$(water | tr -d '~')" = "$1" ]; }
 # Waits for the water to show picture P (R, G, B or -).
 wait_water() { until_true "$LIMIT" water_is "$1"; }
-messages() { cat "$VANTREL_TEST_MESSAGES" 2>/dev/null || true; }
 section_keys() { sed -n '/^\[Custom Images\]/,/^\[/p' "$SETTINGS" | sed -n 's/=.*//p' | tr '\n' ' '; }
 
 start_app

@@ -16,8 +16,6 @@ convert -size 64x64 xc:red "$PICS/red.png"
 # A PNG whose header is whole and whose pixel data stops half way.
 convert -size 1000x1000 gradient:red-blue "$PICS/whole.png"
 head -c $(($(stat -c %s "$PICS/whole.png") / 2)) "$PICS/whole.png" >"$PICS/broken.png"
-no_fish() { echo "[Fish Number]"; for s in $(seq 0 149); do echo "Fish$s=0"; done; }
-messages() { cat "$VANTREL_TEST_MESSAGES" 2>/dev/null || true; }
 
 {
     no_fish

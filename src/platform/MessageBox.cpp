@@ -132,6 +132,12 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
         }
         return;
     }
+    // Without a display (the toolkit never started) there is nothing to show
+    // a box on: the message goes to the error output instead.
+    if (!gdk_display_get_default()) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return;
+    }
     ShowBox(text, caption);
 }
 

@@ -82,6 +82,10 @@ count_shot() {
 key_is() { [ "$(key "$1")" = "$2" ]; }
 wait_key() { within_ticks 30 key_is "$1" "$2" || { echo "  $1 reads $(key "$1")" >&2; return 1; }; }
 differ() { [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1 || true)" != 0 ]; }
+# Takes the shots of cell S as NAME until its count and the total both
+# differ from those of the shot BEFORE: the repaint follows the change.
+_repainted() { count_shot "$1" "$2" && differ "$3-count" "$2-count" && differ "$3-total" "$2-total"; }
+repainted() { until_true "$LIMIT" _repainted "$@"; }
 
 check "the prepared fish swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 3
 
@@ -91,9 +95,7 @@ click_cell $SPECIES
 count_shot $SPECIES before
 xdotool key a a a
 check "A three times: Fish$SPECIES is 6 within the save interval" wait_key Fish$SPECIES 6
-count_shot $SPECIES after
-check "  ... the cell's count is repainted" differ before-count after-count
-check "  ... and the total" differ before-total after-total
+check "  ... the cell's count and the total are repainted" repainted $SPECIES after before
 hand=$(cursor_at $((X + 4 + 19 * 2)) $((Y + 26 + 492 + 12)))
 check "the hand over the buttons ($hand)" test "$(cursor_at $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)))" = "$hand"
 check "  ... not over the cells" test "$(cursor_at $((X + 4 + 250)) $((Y + 26 + 200)))" != "$hand"
@@ -206,8 +208,7 @@ count_shot "$stocked" first-run
 xdotool key d
 wait_key Fish$stocked 0
 check "D: Fish$stocked is 0 (got $(key Fish$stocked))" test "$(key Fish$stocked)" = 0
-count_shot "$stocked" deleted
-check "  ... and the total shows one fish less" differ first-run-total deleted-total
+check "  ... and the total shows one fish less" repainted "$stocked" deleted first-run
 click_cell "$empty"
 xdotool key a Return
 check "Enter closes it" wait_hidden "$NAME"

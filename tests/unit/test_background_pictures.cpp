@@ -81,8 +81,7 @@ Bytes Encoded(const char* format, int width, int height) {
 }
 
 std::string DataFile(const char* name) {
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind("/unit/")) + "/data/" + name;
+    return std::string(VANTREL_SOURCE_DIR) + "/tests/data/" + name;
 }
 
 Bytes FileBytes(const std::string& path) {

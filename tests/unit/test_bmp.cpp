@@ -43,8 +43,7 @@ std::vector<std::uint8_t> MakeBmp(int width, int height, int bits, int entries =
 }
 
 std::string DataFile(const char* name) {
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind("/unit/")) + "/data/" + name;
+    return std::string(VANTREL_SOURCE_DIR) + "/tests/data/" + name;
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ namespace {
 struct WaitingShow : Slideshow {
     WaitingShow() {
         textures.async = true;
-        for (int i = 0; i < 3; ++i) model.AddImageFile(__FILE__);  // any file that exists
+        for (int i = 0; i < 3; ++i) model.AddImageFile(VANTREL_SOURCE_DIR "/README.md");  // any file that exists
         model.OnRepeatAll();
         model.SetIntervalText("1");
         model.OnOwnImage(true);

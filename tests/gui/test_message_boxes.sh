@@ -61,7 +61,7 @@ add_image() {
 check "Add Image opens the file chooser" add_image
 choose_file "$PICS/empty.jpg"
 check "an empty .jpg raises a box" wait_box
-check "  ... belonging to the dialog" transient_for "$BOX" "$dialog"
+check "  ... belonging to the dialog ($(xprop -id "$BOX" WM_TRANSIENT_FOR) of $dialog $(xdotool getwindowname "$(xprop -id "$BOX" WM_TRANSIENT_FOR | sed -n "s/.*# //p")" 2>/dev/null))" transient_for "$BOX" "$dialog"
 check "  ... above it" stacked_above "$BOX" "$dialog"
 check "  ... centred on it ($(window_box "$BOX") on $(window_box "$dialog"))" centred_on "$BOX" "$dialog" 40
 shot dialog-box

@@ -277,7 +277,7 @@ strut_policy = follow_size
 TINT2
     tint2 -c "$TEST_HOME/tint2rc" >"$TEST_HOME/tint2.log" 2>&1 &
     DESKTOP_PIDS+=($!)
-    shot_until desktop _panels_painted desktop || fail "the panel did not show"
+    shot_until desktop _panels_painted desktop || fail "the panel did not show: $(tail -n 3 "$TEST_HOME/tint2.log")"
 }
 # True once the manager runs; it fails the test when the manager ended.
 _wm_running() {

@@ -100,6 +100,8 @@ void ShowBox(const std::string& text, const std::string& caption) {
     wxWeakRef<wxTopLevelWindow> owner = BoxOwner();
     GtkWidget* ownerWidget = owner ? owner->GetHandle() : nullptr;
     GtkWindow* parent = ownerWidget && GTK_IS_WINDOW(ownerWidget) ? GTK_WINDOW(ownerWidget) : nullptr;
+    DebugOutput("message box " + caption + "|" + text + " over " +
+                (owner ? owner->GetTitle().utf8_string() : std::string("nothing")));
     GtkWidget* widget = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_OTHER, GTK_BUTTONS_OK,
                                                "%s", text.c_str());
     GtkWindow* box = GTK_WINDOW(widget);

@@ -19,11 +19,17 @@ printf '[Custom Images]\nOwnImage=1\nImageSum=1\nImageList0=%s\n' "$PICS/empty.j
     >"$XDG_CACHE_HOME/vantrel/VantrelSet.ini"
 
 BOXES='^(Vantrel|Error|Prompt)$'
-# Waits for a box; leaves it in BOX.
-wait_box() {
-    BOX=$(wait_visible "$BOXES")
-    [ -n "$BOX" ]
+# Waits for a box; leaves it in BOX. A box is a window the manager takes:
+# the file chooser's completion popup, untitled and so named after the
+# program, is not one.
+_box_found() {
+    local w
+    for w in $(xdotool search --onlyvisible --name "$BOXES" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: no' && BOX=$w && return 0
+    done
+    return 1
 }
+wait_box() { until_true "$LIMIT" _box_found; }
 transient_for() { test "$(($(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p')))" = "$(($2))"; }
 # Enter, as the user types it; true once the box has left the screen.
 _box_shows() { xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable; }
@@ -49,7 +55,7 @@ check "Enter dismisses the loader's box" dismiss_box
 check "the restore's box follows" wait_box
 check "Enter dismisses it" dismiss_box
 settle
-check "no further box" not _shows "$BOXES"
+check "no further box" not _box_found
 
 open_dialog 9 '^Vantrel - Custom Backgrounds$' custom-background
 dialog=$WID

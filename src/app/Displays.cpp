@@ -137,8 +137,6 @@ void CAquariumView::ReleaseDisplayContext(MonitorRecord* record) {
     record->hDC = nullptr;
 }
 
-// The start-up wiring of the three modeless dialogs: made once, hidden, as
-// soon as the main context exists; the menu shows them.
 int CAquariumView::LargestDisplaySide() const {
     int side = 0;
     for (int i = 0; i < m_nDisplayCount; ++i) {
@@ -148,6 +146,8 @@ int CAquariumView::LargestDisplaySide() const {
     return side;
 }
 
+// The start-up wiring of the three modeless dialogs: made once, hidden, as
+// soon as the main context exists; the menu shows them.
 void CAquariumView::CreateDialogs() {
     m_pCustomMusicDlg = new CCustomMusicDlg();
     m_pCustomMusicDlg->Hide();

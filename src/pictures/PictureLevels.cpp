@@ -99,14 +99,14 @@ bool PreparePicture(const std::vector<std::uint8_t>& file, const PictureRequest&
         width = level.width;
         height = level.height;
     }
-    // A halved level is already bottom-up; the decoder's rows are read upwards.
-    const bool halved = !decoded.pixels;
-    const std::uint8_t* first = halved ? level.pixels.data() : bottomRow;
-    const std::ptrdiff_t stride = (halved ? 1 : -1) * static_cast<std::ptrdiff_t>(width) * 4;
+    // A reduced level is already bottom-up; the decoder's rows are read upwards.
+    const bool reduced = !decoded.pixels;
+    const std::uint8_t* first = reduced ? level.pixels.data() : bottomRow;
+    const std::ptrdiff_t stride = (reduced ? 1 : -1) * static_cast<std::ptrdiff_t>(width) * 4;
     if (width != shape.width || height != shape.height) {
         std::vector<std::uint8_t> scaled = ScaleImage(first, width, height, 4, stride, shape.width, shape.height);
         level = Level{shape.width, shape.height, std::move(scaled)};
-    } else if (!halved) {
+    } else if (!reduced) {
         level = Level{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
         for (int y = 0; y < height; ++y)
             std::memcpy(level.pixels.data() + static_cast<std::size_t>(y) * width * 4, first + y * stride,

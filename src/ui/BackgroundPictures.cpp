@@ -32,16 +32,10 @@ PictureRequest RestoredRequest(int largestDisplaySide, int maxTextureSize) {
     return request;
 }
 
-bool SameRequest(const PictureRequest& a, const PictureRequest& b) {
-    return a.rounding == b.rounding && a.mipmaps == b.mipmaps && a.largestDisplaySide == b.largestDisplaySide &&
-           a.maxTextureSize == b.maxTextureSize;
-}
-
 // Pictures begun early that no list row has taken over yet.
 struct EarlyPicture {
     std::string path;
     PictureWorkers::JobId job;
-    PictureRequest request;
 };
 std::vector<EarlyPicture> g_early;
 
@@ -54,7 +48,7 @@ void BeginRestoredPicturesEarly(int largestDisplaySide) {
         std::string error;
         // A picture that fails here fails again, with its messages, when the list is restored.
         if (!ReadPictureFile(path, file) || !ProbePicture(file, error)) continue;
-        g_early.push_back({path, Workers().Submit(std::move(file), request), request});
+        g_early.push_back({path, Workers().Submit(std::move(file), request)});
     }
 }
 
@@ -89,25 +83,25 @@ int BackgroundPictures::StartRestored(const std::string& path) {
     return texture;
 }
 
-// With a context current: the file read and its header checked, a texture
-// name for it; 0 when the file is no picture we can decode.
+// With a context current: the file read and its header checked (a restored
+// picture begun early already was), a texture name for it; 0 when the file
+// is no picture we can decode.
 int BackgroundPictures::Start(const std::string& path, bool added) {
     Entry entry;
     entry.added = added;
+    const auto early = added ? g_early.end()
+                             : std::find_if(g_early.begin(), g_early.end(),
+                                            [&](const EarlyPicture& e) { return e.path == path; });
     std::string error;
-    if (!ReadPictureFile(path, entry.file) || !ProbePicture(entry.file, error)) return 0;
+    if (early == g_early.end() && (!ReadPictureFile(path, entry.file) || !ProbePicture(entry.file, error)))
+        return 0;
     if (const GLint size = MaxTextureSize(); size > 0)
         m_nMaxTextureSize = m_nMaxTextureSize ? std::min(m_nMaxTextureSize, static_cast<int>(size)) : size;
     glGenTextures(1, &entry.texture);
     if (entry.texture == 0) return 0;
-    if (!added) {
-        const auto early = std::find_if(g_early.begin(), g_early.end(),
-                                        [&](const EarlyPicture& e) { return e.path == path; });
-        if (early != g_early.end()) {
-            entry.early = early->job;
-            entry.earlyRequest = early->request;
-            g_early.erase(early);
-        }
+    if (early != g_early.end()) {
+        entry.job = early->job;  // begun early, as a restored picture is made
+        g_early.erase(early);
     }
     m_entries.push_back(std::move(entry));
     return static_cast<int>(m_entries.back().texture);
@@ -128,14 +122,12 @@ void BackgroundPictures::Prioritize(int texture) {
     if (entry == m_entries.end()) return;
     m_prioritized = entry->texture;
     if (entry->job) Workers().Prioritize(entry->job);
-    if (entry->early) Workers().Prioritize(entry->early);
 }
 
 bool BackgroundPictures::Delete(int texture) {
     const GLuint name = static_cast<GLuint>(texture);
     if (const auto entry = Find(name); entry != m_entries.end()) {
         if (entry->job) Workers().Cancel(entry->job);
-        if (entry->early) Workers().Cancel(entry->early);
         m_entries.erase(entry);
         if (m_prioritized == name) m_prioritized = 0;
     }
@@ -159,13 +151,7 @@ void BackgroundPictures::Submit() {
             request.rounding = SideRounding::Up;
             request.mipmaps = false;
         }
-        if (entry.early && SameRequest(entry.earlyRequest, request)) {
-            entry.job = entry.early;  // begun early as it is wanted now
-        } else {
-            if (entry.early) Workers().Cancel(entry.early);
-            entry.job = Workers().Submit(std::move(entry.file), request);
-        }
-        entry.early = 0;
+        entry.job = Workers().Submit(std::move(entry.file), request);
         entry.file = {};
     };
     if (const auto first = Find(m_prioritized); first != m_entries.end() && !first->job) submit(*first);

@@ -69,8 +69,6 @@ private:
         bool added = false;
         std::vector<std::uint8_t> file;  // until a worker takes it
         PictureWorkers::JobId job = 0;   // 0 until it is handed to the workers
-        PictureWorkers::JobId early = 0;  // begun early, for the request below
-        PictureRequest earlyRequest;
         bool failed = false;
         std::string error;
         std::unique_ptr<PictureUpload> upload;  // once it is prepared

@@ -13,7 +13,8 @@ constexpr const char* kAppTitle = "Vantrel";
 // dialogs is shown belongs to that dialog: modal for it, kept above it and
 // centred on it (the dialog the user works in: a modal one first, else the
 // one activated last). With no dialog shown it stands above the aquarium,
-// centred on the primary monitor. When the environment variable
+// centred on the primary monitor; with no display at all the text goes to
+// the error output. When the environment variable
 // VANTREL_TEST_MESSAGES is set the text is recorded instead of shown, so
 // automated runs never block: "record" keeps it in memory, any other value is
 // taken as a file to append "caption|text" lines to.

@@ -64,6 +64,8 @@ public:
     void RenderDisplay(MonitorRecord* record, int index);
     // Under VANTREL_DEBUG: every GL error the display's frame left, on stderr.
     void ReportGLErrors(int index);
+    // The bubbles, light rays and light spots, added onto the frame.
+    void DrawLightEffects();
     void SwayCamera();
     void StepCameraZoom();
     void DrawHelpOverlay(MonitorRecord* record);
@@ -95,13 +97,17 @@ public:
     void SetupScene();
     void PlaceDecoration(int tankWidth);
     void BuildDecorLists();
-    void DrawBackground();
     // The pictures the background shows this frame, as DrawBackground draws them.
     struct BackgroundChoice {
         GLuint current = 0, previous = 0;
         float fade = 0;
     };
     BackgroundChoice ChooseBackground() const;
+    // The picture and its cross-fade, then the food drops and the automatic
+    // feeding, all in the current model space.
+    void DrawBackground(const BackgroundChoice& choice);
+    // DrawBackground under the settings' stretch, the matrix kept.
+    void DrawStretchedBackground(const BackgroundChoice& choice);
     // The background picture's quad in the current model space.
     TexturedQuad BackgroundQuad() const;
     // Whether this frame's background picture will be drawn over every pixel

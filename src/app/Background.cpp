@@ -91,7 +91,14 @@ bool CAquariumView::BackgroundWillCoverView() {
     return onScreen.inFront && onScreen.coversViewport && onScreen.withinDepthRange;
 }
 
-void CAquariumView::DrawBackground() {
+void CAquariumView::DrawStretchedBackground(const BackgroundChoice& choice) {
+    glPushMatrix();
+    ApplyBackgroundStretch();
+    DrawBackground(choice);
+    glPopMatrix();
+}
+
+void CAquariumView::DrawBackground(const BackgroundChoice& choice) {
     const TexturedQuad picture = BackgroundQuad();
     const float bottom = picture.corners[0][1], top = picture.corners[2][1], z = picture.corners[0][2];
     auto quad = [&](float depth) {
@@ -102,7 +109,7 @@ void CAquariumView::DrawBackground() {
         glTexCoord2f(0, 1); glVertex3f(m_fMinX, top, depth);
         glEnd();
     };
-    const auto [current, previous, fade] = ChooseBackground();
+    const auto [current, previous, fade] = choice;
     glPushMatrix();
     ApplyLightColor();
     m_bBackgroundCoversView = false;

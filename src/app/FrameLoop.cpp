@@ -121,11 +121,21 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     glEnable(GL_TEXTURE_2D);
     DrawFishPass();
 
-    glPushMatrix();
-    ApplyBackgroundStretch();
-    DrawBackground();
-    glPopMatrix();
+    DrawStretchedBackground(ChooseBackground());
 
+    DrawLightEffects();
+
+    if (m_nToolMode == ID_RIPPLE) {
+        glDisable(GL_BLEND);
+        DrawRippleEffect();
+    }
+    CaptureFrameForTest(m_nTickCount, index);
+    record->hDC->SwapBuffers();
+    if (plat::DebugEnabled()) ReportGLErrors(index);
+    plat::ReleaseCurrentContext();
+}
+
+void CAquariumView::DrawLightEffects() {
     glPushMatrix();
     glColor4f(1, 1, 1, 1);
     glEnable(GL_BLEND);
@@ -140,15 +150,6 @@ void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {
     DrawUnmodulated([&] { m_seaFloor.DrawFrame(0, g_bShowLight, g_bShowTerra, g_nBackground, 1); });
     glDisable(GL_BLEND);
     glPopMatrix();
-
-    if (m_nToolMode == ID_RIPPLE) {
-        glDisable(GL_BLEND);
-        DrawRippleEffect();
-    }
-    CaptureFrameForTest(m_nTickCount, index);
-    record->hDC->SwapBuffers();
-    if (plat::DebugEnabled()) ReportGLErrors(index);
-    plat::ReleaseCurrentContext();
 }
 
 void CAquariumView::ReportGLErrors(int index) {

@@ -16,6 +16,7 @@
 #include "TempHome.h"
 #include "custom_background_test.h"
 #include "engine_test_gl.h"
+#include "fake_main_context.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/TempDir.h"
@@ -24,21 +25,6 @@
 #include "ui/BackgroundPictures.h"
 
 namespace {
-
-// The test's context stands in for the main one; it stays current, so only
-// the requests to bind and release are counted.
-class FakeMainContext : public MainContext {
-public:
-    bool Exists() const override { return exists; }
-    bool MakeCurrent() override {
-        ++binds;
-        return bindable;
-    }
-    void Release() override { ++releases; }
-
-    bool exists = true, bindable = true;
-    int binds = 0, releases = 0;
-};
 
 struct Pictures {
     TestGlContext gl;

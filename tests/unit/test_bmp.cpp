@@ -5,16 +5,12 @@
 #include <fstream>
 
 #include "TempHome.h"
+#include "bmp_test_file.h"
 #include "pictures/BmpImage.h"
 #include "pictures/ImageScale.h"
 #include "pictures/UserPicture.h"
 
 namespace {
-
-// Little-endian; bytes past the value's four are zero.
-void Put(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out[at + i] = i < 4 ? static_cast<std::uint8_t>(value >> (8 * i)) : 0;
-}
 
 // A plain bitmap: headers, palette of `entries` grey levels for 8 bits, and
 // rows filled with `fill`.
@@ -22,20 +18,8 @@ std::vector<std::uint8_t> MakeBmp(int width, int height, int bits, int entries =
     const std::size_t palette = bits == 8 ? static_cast<std::size_t>(entries == 0 ? 256 : entries) * 4 : 0;
     const std::size_t pixels = static_cast<std::size_t>(BmpRowBytes(bits, width)) * height;
     std::vector<std::uint8_t> file(54 + palette + pixels, fill);
-    file[0] = 'B';
-    file[1] = 'M';
-    Put(file, 2, static_cast<std::uint32_t>(file.size()), 4);
-    Put(file, 6, 0, 4);
-    Put(file, 10, static_cast<std::uint32_t>(54 + palette), 4);
-    Put(file, 14, 40, 4);
-    Put(file, 18, static_cast<std::uint32_t>(width), 4);
-    Put(file, 22, static_cast<std::uint32_t>(height), 4);
-    Put(file, 26, 1, 2);
-    Put(file, 28, static_cast<std::uint32_t>(bits), 2);
-    Put(file, 30, 0, 4);
-    Put(file, 34, static_cast<std::uint32_t>(bits == 24 ? width * height * 3 : pixels), 4);
-    Put(file, 38, 0, 16);
-    Put(file, 46, static_cast<std::uint32_t>(entries), 4);
+    PutBmpHeaders(file, width, height, bits, palette, static_cast<std::uint32_t>(entries),
+                  static_cast<std::uint32_t>(bits == 24 ? width * height * 3 : pixels));
     for (std::size_t e = 0; e < palette / 4; ++e) Put(file, 54 + e * 4, static_cast<std::uint32_t>(e * 0x010101), 4);
     if (bits == 8)
         for (std::size_t i = 54 + palette; i < file.size(); ++i) file[i] = 0;

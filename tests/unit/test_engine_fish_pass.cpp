@@ -221,4 +221,36 @@ TEST_F(FishPassTest, MarkConeOnlyWithTheMarkTool) {
     g_shapeLists[kWireConeKind] = savedCones;
 }
 
+// The skin bound while a species' fish draws is the texture made from its
+// own resource "fish" followed by the species number.
+TEST_F(FishPassTest, EverySpeciesWearsItsOwnSkin) {
+    constexpr GLuint kFirstSkin = 7000;
+    for (int s = 0; s < kSpeciesCount; ++s) m_view->m_texFish[s] = kFirstSkin + s;
+    // The texture bound on OpenGL as each of the fish's primitives begins.
+    struct SkinSink : RecordingSink {
+        void Begin(unsigned mode) override {
+            RecordingSink::Begin(mode);
+            GLint bound = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            skins.push_back(static_cast<GLuint>(bound));
+        }
+        std::vector<GLuint> skins;
+    };
+    for (int s = 0; s < kSpeciesCount; ++s) {
+        if (!FindFishClass(GetSpecies(s).model)) continue;
+        int counts[kSpeciesCount] = {};
+        counts[s] = 1;
+        UpdateFishCounts(counts);
+        SkinSink sink;
+        m_view->DrawFishPass();
+        // Species 0's stand-in swims in its own skin first while it has no fish.
+        const auto own = std::find(sink.skins.begin(), sink.skins.end(), kFirstSkin + s);
+        ASSERT_NE(own, sink.skins.end()) << "species " << s << " drew nothing in its skin";
+        EXPECT_EQ(std::count(own, sink.skins.end(), kFirstSkin + s), sink.skins.end() - own)
+            << "species " << s << " drew in another skin";
+        EXPECT_EQ(std::count(sink.skins.begin(), own, kFirstSkin), own - sink.skins.begin())
+            << "species " << s << ": the stand-in drew in another skin";
+    }
+}
+
 }  // namespace

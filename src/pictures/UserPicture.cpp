@@ -1,9 +1,11 @@
 #include "pictures/UserPicture.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <stb_image.h>
 
 #include "pictures/BmpImage.h"
+#include "pictures/ExifOrientation.h"
 #include "pictures/JpegTableCheck.h"
 #include "platform/FileIO.h"
 
@@ -15,6 +17,24 @@ constexpr long long kMaxPixels = 64ll << 20;
 
 // Each thread that decodes keeps its own reason.
 thread_local std::string g_lastError;
+
+// The decoded pixels turned as the photo's EXIF orientation says.
+bool Orient(int orientation, DecodedPixels& decoded) {
+    if (orientation == kAsStored) return true;
+    const std::size_t bytes = static_cast<std::size_t>(decoded.width) * decoded.height * 4;
+    DecodedPixels turned;
+    turned.pixels = {static_cast<std::uint8_t*>(std::malloc(bytes)), [](std::uint8_t* pixels) { std::free(pixels); }};
+    if (!turned.pixels) {
+        g_lastError = "outofmem";
+        return false;
+    }
+    OrientPixels(decoded.pixels.get(), decoded.width, decoded.height, orientation, turned.pixels.get());
+    const bool swapped = OrientationSwapsSides(orientation);
+    turned.width = swapped ? decoded.height : decoded.width;
+    turned.height = swapped ? decoded.width : decoded.height;
+    decoded = std::move(turned);
+    return true;
+}
 
 }  // namespace
 
@@ -48,6 +68,7 @@ bool DecodePixels(const std::uint8_t* data, std::size_t size, DecodedPixels& out
     }
     decoded.width = width;
     decoded.height = height;
+    if (!Orient(JpegExifOrientation(data, size), decoded)) return false;
     out = std::move(decoded);
     return true;
 }

@@ -49,8 +49,13 @@ bool CheckPictureHeader(const std::uint8_t* data, std::size_t size) {
         g_lastError = stbi_failure_reason() ? stbi_failure_reason() : "unknown image type";
         return false;
     }
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels) {
+    if (width <= 0 || height <= 0) {
         g_lastError = "bad image size";
+        return false;
+    }
+    if (static_cast<long long>(width) * height > kMaxPixels) {
+        g_lastError = "picture too large: " + std::to_string(width) + " × " + std::to_string(height) +
+                      " pixels (at most " + std::to_string(kMaxPixels >> 20) + " million)";
         return false;
     }
     return true;

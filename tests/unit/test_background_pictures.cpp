@@ -199,6 +199,11 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
         {"interlaced.png", FileBytes(DataFile("interlaced.png")), true},
         {"deep16.png", FileBytes(DataFile("deep16.png")), true},
         {"plain.bmp", Encoded("bmp", 33, 17), true},
+        // Kinds refused whole, as the README says.
+        {"one_pixel.gif", FileBytes(DataFile("one_pixel.gif")), false},
+        {"one_pixel.webp", FileBytes(DataFile("one_pixel.webp")), false},
+        {"one_pixel.tif", FileBytes(DataFile("one_pixel.tif")), false},
+        {"rle8.bmp", FileBytes(DataFile("rle8.bmp")), false},
     };
     for (const auto& c : cases) {
         Pictures p;

@@ -2,11 +2,11 @@
 # Message boxes shown for real (not recorded), on the desktop named by the
 # third argument. One raised at start, with no dialog shown (an own picture
 # that cannot be restored), stands above the aquarium, centred on the
-# primary monitor. One raised by a dialog (Add Image in Custom Background
-# with an empty .jpg, through the real file chooser) is modal for that
-# dialog, above it, centred on it and focused; Enter dismisses it and the
-# dialog answers clicks again. With two dialogs shown, a box belongs to
-# the one the user works in.
+# primary monitor, with the program's icon. One raised by a dialog (Add
+# Image in Custom Background with an empty .jpg, through the real file
+# chooser) is modal for that dialog, above it, centred on it and focused;
+# Enter dismisses it and the dialog answers clicks again. With two dialogs
+# shown, a box belongs to the one the user works in.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
 start_desktop
@@ -37,6 +37,14 @@ dismiss_box() {
     xdotool key Return
     until_true "$LIMIT" not _box_shows
 }
+# The icon the manager draws in a title bar: a width and a height above
+# zero, then at least that many pixels.
+has_icon() {
+    local values
+    read -ra values <<<"$(xprop -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON = //p' | tr -d ,)"
+    [ "${#values[@]}" -ge 3 ] && [ "${values[0]}" -gt 0 ] && [ "${values[1]}" -gt 0 ] &&
+        [ "${#values[@]}" -ge $((2 + values[0] * values[1])) ]
+}
 # The WM checks: the box is modal and has the focus.
 modal_and_focused() {
     grep -q _NET_WM_STATE_MODAL <(wm_state "$BOX") && wait_focus "$(xdotool getwindowname "$BOX")"
@@ -48,6 +56,7 @@ aquarium=$(window_id "^Monitor 1")
 check "  ... belongs to the aquarium's window" transient_for "$BOX" "$aquarium"
 check "  ... stands above it" stacked_above "$BOX" "$aquarium"
 check "  ... centred on the primary monitor ($(window_box "$BOX"))" centred_on "$BOX" "$aquarium" 40
+check "  ... with the program's icon" has_icon "$BOX"
 shot start-box
 if with_wm; then check "  ... modal and focused" modal_and_focused; fi
 # The picture gives two boxes: the loader's, then the restore's.

@@ -200,9 +200,9 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
         {"deep16.png", FileBytes(DataFile("deep16.png")), true},
         {"plain.bmp", Encoded("bmp", 33, 17), true},
         // Kinds refused whole, as the README says.
-        {"one_pixel.gif", FileBytes(DataFile("one_pixel.gif")), false},
-        {"one_pixel.webp", FileBytes(DataFile("one_pixel.webp")), false},
-        {"one_pixel.tif", FileBytes(DataFile("one_pixel.tif")), false},
+        {"tiny.gif", FileBytes(DataFile("tiny.gif")), false},
+        {"tiny.webp", FileBytes(DataFile("tiny.webp")), false},
+        {"tiny.tif", FileBytes(DataFile("tiny.tif")), false},
         {"rle8.bmp", FileBytes(DataFile("rle8.bmp")), false},
     };
     for (const auto& c : cases) {

@@ -2,11 +2,12 @@
 # Message boxes shown for real (not recorded), on the desktop named by the
 # third argument. One raised at start, with no dialog shown (an own picture
 # that cannot be restored), stands above the aquarium, centred on the
-# primary monitor, with the program's icon. One raised by a dialog (Add
-# Image in Custom Background with an empty .jpg, through the real file
-# chooser) is modal for that dialog, above it, centred on it and focused;
-# Enter dismisses it and the dialog answers clicks again. With two dialogs
-# shown, a box belongs to the one the user works in.
+# primary monitor. One raised by a dialog (Add Image in Custom Background
+# with an empty .jpg, through the real file chooser) is modal for that
+# dialog, above it, centred on it and focused; Enter dismisses it and the
+# dialog answers clicks again. With two dialogs shown, a box belongs to
+# the one the user works in. Every box carries the program's icon, a
+# dialog's too (the dialogs have none of their own to pass on).
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
 start_desktop
@@ -79,6 +80,7 @@ check "an empty .jpg raises a box" wait_box
 check "  ... belonging to the dialog ($(xprop -id "$BOX" WM_TRANSIENT_FOR) of $dialog $(xdotool getwindowname "$(xprop -id "$BOX" WM_TRANSIENT_FOR | sed -n "s/.*# //p")" 2>/dev/null))" transient_for "$BOX" "$dialog"
 check "  ... above it" stacked_above "$BOX" "$dialog"
 check "  ... centred on it ($(window_box "$BOX") on $(window_box "$dialog"))" centred_on "$BOX" "$dialog" 40
+check "  ... with the program's icon" has_icon "$BOX"
 shot dialog-box
 if with_wm; then check "  ... modal and focused" modal_and_focused; fi
 check "Enter dismisses it" dismiss_box
@@ -97,6 +99,7 @@ open_dialog 8 '^Vantrel  - Custom Music$' custom-music
 click_unit 71 114 58 11   # Remove
 check "Remove on the empty list raises a box" wait_box
 check "  ... belonging to Custom Music, not Settings" transient_for "$BOX" "$WID"
+check "  ... with the program's icon" has_icon "$BOX"
 check "  ... above it" stacked_above "$BOX" "$WID"
 check "Enter dismisses it" dismiss_box
 echo "1 passed, 0 failed"

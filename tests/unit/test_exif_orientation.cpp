@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
-
-#include <stb_image_write.h>
 
 #include "pictures/ExifOrientation.h"
 #include "pictures/PictureWorkers.h"
@@ -21,22 +21,11 @@ constexpr std::uint8_t kRgb[][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255,
 constexpr int kTolerance = 48;
 constexpr int kWidth = 32, kHeight = 16;
 
-void AppendJpeg(void* context, void* data, int size) {
-    auto* out = static_cast<Bytes*>(context);
-    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-}
-
-// A 32 × 16 JPEG in four quarters: red and green above, blue and white below.
+// A 32 × 16 JPEG in four quarters: red and green above, blue and white
+// below (quality 100, colours not subsampled).
 Bytes Quarters() {
-    Bytes rgb(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const int colour = (y >= kHeight / 2 ? 2 : 0) + (x >= kWidth / 2 ? 1 : 0);
-            std::copy(kRgb[colour], kRgb[colour] + 3, &rgb[(static_cast<std::size_t>(y) * kWidth + x) * 3]);
-        }
-    Bytes out;
-    stbi_write_jpg_to_func(AppendJpeg, &out, kWidth, kHeight, 3, rgb.data(), 100);
-    return out;
+    std::ifstream in(VANTREL_SOURCE_DIR "/tests/data/quarters.jpg", std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
 // Where the fields of OrientationTiff's data lie.
@@ -64,6 +53,9 @@ Bytes OrientationTiff(int orientation, bool bigEndian = false) {
     return tiff;
 }
 
+// Where the JFIF segment that follows the start marker ends.
+std::size_t AfterJfif(const Bytes& jpeg) { return 4 + (static_cast<std::size_t>(jpeg[4]) << 8 | jpeg[5]); }
+
 // The JPEG with an EXIF segment of this TIFF data after its JFIF segment,
 // the segment's length taking in only `kept` bytes of the data.
 Bytes WithExif(const Bytes& tiff, std::size_t kept = std::numeric_limits<std::size_t>::max()) {
@@ -73,8 +65,7 @@ Bytes WithExif(const Bytes& tiff, std::size_t kept = std::numeric_limits<std::si
                   'E',  'x',  'i',
                   'f',  0,    0};
     segment.insert(segment.end(), tiff.begin(), tiff.end());
-    const std::size_t afterJfif = 4 + (static_cast<std::size_t>(jpeg[4]) << 8 | jpeg[5]);
-    jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(afterJfif), segment.begin(), segment.end());
+    jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(AfterJfif(jpeg)), segment.begin(), segment.end());
     return jpeg;
 }
 
@@ -212,7 +203,7 @@ TEST(ExifOrientation, ABrokenOrLyingTagLeavesThePhotoAsStored) {
     // A file that ends inside the segment: the tag is not read from it.
     const Bytes whole = WithExif(OrientationTiff(6));
     ASSERT_EQ(JpegExifOrientation(whole.data(), whole.size()), 6);
-    const std::size_t segmentEnd = 20 + 4 + 6 + kTiffSize;  // after the start marker and the JFIF segment
+    const std::size_t segmentEnd = AfterJfif(whole) + 4 + 6 + kTiffSize;
     for (std::size_t size = 0; size < segmentEnd; ++size)
         EXPECT_EQ(JpegExifOrientation(whole.data(), size), kAsStored) << "cut at " << size;
 }

@@ -42,8 +42,9 @@ clean:
 
 .PHONY: fuzz
 
-# Fuzzes the picture parsing, the settings file and the music files' program
-# streams with libFuzzer, each for FUZZ_SECONDS (default 60).
+# Fuzzes the picture parsing, a photo's EXIF orientation, the settings file
+# and the music files' program streams with libFuzzer, each for FUZZ_SECONDS
+# (default 60).
 fuzz: setup
 	@bash scripts/fuzz
 

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include "app/AquariumView.h"
+#include "app/ProgramIcon.h"
 #include "platform/Audio.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
@@ -45,6 +46,7 @@ void CMainFrame::OnClose(wxCloseEvent&) {
 bool CAquariumApp::OnInit() {
     SetAppName(plat::kAppTitle);
     plat::NameProgramWindows();
+    plat::SetProgramIcon(ProgramIcon());
     if (plat::AnotherInstanceRunning()) std::exit(0);
     wxInitAllImageHandlers();
 

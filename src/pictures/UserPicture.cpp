@@ -1,9 +1,11 @@
 #include "pictures/UserPicture.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <stb_image.h>
 
 #include "pictures/BmpImage.h"
+#include "pictures/ExifOrientation.h"
 #include "pictures/JpegTableCheck.h"
 #include "platform/FileIO.h"
 
@@ -15,6 +17,24 @@ constexpr long long kMaxPixels = 64ll << 20;
 
 // Each thread that decodes keeps its own reason.
 thread_local std::string g_lastError;
+
+// The decoded pixels turned as the photo's EXIF orientation says.
+bool Orient(int orientation, DecodedPixels& decoded) {
+    if (orientation == kAsStored) return true;
+    const std::size_t bytes = static_cast<std::size_t>(decoded.width) * decoded.height * 4;
+    DecodedPixels turned;
+    turned.pixels = {static_cast<std::uint8_t*>(std::malloc(bytes)), [](std::uint8_t* pixels) { std::free(pixels); }};
+    if (!turned.pixels) {
+        g_lastError = "outofmem";
+        return false;
+    }
+    OrientPixels(decoded.pixels.get(), decoded.width, decoded.height, orientation, turned.pixels.get());
+    const bool swapped = OrientationSwapsSides(orientation);
+    turned.width = swapped ? decoded.height : decoded.width;
+    turned.height = swapped ? decoded.width : decoded.height;
+    decoded = std::move(turned);
+    return true;
+}
 
 }  // namespace
 
@@ -29,8 +49,13 @@ bool CheckPictureHeader(const std::uint8_t* data, std::size_t size) {
         g_lastError = stbi_failure_reason() ? stbi_failure_reason() : "unknown image type";
         return false;
     }
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels) {
+    if (width <= 0 || height <= 0) {
         g_lastError = "bad image size";
+        return false;
+    }
+    if (static_cast<long long>(width) * height > kMaxPixels) {
+        g_lastError = "picture too large: " + std::to_string(width) + " × " + std::to_string(height) +
+                      " pixels (at most " + std::to_string(kMaxPixels >> 20) + " million)";
         return false;
     }
     return true;
@@ -48,6 +73,7 @@ bool DecodePixels(const std::uint8_t* data, std::size_t size, DecodedPixels& out
     }
     decoded.width = width;
     decoded.height = height;
+    if (!Orient(JpegExifOrientation(data, size), decoded)) return false;
     out = std::move(decoded);
     return true;
 }

@@ -7,7 +7,8 @@
 #include <vector>
 
 // The user's own pictures (JPEG, PNG, BMP in their current forms, also
-// progressive JPEGs and interlaced or 16-bit PNGs), decoded without GL.
+// progressive JPEGs and interlaced or 16-bit PNGs), decoded without GL and
+// turned as a photo's EXIF orientation says.
 struct RgbaPicture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;  // 8-bit red-green-blue-alpha, rows top-down
@@ -18,13 +19,14 @@ bool DecodePictureFile(const std::string& path, RgbaPicture& out);
 // The checks DecodePicture makes before it decodes any pixel: the JPEG
 // tables, a picture format it knows, and a size it can hold.
 bool CheckPictureHeader(const std::uint8_t* data, std::size_t size);
-// The decoder's own pixel buffer (8-bit RGBA, rows top-down), freed by the
-// decoder's own function.
+// The decoder's own pixel buffer (8-bit RGBA, rows top-down), or the turned
+// copy of it, freed by its own function.
 struct DecodedPixels {
     int width = 0, height = 0;
     std::unique_ptr<std::uint8_t, void (*)(std::uint8_t*)> pixels{nullptr, nullptr};
 };
-// As DecodePicture, without copying the pixels out of the decoder's buffer.
+// As DecodePicture, without copying the pixels out of the decoder's buffer
+// (a turned photo's are copied once, to turn them).
 bool DecodePixels(const std::uint8_t* data, std::size_t size, DecodedPixels& out);
 // The file's bytes, as DecodePictureFile reads them.
 bool ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& out);

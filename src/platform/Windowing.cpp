@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/iconbndl.h>
 #include <wx/time.h>
 #include <wx/toplevel.h>
 
@@ -20,6 +21,15 @@ GtkWindow* NativeWindow(wxTopLevelWindow* window) {
 void NameProgramWindows() {
     g_set_prgname("vantrel");
     gdk_set_program_class("Vantrel");
+}
+
+void SetProgramIcon(const wxIconBundle& icons) {
+    GList* pixbufs = nullptr;
+    for (std::size_t i = 0; i < icons.GetIconCount(); ++i)
+        pixbufs = g_list_append(pixbufs, icons.GetIconByIndex(i).GetPixbuf());
+    // The toolkit keeps its own references to the pictures.
+    gtk_window_set_default_icon_list(pixbufs);
+    g_list_free(pixbufs);
 }
 
 void SetListed(wxTopLevelWindow* window, bool listed) {

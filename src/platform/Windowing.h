@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class wxIconBundle;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -16,6 +17,11 @@ namespace plat {
 // whatever name it was started under, so that desktops recognise and group
 // its windows. Call it before the first window is made.
 void NameProgramWindows();
+
+// The icon of every window of the program that has none of its own, the
+// message boxes among them: without one some managers draw an empty square
+// in the title bar. Call it before the first window is made.
+void SetProgramIcon(const wxIconBundle& icons);
 
 // Lists `window` in the desktop's window switcher (Alt+Tab), pager and
 // taskbar, or keeps it out of all three. Call it before the first Show.

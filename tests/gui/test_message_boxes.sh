@@ -6,7 +6,8 @@
 # with an empty .jpg, through the real file chooser) is modal for that
 # dialog, above it, centred on it and focused; Enter dismisses it and the
 # dialog answers clicks again. With two dialogs shown, a box belongs to
-# the one the user works in.
+# the one the user works in. Every box carries the program's icon, a
+# dialog's too (the dialogs have none of their own to pass on).
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
 start_desktop
@@ -37,6 +38,14 @@ dismiss_box() {
     xdotool key Return
     until_true "$LIMIT" not _box_shows
 }
+# The icon the manager draws in a title bar: a width and a height above
+# zero, then at least that many pixels.
+has_icon() {
+    local values
+    read -ra values <<<"$(xprop -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON = //p' | tr -d ,)"
+    [ "${#values[@]}" -ge 3 ] && [ "${values[0]}" -gt 0 ] && [ "${values[1]}" -gt 0 ] &&
+        [ "${#values[@]}" -ge $((2 + values[0] * values[1])) ]
+}
 # The WM checks: the box is modal and has the focus.
 modal_and_focused() {
     grep -q _NET_WM_STATE_MODAL <(wm_state "$BOX") && wait_focus "$(xdotool getwindowname "$BOX")"
@@ -48,6 +57,7 @@ aquarium=$(window_id "^Monitor 1")
 check "  ... belongs to the aquarium's window" transient_for "$BOX" "$aquarium"
 check "  ... stands above it" stacked_above "$BOX" "$aquarium"
 check "  ... centred on the primary monitor ($(window_box "$BOX"))" centred_on "$BOX" "$aquarium" 40
+check "  ... with the program's icon" has_icon "$BOX"
 shot start-box
 if with_wm; then check "  ... modal and focused" modal_and_focused; fi
 # The picture gives two boxes: the loader's, then the restore's.
@@ -70,6 +80,7 @@ check "an empty .jpg raises a box" wait_box
 check "  ... belonging to the dialog ($(xprop -id "$BOX" WM_TRANSIENT_FOR) of $dialog $(xdotool getwindowname "$(xprop -id "$BOX" WM_TRANSIENT_FOR | sed -n "s/.*# //p")" 2>/dev/null))" transient_for "$BOX" "$dialog"
 check "  ... above it" stacked_above "$BOX" "$dialog"
 check "  ... centred on it ($(window_box "$BOX") on $(window_box "$dialog"))" centred_on "$BOX" "$dialog" 40
+check "  ... with the program's icon" has_icon "$BOX"
 shot dialog-box
 if with_wm; then check "  ... modal and focused" modal_and_focused; fi
 check "Enter dismisses it" dismiss_box
@@ -88,6 +99,7 @@ open_dialog 8 '^Vantrel  - Custom Music$' custom-music
 click_unit 71 114 58 11   # Remove
 check "Remove on the empty list raises a box" wait_box
 check "  ... belonging to Custom Music, not Settings" transient_for "$BOX" "$WID"
+check "  ... with the program's icon" has_icon "$BOX"
 check "  ... above it" stacked_above "$BOX" "$WID"
 check "Enter dismisses it" dismiss_box
 echo "1 passed, 0 failed"

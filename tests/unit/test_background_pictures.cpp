@@ -66,6 +66,14 @@ Bytes Encoded(const char* format, int width, int height) {
     return out;
 }
 
+// A valid PNG header declaring width × height pixels, then one pixel's data.
+Bytes PngClaiming(std::uint32_t width, std::uint32_t height) {
+    Bytes png = Encoded("png", 1, 1);
+    for (const auto& [at, side] : {std::pair{16, width}, std::pair{20, height}})
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(side >> (24 - 8 * i));
+    return png;
+}
+
 std::string DataFile(const char* name) {
     return std::string(VANTREL_SOURCE_DIR) + "/tests/data/" + name;
 }
@@ -125,9 +133,11 @@ TEST(BackgroundPictures, AddMakesALinearClampedPowerOfTwoTexture) {
 
 TEST(BackgroundPictures, EachFailureSaysWhyAndChangesNothing) {
     TempHome home;
-    const std::string good = home.root() + "/good.png", text = home.root() + "/text.jpg";
+    const std::string good = home.root() + "/good.png", text = home.root() + "/text.jpg",
+                      large = home.root() + "/large.png";
     WriteFile(good, Encoded("png", 8, 8));
     WriteFile(text, Bytes{'h', 'e', 'l', 'l', 'o'});
+    WriteFile(large, PngClaiming(12000, 8000));
     const struct {
         const char* name;
         bool view, exists, bindable;
@@ -140,6 +150,8 @@ TEST(BackgroundPictures, EachFailureSaysWhyAndChangesNothing) {
         {"cannot bind", true, true, false, good, "Vantrel|绑定主上下文失败", 1},
         {"not a picture", true, true, true, text, "Vantrel|纹理加载失败：unknown image type", 1},
         {"missing file", true, true, true, home.root() + "/gone.png", "Vantrel|纹理加载失败：can't open file", 1},
+        {"too large", true, true, true, large,
+         "Vantrel|纹理加载失败：picture too large: 12000 × 8000 pixels (at most 64 million)", 1},
     };
     for (const auto& c : cases) {
         Pictures p;
@@ -159,14 +171,6 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
     TempHome home;
     Bytes truncated = Encoded("png", 64, 64);
     truncated.resize(truncated.size() / 2);
-    // A valid header declaring 60000 × 60000 pixels, then nothing.
-    Bytes huge = Encoded("png", 1, 1);
-    for (int i : {16, 20}) {
-        huge[i] = 0;
-        huge[i + 1] = 0;
-        huge[i + 2] = 0xEA;
-        huge[i + 3] = 0x60;
-    }
     const struct {
         const char* name;
         Bytes bytes;
@@ -175,11 +179,17 @@ TEST(BackgroundPictures, DamagedAndUnusualFilesLoadOrSayWhy) {
         {"text.jpg", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'J', 'P', 'E', 'G'}, false},
         {"truncated.png", truncated, false},
         {"empty.png", Bytes{}, false},
-        {"huge.png", huge, false},
+        {"huge.png", PngClaiming(60000, 60000), false},
+        {"too_large.png", PngClaiming(12000, 8000), false},
         {"progressive.jpg", FileBytes(DataFile("progressive.jpg")), true},
         {"interlaced.png", FileBytes(DataFile("interlaced.png")), true},
         {"deep16.png", FileBytes(DataFile("deep16.png")), true},
         {"plain.bmp", Encoded("bmp", 33, 17), true},
+        // Kinds refused whole, as the README says.
+        {"tiny.gif", FileBytes(DataFile("tiny.gif")), false},
+        {"tiny.webp", FileBytes(DataFile("tiny.webp")), false},
+        {"tiny.tif", FileBytes(DataFile("tiny.tif")), false},
+        {"rle8.bmp", FileBytes(DataFile("rle8.bmp")), false},
     };
     for (const auto& c : cases) {
         Pictures p;

@@ -134,7 +134,7 @@ constexpr MeshPosition kDorsalFinShape[14][2] = {
 };
 const MeshGrid<14, 2> kDorsalFin =
     Textured(kDorsalFinShape, kMidplane,
-             Project(skin::kDorsal, {Axis::X, -0.1083f, 0.0961f}, {Axis::Z, 0.1834f, 0.0801f}));
+             Project(skin::kDorsal, {Axis::X, -0.1083f, 0.0961f}, {Axis::Z, 0.0801f, 0.1834f}));
 
 // Small fin on the back before the tail, 9 columns: root, edge.
 constexpr MeshPosition kRearDorsalFinShape[9][2] = {
@@ -150,7 +150,7 @@ constexpr MeshPosition kRearDorsalFinShape[9][2] = {
 };
 const MeshGrid<9, 2> kRearDorsalFin =
     Textured(kRearDorsalFinShape, kMidplane,
-             Project(skin::kRearDorsal, {Axis::X, 0.1775f, 0.2604f}, {Axis::Z, 0.0827f, 0.05f}));
+             Project(skin::kRearDorsal, {Axis::X, 0.1775f, 0.2604f}, {Axis::Z, 0.05f, 0.0827f}));
 
 // Left side fin, 6 columns fanned from two root points: root, edge.
 constexpr MeshPosition kPectoralFinShape[6][2] = {
@@ -163,7 +163,7 @@ constexpr MeshPosition kPectoralFinShape[6][2] = {
 };
 const MeshGrid<6, 2> kPectoralFin =
     Textured(kPectoralFinShape, MeshNormal{0.1881f, -0.2822f, -0.9407f},
-             Project(skin::kSideFins, {Axis::X, -0.3268f, -0.2057f}, {Axis::Y, -0.0196f, -0.1642f}));
+             Project(skin::kSideFins, {Axis::X, -0.3268f, -0.2057f}, {Axis::Y, -0.1642f, -0.0196f}));
 
 // Left belly fin, 8 columns fanned from two root points: root, edge.
 constexpr MeshPosition kPelvicFinShape[8][2] = {
@@ -199,7 +199,7 @@ constexpr MeshPosition kAnalFinShape[14][2] = {
 };
 const MeshGrid<14, 2> kAnalFin =
     Textured(kAnalFinShape, MeshNormal{0.0f, 1.0f, 0.0f},
-             Project(skin::kAnal, {Axis::X, 0.1151f, 0.2586f}, {Axis::Z, -0.0297f, -0.1139f}));
+             Project(skin::kAnal, {Axis::X, 0.1151f, 0.2586f}, {Axis::Z, -0.1139f, -0.0297f}));
 
 // Forked tail: the four root points on the tail stalk, each for five
 // edge columns.
@@ -295,6 +295,6 @@ constexpr EyeFan FanOut() {
 }
 constexpr EyeFan kEyeShape = FanOut();
 const MeshGrid<9, 3> kEye =
-    Textured(kEyeShape.at, Project(skin::kEye, {Axis::X, -0.4481f, -0.4006f}, {Axis::Z, 0.0235f, -0.0253f}));
+    Textured(kEyeShape.at, Project(skin::kEye, {Axis::X, -0.4481f, -0.4006f}, {Axis::Z, -0.0253f, 0.0235f}));
 
 }  // namespace FishAmagoMesh

@@ -234,7 +234,7 @@ constexpr MeshPosition kDorsalBaseShape[10][3] = {
     {{0.076f, 0.0f, 0.067f}, {0.081f, -0.001f, 0.0665f}, {0.086f, 0.0f, 0.066f}},  // column 9
 };
 const MeshGrid<10, 3> kDorsalBase =
-    Textured(kDorsalBaseShape, kMidplane, Project(skin::kDorsal, {Axis::X, -0.176f, 0.225f}, {Axis::Z, 0.5f, 0.066f}));
+    Textured(kDorsalBaseShape, kMidplane, Project(skin::kDorsal, {Axis::X, -0.176f, 0.225f}, {Axis::Z, 0.066f, 0.5f}));
 
 // Dorsal sail, the swept-back streamer: row 0 the leading edge (the
 // outline's first five points), rows 1-4 further back; columns from
@@ -268,7 +268,7 @@ constexpr MeshPosition kDorsalUpperShape[5][5] = {
 };
 const MeshGrid<5, 5> kDorsalUpper =
     Textured(kDorsalUpperShape, kMidplane,
-             Project(skin::kDorsal, {Axis::X, -0.1759f, 0.225f}, {Axis::Z, 0.5f, 0.066f}));
+             Project(skin::kDorsal, {Axis::X, -0.1759f, 0.225f}, {Axis::Z, 0.066f, 0.5f}));
 
 // Left side fin: the root, then 7 edge points (a fan).
 constexpr MeshPosition kPectoralFinShape[8] = {
@@ -299,7 +299,7 @@ constexpr MeshPosition kPelvicFinShape[8][2] = {
 };
 const MeshGrid<8, 2> kPelvicFin =
     Textured(kPelvicFinShape, MeshNormal{0.1961f, -0.9806f, 0.0f},
-             Project(skin::kBellyFins, {Axis::X, -0.204f, 0.019f}, {Axis::Z, -0.129f, -0.5f}));
+             Project(skin::kBellyFins, {Axis::X, -0.204f, 0.019f}, {Axis::Z, -0.5f, -0.129f}));
 
 // Anal fin, 8 columns: row 0 the root, row 1 the outer edge.
 constexpr MeshPosition kAnalFinShape[8][2] = {
@@ -314,7 +314,7 @@ constexpr MeshPosition kAnalFinShape[8][2] = {
 };
 const MeshGrid<8, 2> kAnalFin =
     Textured(kAnalFinShape, MeshNormal{0.0f, 1.0f, 0.0f},
-             Project(skin::kAnal, {Axis::X, -0.093f, 0.117f}, {Axis::Z, -0.045f, -0.463f}));
+             Project(skin::kAnal, {Axis::X, -0.093f, 0.117f}, {Axis::Z, -0.463f, -0.045f}));
 
 // Tail fin, 15 columns from the upper lobe over the notch to the lower
 // lobe: row 0 the root, row 1 the trailing edge.
@@ -358,6 +358,6 @@ constexpr MeshVertex kEyeShape[5][3] = {
      {-0.277f, -0.027f, 0.046f, -0.023f, -0.9997f, 0.0f}},
 };
 const MeshGrid<5, 3> kEye =
-    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.277f, -0.231f}, {Axis::Z, 0.069f, 0.023f}));
+    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.277f, -0.231f}, {Axis::Z, 0.023f, 0.069f}));
 
 }  // namespace FishAngelMesh

@@ -113,7 +113,7 @@ constexpr MeshPosition kFrontDorsalFinShape[4][2] = {
 };
 const MeshGrid<4, 2> kFrontDorsalFin =
     Textured(kFrontDorsalFinShape, kMidplane,
-             Project(skin::kDorsals, {Axis::X, 0.1663f, 0.3329f}, {Axis::Z, 0.0867f, 0.0195f}));
+             Project(skin::kDorsals, {Axis::X, 0.1663f, 0.3329f}, {Axis::Z, 0.0195f, 0.0867f}));
 
 // Rear fin on the tail stalk, 4 columns: root on the back, outer point.
 constexpr MeshPosition kRearDorsalFinShape[4][2] = {
@@ -124,7 +124,7 @@ constexpr MeshPosition kRearDorsalFinShape[4][2] = {
 };
 const MeshGrid<4, 2> kRearDorsalFin =
     Textured(kRearDorsalFinShape, kMidplane,
-             Project(skin::kDorsals, {Axis::X, 0.1827f, 0.3335f}, {Axis::Z, 0.0657f, 0.0106f}));
+             Project(skin::kDorsals, {Axis::X, 0.1827f, 0.3335f}, {Axis::Z, 0.0106f, 0.0657f}));
 
 // Upright tail fin, 12 columns from the lower to the upper lobe:
 // root on the tail end, trailing edge.

@@ -112,7 +112,7 @@ constexpr MeshPosition kDorsalFinShape[9][2] = {
     {{0.292f, 0.0f, 0.058f}, {0.332f, 0.0f, 0.058f}},  // column 8
 };
 const MeshGrid<9, 2> kDorsalFin =
-    Textured(kDorsalFinShape, kMidplane, Project(skin::kDorsal, {Axis::X, 0.182f, 0.381f}, {Axis::Z, 0.164f, 0.058f}));
+    Textured(kDorsalFinShape, kMidplane, Project(skin::kDorsal, {Axis::X, 0.182f, 0.381f}, {Axis::Z, 0.058f, 0.164f}));
 
 // Left side fin, 6 columns to the tip: row 0 the leading edge, row 1 the
 // edge behind it.
@@ -151,7 +151,7 @@ constexpr MeshPosition kAnalFinShape[7][2] = {
     {{0.32f, 0.0f, -0.018f}, {0.324f, 0.0f, -0.02f}},  // column 6
 };
 const MeshGrid<7, 2> kAnalFin =
-    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.096f, 0.352f}, {Axis::Z, -0.016f, -0.162f}));
+    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.096f, 0.352f}, {Axis::Z, -0.162f, -0.016f}));
 
 // Fan tail, 9 columns from the upper to the lower edge: row 0 the trailing
 // edge, row 1 the root.
@@ -189,7 +189,7 @@ constexpr MeshVertex kEyeShape[5][3] = {
      {-0.381f, -0.059f, 0.062f, -0.004f, -1.0f, 0.002f}},
 };
 const MeshGrid<5, 3> kEye =
-    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.398f, -0.356f}, {Axis::Z, 0.081f, 0.039f}));
+    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.398f, -0.356f}, {Axis::Z, 0.039f, 0.081f}));
 
 // Left barbel, 4 columns from the tip (both rows meet there) back to the
 // chin.

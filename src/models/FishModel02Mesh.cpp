@@ -118,7 +118,7 @@ constexpr MeshPosition kDorsalFinShape[11][2] = {
 };
 const MeshGrid<11, 2> kDorsalFin =
     Textured(kDorsalFinShape, kMidplane,
-             Project(skin::kDorsal, {Axis::X, -0.1792f, 0.0127f}, {Axis::Z, 0.2211f, 0.0965f}));
+             Project(skin::kDorsal, {Axis::X, -0.1792f, 0.0127f}, {Axis::Z, 0.0965f, 0.2211f}));
 
 // Small rear fin on the back, 6 columns: root, outer point.
 constexpr MeshPosition kRearDorsalFinShape[6][2] = {
@@ -131,7 +131,7 @@ constexpr MeshPosition kRearDorsalFinShape[6][2] = {
 };
 const MeshGrid<6, 2> kRearDorsalFin =
     Textured(kRearDorsalFinShape, kMidplane,
-             Project(skin::kRearDorsal, {Axis::X, 0.026f, 0.2465f}, {Axis::Z, 0.1121f, 0.0117f}));
+             Project(skin::kRearDorsal, {Axis::X, 0.026f, 0.2465f}, {Axis::Z, 0.0117f, 0.1121f}));
 
 // Left side fin, 10 columns: outer point, root.
 constexpr MeshPosition kPectoralFinShape[10][2] = {
@@ -174,7 +174,7 @@ constexpr MeshPosition kAnalFinShape[6][2] = {
     {{0.239f, 0.0003f, -0.09f}, {0.243f, 0.0004f, -0.094f}},  // 5
 };
 const MeshGrid<6, 2> kAnalFin =
-    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.074f, 0.2455f}, {Axis::Z, -0.0821f, -0.1855f}));
+    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.074f, 0.2455f}, {Axis::Z, -0.1855f, -0.0821f}));
 
 // Tail fin, 15 columns from the upper to the lower lobe: trailing edge, root.
 constexpr MeshPosition kTailFinShape[15][2] = {
@@ -216,6 +216,6 @@ constexpr MeshVertex kEyeShape[5][3] = {
      {-0.434f, -0.035f, -0.026f, 0.0f, -1.0f, 0.0f}},
 };
 const MeshGrid<5, 3> kEye =
-    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.445f, -0.42f}, {Axis::Z, -0.016f, -0.04f}));
+    Textured(kEyeShape, Project(skin::kEye, {Axis::X, -0.445f, -0.42f}, {Axis::Z, -0.04f, -0.016f}));
 
 }  // namespace FishModel02Mesh

@@ -276,9 +276,9 @@ const MeshGrid<23, 2> kPectoralFin =
              Project(skin::kPectoral, {Axis::Y, -0.053f, -0.224f}, {Axis::X, -0.307f, -0.186f}));
 const MeshGrid<9, 2> kPelvicFin =
     Textured(kPelvicFinShape, MeshNormal{0.0f, -1.0f, 0.0f},
-             Project(skin::kPelvic, {Axis::X, -0.094f, -0.014f}, {Axis::Z, -0.158f, -0.232f}));
+             Project(skin::kPelvic, {Axis::X, -0.094f, -0.014f}, {Axis::Z, -0.232f, -0.158f}));
 const MeshGrid<12, 2> kAnalFin =
-    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.002f, 0.234f}, {Axis::Z, -0.064f, -0.235f}));
+    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.002f, 0.234f}, {Axis::Z, -0.235f, -0.064f}));
 const MeshGrid<31, 2> kTailFin =
     Textured(kTailFinShape, kMidplane, Project(skin::kTail, {Axis::X, 0.274f, 0.499f}, {Axis::Z, -0.181f, 0.139f}));
 // Variant 2: outline point k comes in by 0.004 x v(k), v rising to 16 at the notch.

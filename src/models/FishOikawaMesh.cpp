@@ -313,10 +313,10 @@ const MeshGrid<20, 2> kPectoralFin =
 const MeshGrid<20, 2> kFringedPectoralFin = Fringed(kPectoralFin, 0, Axis::X, 0.03f);
 const MeshGrid<17, 2> kPelvicFin =
     Textured(kPelvicFinShape, MeshNormal{0.0f, -0.5f, -0.87f},
-             Project(skin::kPelvic, {Axis::X, -0.099f, 0.032f}, {Axis::Z, -0.059f, -0.161f}));
+             Project(skin::kPelvic, {Axis::X, -0.099f, 0.032f}, {Axis::Z, -0.161f, -0.059f}));
 const MeshGrid<17, 2> kFringedPelvicFin = Fringed(kPelvicFin, 0, Axis::X, 0.02f);
 const MeshGrid<45, 2> kAnalFin =
-    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.025f, 0.319f}, {Axis::Z, -0.009f, -0.261f}));
+    Textured(kAnalFinShape, kMidplane, Project(skin::kAnal, {Axis::X, 0.025f, 0.319f}, {Axis::Z, -0.261f, -0.009f}));
 const MeshGrid<31, 2> kTailFin =
     Textured(kTailFinShape, kMidplane, Project(skin::kTail, {Axis::X, 0.269f, 0.5f}, {Axis::Z, -0.081f, 0.173f}));
 const MeshGrid<31, 2> kFringedTailFin = Fringed(kTailFin, 0, Axis::X, 0.1f);

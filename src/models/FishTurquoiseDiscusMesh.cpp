@@ -225,7 +225,7 @@ const MeshGrid<5, 2> kPelvicFin =
     Textured(kPelvicFinShape, MeshNormal{0.0f, -1.0f, 0.0f},
              Project(skin::kPelvic, {Axis::X, -0.252f, -0.072f}, {Axis::Z, -0.5f, -0.208f}));
 const MeshGrid<4, 2> kAnalFinFront = Textured(
-    kAnalFinFrontShape, kMidplane, Project(skin::kAnalFront, {Axis::X, -0.126f, 0.147f}, {Axis::Z, -0.289f, -0.409f}));
+    kAnalFinFrontShape, kMidplane, Project(skin::kAnalFront, {Axis::X, -0.126f, 0.147f}, {Axis::Z, -0.409f, -0.289f}));
 const MeshGrid<5, 2> kAnalFinRear = Textured(
     kAnalFinRearShape, kMidplane, Project(skin::kAnalRear, {Axis::X, 0.035f, 0.334f}, {Axis::Z, -0.396f, -0.047f}));
 const MeshGrid<20, 2> kTailFin =

@@ -2,6 +2,7 @@
 
 #include "models/FishDemeKinMesh.h"
 #include "skins/ClassSkins.h"
+#include "skins/PartLog.h"
 #include "skins/SkinParts.h"
 
 // The skin of CFishDemeKin (src/models/FishDemeKin.cpp), the telescope-eye
@@ -28,6 +29,7 @@ constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.0f, 0.55f);
 void PaintLips(SkinCanvas& canvas, const SkinLook& look) {
     const Rgb lip = Mix(Hex(look.flank), Hex(look.belly), 0.3f);
     const Rgb growth = Hex(look.head ? look.head : look.flank);
+    if (LogPart({PartKind::Plain, layout::kLowerJaw}) && LogPart({PartKind::Plain, layout::kUpperJaw})) return;
     canvas.Paint(layout::kLowerJaw, [&](const SkinPoint& p, Rgb& c) { c = lip * (0.85f + 0.2f * p.u); });
     canvas.Paint(layout::kUpperJaw, [&](const SkinPoint& p, Rgb& c) {
         c = Mix(lip * (0.85f + 0.2f * p.u), growth, SmoothStep(0.45f, 0.7f, std::min(p.u, p.v)));

@@ -2,6 +2,7 @@
 
 #include "models/FishMantaMesh.h"
 #include "skins/ClassSkins.h"
+#include "skins/PartLog.h"
 #include "skins/SkinParts.h"
 
 // The skin of CFishManta (src/models/FishManta.cpp), the rays.
@@ -24,6 +25,7 @@ void PaintBack(SkinCanvas& canvas, const SkinLook& look) {
 
 // The underside is pale, darkening toward the wing's edge and the rear.
 void PaintBelly(SkinCanvas& canvas, const SkinLook& look) {
+    if (LogPart({PartKind::Flat, layout::kBelly, layout::kBelly, 0.0f, 0.0f, Across::ToRim})) return;
     canvas.Paint(layout::kBelly, [&](const SkinPoint& p, Rgb& c) {
         const float rim = SmoothStep(0.7f, 1.0f, p.v) * 0.8f + SmoothStep(0.85f, 1.0f, p.u) * 0.4f;
         c = Mix(Hex(look.belly), Hex(look.flank), Clamp01(rim));

@@ -2,6 +2,7 @@
 
 #include "models/FishNeonTetraMesh.h"
 #include "skins/ClassSkins.h"
+#include "skins/PartLog.h"
 #include "skins/SkinParts.h"
 
 // The skin of CFishNeonTetra (src/models/FishNeonTetra.cpp), the tetras.
@@ -25,6 +26,8 @@ constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.16f, 0.0f);
 // A tail with colours of its own is barred lengthwise: a dark band along
 // the middle and one along each lobe, pale between (the rummy-nose's tail).
 void PaintBarredTail(SkinCanvas& canvas, const SkinLook& look) {
+    const SkinRect& tail = layout::kTail;
+    if (LogPart({PartKind::Fin, tail, {}, tail.s0, tail.t0 + 0.52f * (tail.t1 - tail.t0)})) return;
     canvas.Paint(layout::kTail, [&](const SkinPoint& p, Rgb& c) {
         const float across = std::fabs(p.v - 0.52f);
         const float bar = std::fabs(std::fmod(across * 5.2f + 0.5f, 2.0f) - 1.0f);

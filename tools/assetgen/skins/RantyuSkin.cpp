@@ -3,6 +3,7 @@
 #include "Noise.h"
 #include "models/FishRantyuMesh.h"
 #include "skins/ClassSkins.h"
+#include "skins/PartLog.h"
 #include "skins/SkinParts.h"
 
 // The skin of CFishRantyu (src/models/FishRantyu.cpp), the lionhead.
@@ -24,6 +25,7 @@ constexpr BodyShape kShape = MakeBodyShape(kOutline, 0.12f, 0.0f);
 // in the head colour, darker in the furrows between them.
 void PaintHood(SkinCanvas& canvas, const SkinLook& look) {
     const Rgb hood = Hex(look.head ? look.head : look.back);
+    if (LogPart({PartKind::Patch, layout::kFace})) return;
     canvas.Paint(layout::kFace, [&](const SkinPoint& p, Rgb& c) {
         const float lumps = Fbm(p.s * 170.0f, p.t * 170.0f, 2, look.seed + 13u);
         const float furrow = SmoothStep(0.35f, 0.6f, lumps);
@@ -33,6 +35,7 @@ void PaintHood(SkinCanvas& canvas, const SkinLook& look) {
 
 // The small mouth: pale lips round a dark slit.
 void PaintMouth(SkinCanvas& canvas, const SkinLook& look) {
+    if (LogPart({PartKind::Patch, layout::kMouth})) return;
     canvas.Paint(layout::kMouth, [&](const SkinPoint& p, Rgb& c) {
         const Rgb lip = Mix(Hex(look.flank), Hex(look.head ? look.head : look.back), 0.3f);
         const float slit = 1.0f - SmoothStep(0.03f, 0.09f, std::fabs(p.v - 0.55f) + 0.4f * p.u * p.u);

@@ -5,6 +5,7 @@
 
 #include "Noise.h"
 #include "skins/ClassSkins.h"
+#include "skins/PartLog.h"
 #include "skins/SkinMarkings.h"
 
 namespace assetgen {
@@ -95,6 +96,7 @@ Rgb BodyColour(const SkinPoint& p, const BodyShape& shape, const SkinLook& look)
 
 void PaintBody(SkinCanvas& canvas, const SkinRect& area, const SkinRect& frame,
                const BodyShape& shape, const SkinLook& look) {
+    if (LogPart({shape.topView ? PartKind::Flat : PartKind::Side, area, frame})) return;
     canvas.Paint(area, frame, [&](const SkinPoint& p, Rgb& c) { c = BodyColour(p, shape, look); });
 }
 
@@ -108,6 +110,7 @@ void PaintBodyWithJaws(SkinCanvas& canvas, const SideView& body, const SideView&
 void PaintFin(SkinCanvas& canvas, const SkinRect& area, const FinShape& shape, const SkinLook& look) {
     const float ps = area.s0 + shape.pivotU * (area.s1 - area.s0);
     const float pt = area.t0 + shape.pivotV * (area.t1 - area.t0);
+    if (LogPart({PartKind::Fin, area, {}, ps, pt})) return;
     // The reach of the rectangle from the pivot: nearest point and farthest
     // corner, and the angles the corners are seen at.
     const float ns = std::clamp(ps, area.s0, area.s1), nt = std::clamp(pt, area.t0, area.t1);
@@ -149,6 +152,11 @@ EyeShape EyeFilling(const SkinRect& area) {
 
 void PaintEye(SkinCanvas& canvas, const SkinRect& area, const EyeShape& eye, const SkinLook& look,
               bool onBody) {
+    // An eye painted over a body lies as the body does: it covers no part
+    // of its own.
+    const LoggedPart logged = onBody ? LoggedPart{PartKind::Plain, {"eye on the body", 0.0f, 0.0f, 0.0f, 0.0f}}
+                                     : LoggedPart{PartKind::Eye, area, {}, eye.s, eye.t};
+    if (LogPart(logged)) return;
     const Rgb socket = Mix(Hex(look.flank), Hex(look.back), 0.4f) * 0.8f;
     const Rgb iris = Hex(look.iris);
     canvas.Paint(area, [&](const SkinPoint& p, Rgb& c) {
@@ -173,6 +181,7 @@ void PaintEye(SkinCanvas& canvas, const SkinRect& area, const EyeShape& eye, con
 
 void PaintSkinPatch(SkinCanvas& canvas, const SkinRect& area, const SkinLook& look, float wBottom,
                     float wTop) {
+    if (LogPart({wTop > wBottom ? PartKind::Patch : PartKind::Plain, area})) return;
     canvas.Paint(area, [&](const SkinPoint& p, Rgb& c) {
         const float w = wBottom + (wTop - wBottom) * p.v;
         c = ShadeRound(Countershade(look, w), w) * (0.95f + 0.1f * Fbm(p.s * 90.0f, p.t * 90.0f, 2, look.seed));

@@ -3,6 +3,7 @@
 #include "Noise.h"
 #include "models/FishZatouMesh.h"
 #include "skins/ClassSkins.h"
+#include "skins/PartLog.h"
 #include "skins/SkinParts.h"
 
 // The skin of CFishZatou (src/models/FishZatou.cpp), the humpback whale.
@@ -61,6 +62,8 @@ void PaintHeadKnobs(SkinCanvas& canvas, const SkinLook& look) {
 // The long flippers, white with a grey root and dark freckles toward the
 // knobbly front edge (s runs from root to tip, t from the front edge back).
 void PaintFlippers(SkinCanvas& canvas, const SkinLook& look) {
+    const SkinRect& flippers = layout::kFlippers;
+    if (LogPart({PartKind::Fin, flippers, {}, flippers.s0, 0.5f * (flippers.t0 + flippers.t1)})) return;
     canvas.Paint(layout::kFlippers, [&](const SkinPoint& p, Rgb& c) {
         c = Mix(Hex(look.fin), Hex(look.back), 0.7f * (1.0f - SmoothStep(0.0f, 0.3f, p.u)));
         const float n = ValueNoise(p.s * 120.0f, p.t * 120.0f, look.seed + 21u);
@@ -72,6 +75,8 @@ void PaintFlippers(SkinCanvas& canvas, const SkinLook& look) {
 // The flukes: black above and at the ragged trailing edge, the white of
 // their underside showing through in a pattern of its own.
 void PaintFlukes(SkinCanvas& canvas, const SkinLook& look) {
+    const SkinRect& flukes = layout::kFlukes;
+    if (LogPart({PartKind::Fin, flukes, {}, flukes.s0, 0.5f * (flukes.t0 + flukes.t1)})) return;
     canvas.Paint(layout::kFlukes, [&](const SkinPoint& p, Rgb& c) {
         const float across = std::fabs(p.v - 0.5f) * 2.0f;
         const float n = Fbm(p.s * 30.0f, p.t * 30.0f, 3, look.seed + 31u);

@@ -21,6 +21,7 @@
 #include "feeding/FishFood.h"
 #include "scenery/BubbleEmitter.h"
 #include "scenery/HakuMokuren.h"
+#include "scenery/LightColor.h"
 #include "scenery/Plants.h"
 #include "scenery/PropModels.h"
 #include "scenery/RippleEffect.h"
@@ -204,6 +205,7 @@ public:
     int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
     float m_fCameraZ = -5.0f;
     float m_fLightColor[3] = {1, 1, 1};
+    LightColorState m_lightColorState;  // the light colour's phase and call count
     bool m_bBackgroundCoversView = false;  // this frame's picture fills the display
     float m_fBubblePos[1][3] = {};
     MonitorRecord m_mainDisplay;

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "app/AquariumView.h"
-#include "scenery/LightColor.h"
 #include "scenery/RippleEffect.h"
 #include "app/FrameGlobals.h"
 
@@ -10,8 +9,7 @@
 // the ripple, and hands them to the scenery's own functions.
 
 void CAquariumView::ApplyLightColor() {
-    static LightColorState state;
-    const LightColor c = NextLightColor(state);
+    const LightColor c = NextLightColor(m_lightColorState);
     if (c.setGl) glColor3fv(c.gl);
     if (c.publish) std::copy(c.published, c.published + 3, m_fLightColor);
 }

@@ -40,11 +40,11 @@ struct Feedback {
     int points = 0;
 };
 
-// Runs draw in feedback mode under a projection that keeps everything within
-// +-1000 units in view (one unit is half a pixel); the matrices are restored.
-inline Feedback RecordFeedback(const std::function<void()>& draw, std::size_t capacity = 1 << 20) {
-    std::vector<GLfloat> buffer(capacity);
-    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+// Runs draw in feedback mode, as the given kind of vertex, into buffer under
+// a projection that keeps everything within +-1000 units in view; the
+// matrices are restored. Returns the number of values written.
+inline GLint RunInFeedback(GLenum kind, std::vector<GLfloat>& buffer, const std::function<void()>& draw) {
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), kind, buffer.data());
     glRenderMode(GL_FEEDBACK);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -59,6 +59,14 @@ inline Feedback RecordFeedback(const std::function<void()>& draw, std::size_t ca
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     const GLint used = glRenderMode(GL_RENDER);
+    return used;
+}
+
+// Runs draw in feedback mode under a projection that keeps everything within
+// +-1000 units in view (one unit is half a pixel); the matrices are restored.
+inline Feedback RecordFeedback(const std::function<void()>& draw, std::size_t capacity = 1 << 20) {
+    std::vector<GLfloat> buffer(capacity);
+    const GLint used = RunInFeedback(GL_3D, buffer, draw);
 
     Feedback result;
     for (GLint i = 0; i < used;) {
@@ -86,4 +94,33 @@ inline Feedback RecordFeedback(const std::function<void()>& draw, std::size_t ca
         }
     }
     return result;
+}
+
+// A vertex as drawn: its place in the drawing's own units (under the same
+// +-1000 projection as RecordFeedback) and its texture coordinate.
+struct TexturedVertex {
+    float x, y, z, s, t;
+};
+
+// Every vertex of the triangles that draw sends, with its texture coordinate.
+inline std::vector<TexturedVertex> RecordTexturedVertices(const std::function<void()>& draw) {
+    std::vector<GLfloat> buffer(1 << 16);
+    const GLint used = RunInFeedback(GL_3D_COLOR_TEXTURE, buffer, draw);
+
+    // Per vertex: window x, y, depth, colour (4), texture (4).
+    constexpr int kVertexFloats = 11;
+    std::vector<TexturedVertex> vertices;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    for (GLint i = 0; i < used && static_cast<int>(buffer[i]) == GL_POLYGON_TOKEN;) {
+        const int n = static_cast<int>(buffer[i + 1]);
+        for (int k = 0; k < n; ++k) {
+            const GLfloat* v = &buffer[i + 2 + k * kVertexFloats];
+            vertices.push_back({(v[0] - viewport[0]) / viewport[2] * 2000 - 1000,
+                                (v[1] - viewport[1]) / viewport[3] * 2000 - 1000, (1 - 2 * v[2]) * 1000, v[7],
+                                v[8]});
+        }
+        i += 2 + n * kVertexFloats;
+    }
+    return vertices;
 }

@@ -6,6 +6,7 @@
 
 #include "settings/Settings.h"
 #include "engine_test_fish.h"
+#include "light_colour_settings.h"
 #include "scenery/LightColor.h"
 
 namespace {
@@ -13,23 +14,12 @@ namespace {
 class LightColorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_saved = {g_bFrontFixed, g_crFrontColor, g_bFrontAutoGradient, g_nGradientType, g_bLockFrontColor};
-        m_savedRot = g_fLockFrontRot;
         g_fLightPhase = 0.0f;
         g_fLockFrontRot = 0.0f;
         g_bLockFrontColor = 0;
     }
-    void TearDown() override {
-        g_bFrontFixed = m_saved[0];
-        g_crFrontColor = m_saved[1];
-        g_bFrontAutoGradient = m_saved[2];
-        g_nGradientType = m_saved[3];
-        g_bLockFrontColor = m_saved[4];
-        g_fLockFrontRot = m_savedRot;
-    }
 
-    std::vector<int> m_saved;
-    float m_savedRot = 0;
+    SavedLightSettings m_saved;
 };
 
 void ExpectColor(const float* got, float r, float g, float b, const std::string& what) {

@@ -216,6 +216,7 @@ public:
 
 private:
     void ScheduleNextTick();
+    void MakePictures();
     void WriteTestStatus() const;
     void StartTestRipples();
     wxCursor CursorFor(int id);

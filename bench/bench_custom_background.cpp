@@ -2,7 +2,8 @@
 // display: adding one 4096 x 4096 JPEG, and restoring a list of ten of
 // them as at start-up. The workers decode; what counts for the frames is the
 // main thread's share: the add itself and each pump of the frame loop (a
-// tick gives the pictures 8 ms). Prints numbers; asserts nothing.
+// tick gives the pictures what its frames leave, at most 8 ms). Prints
+// numbers; asserts nothing.
 #include <GL/gl.h>
 
 #include <algorithm>

@@ -224,6 +224,7 @@ public:
 
 private:
     void ScheduleNextTick();
+    void MakePictures();
     void WriteTestStatus() const;
     void StartTestRipples();
     wxCursor CursorFor(int id);

@@ -28,7 +28,8 @@ int g_nHelpFrames = 0;
 namespace {
 
 constexpr int kTickMs = 50;
-constexpr std::chrono::milliseconds kPictureShare{8};
+constexpr int kPictureShareMs = 8;
+constexpr int kTickMarginMs = 5;
 
 const char* const kHelpLines[] = {
     "[F1]: Help",
@@ -63,10 +64,6 @@ void CAquariumView::OnTimer() {
         if (m_pCustomBackgroundDlg) m_pCustomBackgroundDlg->ShowFirstPicture();
         StartTestRipples();
     }
-    // The user's pictures being made go on for a share of the tick; the rest
-    // is the frames'.
-    if (m_pCustomBackgroundDlg)
-        m_pCustomBackgroundDlg->MakePictures(std::chrono::steady_clock::now() + kPictureShare);
     for (int i = 0; i < m_nDisplayCount; ++i) RenderDisplay(&m_displays[i], i);
     if (g_bCustomMusicOn) {
         g_bBuiltinMusicStopped = 1;
@@ -77,9 +74,20 @@ void CAquariumView::OnTimer() {
         g_bBuiltinMusicStopped = 0;
     }
     m_nToolMode = m_toolbarDlg.m_nSelectedTool;
+    MakePictures();
     ++m_nTickCount;
     WriteTestStatus();
     ScheduleNextTick();
+}
+
+// The user's pictures being made go on after the frames, in what they left of
+// the tick and at most a share of it, so that making them never makes the
+// next tick late.
+void CAquariumView::MakePictures() {
+    if (!m_pCustomBackgroundDlg) return;
+    const long long now = wxGetLocalTimeMillis().GetValue();
+    const long long ms = PictureTimeMs(now, NextTickDue(m_nextTickMs, now, kTickMs), kPictureShareMs, kTickMarginMs);
+    m_pCustomBackgroundDlg->MakePictures(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
 }
 
 void CAquariumView::RenderDisplay(MonitorRecord* record, int index) {

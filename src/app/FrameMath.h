@@ -34,3 +34,10 @@ inline long long NextTickDue(long long due, long long now, int period) {
     if (next <= now) next += ((now - next) / period + 1) * period;
     return next;
 }
+
+// The milliseconds the user's pictures may take in a tick whose frames ended
+// at `now`, the next tick being due at `nextDue`: what the frames left, less
+// `margin` for a timer that fires late, and at most `share`.
+inline long long PictureTimeMs(long long now, long long nextDue, int share, int margin) {
+    return std::clamp(nextDue - margin - now, 0LL, static_cast<long long>(share));
+}

@@ -195,9 +195,9 @@ bool BackgroundPictures::Pump(Clock::time_point deadline) {
     std::vector<Outcome> outcomes;
     bool current = false, laidOut = false;
     for (Entry* entry = NextReady(); entry; entry = NextReady()) {
-        // One texture's storage a pump: laying it out costs the most.
+        // One texture's storage a pump, and only with room for it.
         if (entry->upload && !entry->upload->Started()) {
-            if (laidOut) break;
+            if (laidOut || (deadline - Clock::now() < kLayoutRoom && ++entry->layoutWaits < kMaxLayoutWaits)) break;
             laidOut = true;
         }
         if (!current) {

@@ -58,6 +58,12 @@ public:
     // and reports each one made or failed. A prioritized picture made ends
     // the pump. True while pictures are still being made.
     bool Pump(Clock::time_point deadline);
+    // Laying out a texture's storage cannot be split, and for a picture the
+    // size of a display it costs a software driver several milliseconds: a
+    // pump begins it only with this much time left before its deadline, or
+    // once the picture has been passed over kMaxLayoutWaits times.
+    static constexpr std::chrono::milliseconds kLayoutRoom{6};
+    static constexpr int kMaxLayoutWaits = 20;
     // Blocks until a worker has a picture for Pump; false at once when no
     // worker has any left to give.
     bool WaitForWorkers();
@@ -72,6 +78,7 @@ private:
         bool failed = false;
         std::string error;
         std::unique_ptr<PictureUpload> upload;  // once it is prepared
+        int layoutWaits = 0;  // pumps that had no room to lay out its storage
     };
     // What Pump reports once no context is current.
     struct Outcome {

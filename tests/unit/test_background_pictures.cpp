@@ -252,6 +252,48 @@ TEST(BackgroundPictures, MadeABandAtATimeAndListedInTheOrderAdded) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// Laying out a texture's storage cannot be split, so a pump with less time
+// left than it needs passes it over; one with room lays it out, and a
+// picture passed over often enough is laid out all the same.
+TEST(BackgroundPictures, StorageIsLaidOutOnlyInAPumpWithRoom) {
+    using Clock = BackgroundPictures::Clock;
+    Pictures p;
+    if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";
+    TempHome home;
+    const std::string path = home.root() + "/small.png";
+    WriteFile(path, Encoded("png", 64, 64));
+    const auto shortOfRoom = [] {
+        return Clock::now() + BackgroundPictures::kLayoutRoom - std::chrono::milliseconds(1);
+    };
+    const GLuint first = static_cast<GLuint>(p.textures.StartAdded(path));
+    const GLuint second = static_cast<GLuint>(p.textures.StartAdded(path));
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+
+    // Both prepared, and handed over by pumps short of room only.
+    p.textures.Pump(shortOfRoom());
+    while (p.textures.WaitForWorkers()) p.textures.Pump(shortOfRoom());
+    for (const GLuint texture : {first, second}) {
+        EXPECT_FALSE(p.textures.IsReady(static_cast<int>(texture)));
+        EXPECT_EQ(LevelParameter(texture, GL_TEXTURE_WIDTH), 0) << "texture " << texture;
+    }
+
+    // A pump with room lays out the first one's storage, and only that one.
+    p.textures.Pump(Clock::now() + 2 * BackgroundPictures::kLayoutRoom);
+    EXPECT_TRUE(p.textures.IsReady(static_cast<int>(first)));
+    EXPECT_EQ(LevelParameter(first, GL_TEXTURE_WIDTH), 64);
+    EXPECT_FALSE(p.textures.IsReady(static_cast<int>(second)));
+
+    int pumps = 0;
+    while (!p.textures.IsReady(static_cast<int>(second)) && pumps < 2 * BackgroundPictures::kMaxLayoutWaits) {
+        p.textures.Pump(shortOfRoom());
+        ++pumps;
+    }
+    EXPECT_EQ(pumps, BackgroundPictures::kMaxLayoutWaits);
+    EXPECT_EQ(LevelParameter(second, GL_TEXTURE_WIDTH), 64);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST(BackgroundPictures, RestoredPicturesAreMipmappedAndRepeat) {
     Pictures p;
     if (!p.gl.Available()) GTEST_SKIP() << "no offscreen OpenGL";

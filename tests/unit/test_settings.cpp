@@ -224,6 +224,24 @@ TEST(FrameMath, TicksKeepTheirRhythmAndDropLateOnes) {
         EXPECT_EQ(NextTickDue(r.due, r.now, 50), r.expected) << r.due << "/" << r.now;
 }
 
+// The pictures being made take what the frames left of a 50 ms tick, less
+// 5 ms for a late timer, at most 8 ms: never so much that the next tick
+// comes late.
+TEST(FrameMath, PicturesTakeOnlyWhatTheFramesLeft) {
+    struct Row {
+        long long framesEnd, expected;
+    } rows[] = {
+        {1020, 8},  // quick frames: the whole share
+        {1040, 5},  // 10 ms left, 5 of them kept for the timer
+        {1045, 0},  // only the timer's margin left
+        {1049, 0},
+        {1060, 8},  // the frames overran: the next tick is due at 1100
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(PictureTimeMs(r.framesEnd, NextTickDue(1000, r.framesEnd, 50), 8, 5), r.expected)
+            << "frames ended at " << r.framesEnd;
+}
+
 TEST(CameraSway, DriftsAndTurnsWithRandomSteps) {
     plat::srand(1);
     g_fEyeX = 14.98f;

@@ -211,6 +211,18 @@ audio_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 _audio_holds() { [ "$(audio_size "$1")" -ge "$2" ]; }
 # Waits until the sound file FILE holds BYTES bytes.
 wait_audio_bytes() { until_true "$LIMIT" _audio_holds "$1" "$2" || fail "no sound output up to byte $2"; }
+# until_heard FILE MARK COMMAND...: as the sound file FILE grows past byte
+# MARK, runs COMMAND each fifth of a second of sound, with HEARD_UP_TO set
+# to how far the sound is written (in whole frames), until COMMAND holds;
+# false when it never does within the limit. A sound that a busy machine
+# delays is awaited, not missed.
+_heard_more() {
+    local end=$(( $(audio_size "$1") / 4 * 4 ))
+    [ "$end" -ge $((HEARD_UP_TO + AUDIO_BYTES_PER_SECOND / 5)) ] || return 1
+    HEARD_UP_TO=$end
+    "${@:2}"
+}
+until_heard() { HEARD_UP_TO=$2; until_true "$LIMIT" _heard_more "$1" "${@:3}"; }
 
 # Opens a modeless dialog from the menu (entry ENTRY, counted from 1) and
 # waits for the window named NAME and its first paint; TAG names the menu's

@@ -81,18 +81,10 @@ hear() {
 # written until COMMAND (which reads TONES, OTHER, PEAK and A_PERIODS)
 # holds. The tracks change on the dialog's timer, which a busy machine
 # delays by seconds: what is awaited is what is heard, never a span.
-HEARD_UP_TO=0
-_heard() {
-    local end=$(( $(size) / 4 * 4 ))
-    [ "$end" -ge $((HEARD_UP_TO + kBytesPerSecond / 5)) ] || return 1
-    HEARD_UP_TO=$end
-    IFS='|' read -r TONES OTHER PEAK A_PERIODS <<<"$(listen "$1" $((end - $1)))"
-    "${@:2}"
-}
+_heard() { IFS='|' read -r TONES OTHER PEAK A_PERIODS <<<"$(listen "$1" $((HEARD_UP_TO - $1)))"; "${@:2}"; }
 hear_until() {
     local rc=0
-    HEARD_UP_TO=$1
-    until_true "$LIMIT" _heard "$@" || rc=1
+    until_heard "$AUDIO" "$1" _heard "$@" || rc=1
     echo "heard:$TONES, $OTHER other periods, peak $PEAK, $A_PERIODS periods of 440 Hz"
     return $rc
 }

@@ -61,14 +61,11 @@ wait_ticks() { until_true "$LIMIT" _ticks_reached "$1" || fail "no tick $1"; }
 # click sent before is handled, and what it repainted is drawn.
 settle() { wait_ticks $(( $(status ticks) + 3 )); }
 
-# within_ticks N COMMAND...: waits until COMMAND holds; true when it came
-# within N of the program's ticks. The program's clock, not the wall's, so a
-# claim like "saved within a second" holds on a loaded machine too.
-within_ticks() {
-    local from; from=$(status ticks)
-    until_true "$LIMIT" "${@:2}" || return 1
-    [ "$(status ticks)" -le $((from + $1)) ]
-}
+# Waits until every status KEY reads its VALUE ("KEY VALUE ..."): what a key
+# or a click sent before does, however late a busy machine handles it;
+# false when it never does.
+_status_reads() { while [ $# -gt 0 ]; do [ "$(status "$1")" = "$2" ] || return 1; shift 2; done; }
+status_becomes() { until_true "$LIMIT" _status_reads "$@"; }
 
 _app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # Waits for the program to end by itself; its exit code lands in EXIT_RC.

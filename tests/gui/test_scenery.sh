@@ -50,7 +50,9 @@ ripple_run() {
     focus "$wid"
     xdotool key F4
     wait_ticks $(( $(status ticks) + 2 ))
-    [ "$1" = clicks ] && for p in "640 400" "250 200" "1000 600"; do xdotool mousemove $p click 1; done
+    # One command for the three clicks: on a busy machine each command
+    # started costs ticks.
+    [ "$1" = clicks ] && xdotool mousemove 640 400 click 1 mousemove 250 200 click 1 mousemove 1000 600 click 1
     check "the clicks came before the frame (tick $(status ticks))" test "$(status ticks)" -lt 150
     end_with_frame "ripple-$1"
 }

@@ -37,7 +37,8 @@ cleanup() {
 trap cleanup EXIT
 
 not() { ! "$@"; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failure leaves the screen as it was then, as failed.png.
+fail() { echo "FAIL: $*" >&2; [ -z "${DISPLAY:-}" ] || _grab failed || true; exit 1; }
 check() { local what=$1; shift; if "$@"; then echo "ok: $what"; else fail "$what"; fi; }
 
 start_app() {

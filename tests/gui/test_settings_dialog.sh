@@ -82,10 +82,13 @@ check "Next from 10 gives 1" saved HjImageNo 0
 click_unit 13 184 24 8
 check "Prev from 1 gives 10" saved HjImageNo 9
 
-# Pulse and at once the close box. That the close box saves before the
-# dialog's next tick is a test of its own (tests/paint), where no timer runs.
-xdotool mousemove $((X + 4 + 2 * 287 + 10)) $((Y + 26 + 2 * 212 + 9)) click 1 \
-    mousemove $((X + 1276 - 21)) $((Y + 15)) click 1
+# Pulse, then the close box. That the close box saves before the dialog's
+# next tick is a test of its own (tests/paint), where no timer runs. The
+# close box is clicked once Pulse is handled: the toolkit hands a click
+# that comes in one batch with the click before it to the window that
+# took that one.
+click_unit 287 212 10 9
+click_at $((X + 1276 - 21)) $((Y + 15))
 check "the close box hides it" wait_hidden "^Vantrel - Settings\$"
 check "Pulse is saved" saved GradientType 1
 

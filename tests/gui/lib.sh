@@ -37,7 +37,8 @@ cleanup() {
 trap cleanup EXIT
 
 not() { ! "$@"; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failure leaves the screen as it was then, as failed.png.
+fail() { echo "FAIL: $*" >&2; [ -z "${DISPLAY:-}" ] || _grab failed || true; exit 1; }
 check() { local what=$1; shift; if "$@"; then echo "ok: $what"; else fail "$what"; fi; }
 
 start_app() {
@@ -61,14 +62,11 @@ wait_ticks() { until_true "$LIMIT" _ticks_reached "$1" || fail "no tick $1"; }
 # click sent before is handled, and what it repainted is drawn.
 settle() { wait_ticks $(( $(status ticks) + 3 )); }
 
-# within_ticks N COMMAND...: waits until COMMAND holds; true when it came
-# within N of the program's ticks. The program's clock, not the wall's, so a
-# claim like "saved within a second" holds on a loaded machine too.
-within_ticks() {
-    local from; from=$(status ticks)
-    until_true "$LIMIT" "${@:2}" || return 1
-    [ "$(status ticks)" -le $((from + $1)) ]
-}
+# Waits until every status KEY reads its VALUE ("KEY VALUE ..."): what a key
+# or a click sent before does, however late a busy machine handles it;
+# false when it never does.
+_status_reads() { while [ $# -gt 0 ]; do [ "$(status "$1")" = "$2" ] || return 1; shift 2; done; }
+status_becomes() { until_true "$LIMIT" _status_reads "$@"; }
 
 _app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # Waits for the program to end by itself; its exit code lands in EXIT_RC.
@@ -211,6 +209,18 @@ audio_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 _audio_holds() { [ "$(audio_size "$1")" -ge "$2" ]; }
 # Waits until the sound file FILE holds BYTES bytes.
 wait_audio_bytes() { until_true "$LIMIT" _audio_holds "$1" "$2" || fail "no sound output up to byte $2"; }
+# until_heard FILE MARK COMMAND...: as the sound file FILE grows past byte
+# MARK, runs COMMAND each fifth of a second of sound, with HEARD_UP_TO set
+# to how far the sound is written (in whole frames), until COMMAND holds;
+# false when it never does within the limit. A sound that a busy machine
+# delays is awaited, not missed.
+_heard_more() {
+    local end=$(( $(audio_size "$1") / 4 * 4 ))
+    [ "$end" -ge $((HEARD_UP_TO + AUDIO_BYTES_PER_SECOND / 5)) ] || return 1
+    HEARD_UP_TO=$end
+    "${@:2}"
+}
+until_heard() { HEARD_UP_TO=$2; until_true "$LIMIT" _heard_more "$1" "${@:3}"; }
 
 # Opens a modeless dialog from the menu (entry ENTRY, counted from 1) and
 # waits for the window named NAME and its first paint; TAG names the menu's

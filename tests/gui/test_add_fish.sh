@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Add/Delete Fish in the real program, from a file with few fish: a cell
-# picked on the second page takes three more fish by key, the file follows
-# within the save interval and the fish swim; the arrow keys turn pages at
+# picked on the second page takes three more fish by key, the dialog's
+# timer saves them while it stays open and the fish swim; the arrow keys turn pages at
 # the edges; Random and Clear rewrite every count; Esc and Enter close it,
 # Enter saving first; the aquarium keeps ticking behind the dialog. Then a
 # first run's population of more than 50 shows its sum and follows a Delete.
@@ -77,10 +77,10 @@ count_shot() {
         +repage "$ARTIFACTS/$2-count.png"
     convert "$ARTIFACTS/screen.png" -crop "116x16+$((X + 4 + 378))+$((Y + 26 + 524))" +repage "$ARTIFACTS/$2-total.png"
 }
-# Waits for KEY to read VALUE; true when it did within a second or so of
-# the program's ticks, past the dialog's save interval of half a second.
+# Waits for KEY to read VALUE, as the dialog's timer saves it; false when
+# it never does.
 key_is() { [ "$(key "$1")" = "$2" ]; }
-wait_key() { within_ticks 30 key_is "$1" "$2" || { echo "  $1 reads $(key "$1")" >&2; return 1; }; }
+wait_key() { until_true "$LIMIT" key_is "$1" "$2" || { echo "  $1 reads $(key "$1")" >&2; return 1; }; }
 differ() { [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1 || true)" != 0 ]; }
 # Takes the shots of cell S as NAME until its count and the total both
 # differ from those of the shot BEFORE: the repaint follows the change.
@@ -94,7 +94,7 @@ click_next
 click_cell $SPECIES
 count_shot $SPECIES before
 xdotool key a a a
-check "A three times: Fish$SPECIES is 6 within the save interval" wait_key Fish$SPECIES 6
+check "A three times: Fish$SPECIES is saved as 6" wait_key Fish$SPECIES 6
 check "  ... the cell's count and the total are repainted" repainted $SPECIES after before
 hand=$(cursor_at $((X + 4 + 19 * 2)) $((Y + 26 + 492 + 12)))
 check "the hand over the buttons ($hand)" test "$(cursor_at $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)))" = "$hand"

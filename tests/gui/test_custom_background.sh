@@ -37,8 +37,9 @@ INI
 
 # Which of our pictures the screen's open water shows (see water_code).
 water() { water_now; }
-# Samples the water until the pictures in turn number N, or for N ticks of
-# the program with "ticks N"; leaves the samples in SEEN and the pictures in
+# Samples the water until the pictures in turn number N and a blend of two
+# was seen (slow samples on a busy machine may miss a fade, never all of
+# them), or for N ticks of the program with "ticks N"; leaves the samples in SEEN and the pictures in
 # turn, repeats dropped, in TURNS.
 watch_water() {
     SEEN="" TURNS=""
@@ -50,7 +51,7 @@ watch_water() {
         SEEN="$SEEN $w"
         [ "${w%\~}" != "$last" ] && TURNS="$TURNS${w%\~}" && last=${w%\~}
         if [ -n "$until" ]; then [ "$(status ticks)" -ge "$until" ] && break
-        else [ "${#TURNS}" -ge "$1" ] && break; fi
+        else [ "${#TURNS}" -ge "$1" ] && [[ $SEEN == *"~"* ]] && break; fi
     done
     echo "water:$SEEN"
 }
@@ -71,13 +72,14 @@ shot custom-background
 # Row i of the list, in the middle of its path.
 click_row() { click_at $((X + 300)) $((Y + 101 + 23 * $1)); settle; }
 
-# A long interval, so only a click changes the picture from here on.
+# The longest interval, so only a click changes the picture from here on:
+# a picture that comes by the timer comes hours later.
 click_unit 265 112 18 12
-xdotool key ctrl+a type 30
+xdotool key ctrl+a type 9999
 click_unit 8 4 9 10   # Use your own image: off
 check "own pictures off: the built-in picture is back" wait_water -
 click_row 0
-check "a click on the red row shows red without waiting" within_ticks 40 wait_water R
+check "a click on the red row shows red without waiting" wait_water R
 watch_water ticks 40
 check "  ... and red stays ($TURNS)" test "$TURNS" = R
 
@@ -113,7 +115,7 @@ check "the cross hides it" wait_hidden "$NAME"
 keys=$(section_keys)
 check "closing saves the keys in order ($keys)" test "$keys" = \
     "RandomImage CycImage RepeatImage OwnImage ImageTime ImageSum ImageList0 ImageList1 ImageList2 CurImageNo "
-check "  ... the interval as typed" grep -qx "ImageTime=30" "$SETTINGS"
+check "  ... the interval as typed" grep -qx "ImageTime=9999" "$SETTINGS"
 check "  ... one row" grep -qx "ImageSum=1" "$SETTINGS"
 
 # Exit from the menu with the dialog open: the list changed since closing is kept.

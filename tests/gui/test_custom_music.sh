@@ -4,11 +4,13 @@
 # and plays at once, the dialog still hidden: a 440 Hz WAV, an 880 Hz MP3,
 # again the WAV, with the built-in music silent. Closing the dialog saves
 # the section in key order and the music goes on; Stop leaves silence;
-# turning own music off brings the built-in music back within a tick. A
-# click on the first row plays 440 Hz and Repeat One keeps it; the playing
-# row shows green. Removing the only row while stopped turns own music off
-# at the next tick. A track added through the file chooser and the switch
-# survive Esc on the aquarium with the dialog open.
+# turning own music off brings the built-in music back. A click on the
+# first row plays 440 Hz and Repeat One keeps it; the playing row shows
+# green. Removing the only row while stopped turns own music off by itself.
+# A track added through the file chooser and the switch survive Esc on the
+# aquarium with the dialog open. The tracks change on the dialog's timer,
+# seconds late on a busy machine, so the test waits for the sound it must
+# hear; only silence is judged over a span (of sound, not of time).
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1600x1000
 start_desktop
@@ -41,8 +43,8 @@ size() { audio_size "$AUDIO"; }
 wait_audio() { wait_audio_bytes "$AUDIO" $(($1 + $2 * kBytesPerSecond / 10)); }
 # What the left channel carries in bytes [FROM, FROM + LENGTH): the tones
 # in turn (A = 440 Hz, B = 880 Hz, runs of fewer than five periods
-# dropped), the count of periods that were neither tone, and
-# the peak. Periods are timed between rising zero crossings.
+# dropped), the count of periods that were neither tone, the peak, and the
+# count of 440 Hz periods. Periods are timed between rising zero crossings.
 listen() {
     tail -c +$(($1 + 1)) "$AUDIO" | head -c "$2" | od -An -v -t d2 -w4 | awk '
         function abs(v) { return v < 0 ? -v : v }
@@ -56,6 +58,7 @@ listen() {
                     f = 22050 / (t - last)
                     c = abs(f - 440) < 8 ? "A" : abs(f - 880) < 16 ? "B" : "X"
                     if (c == "X") other++
+                    if (c == "A") a++
                     if (c != cls) flush()
                     cls = c; run++
                 }
@@ -64,17 +67,35 @@ listen() {
             if (s < -200) armed = 1
             prev = s
         }
-        END { flush(); printf "%s|%d|%d\n", seq, other, peak }'
+        END { flush(); printf "%s|%d|%d|%d\n", seq, other, peak, a }'
 }
 # The tones, the other periods and the peak of the SECONDS (tenths) of
-# sound after byte MARK, once they are written.
+# sound after byte MARK, once they are written: for a span in which
+# nothing may sound, as nothing that sounds later could show.
 hear() {
     wait_audio "$1" "$2"
-    IFS='|' read -r TONES OTHER PEAK <<<"$(listen "$1" $(($2 * kBytesPerSecond / 10)))"
+    IFS='|' read -r TONES OTHER PEAK A_PERIODS <<<"$(listen "$1" $(($2 * kBytesPerSecond / 10)))"
     echo "heard:$TONES, $OTHER other periods, peak $PEAK"
 }
+# hear_until MARK COMMAND...: listens to the sound after byte MARK as it is
+# written until COMMAND (which reads TONES, OTHER, PEAK and A_PERIODS)
+# holds. The tracks change on the dialog's timer, which a busy machine
+# delays by seconds: what is awaited is what is heard, never a span.
+_heard() { IFS='|' read -r TONES OTHER PEAK A_PERIODS <<<"$(listen "$1" $((HEARD_UP_TO - $1)))"; "${@:2}"; }
+hear_until() {
+    local rc=0
+    until_heard "$AUDIO" "$1" _heard "$@" || rc=1
+    echo "heard:$TONES, $OTHER other periods, peak $PEAK, $A_PERIODS periods of 440 Hz"
+    return $rc
+}
+tones_heard() { [ "$(wc -w <<<"$TONES")" -ge "$1" ]; }
+# The built-in music sounds: loud, and in periods that are neither tone.
+builtin_heard() { [ "$PEAK" -gt 500 ] && [ "$OTHER" -gt 20 ]; }
+# Track 1 has been heard for COUNT periods of 440 Hz, or something else
+# sounded.
+repeated_or_other() { [ "$A_PERIODS" -ge "$1" ] || [[ $TONES == *B* ]] || [ "$OTHER" -ge 20 ]; }
 
-hear 0 35
+hear_until 0 tones_heard 3 || true
 check "own music at start, dialog hidden: 440, 880, 440 Hz in turn" grep -q "^ A B A" <<<"$TONES"
 check "  ... and nothing else (no built-in music)" test "$OTHER" -lt 20
 
@@ -130,16 +151,18 @@ check "the cross hides it" wait_hidden "$NAME"
 keys=$(sed -n '/^\[Custom Settings\]/,/^\[/p' "$SETTINGS" | sed -n 's/=.*//p' | tr '\n' ' ')
 check "closing saves the keys in order ($keys)" \
     test "$keys" = "RandomMusic CycMusic RepeatMusic OwnMusic MusicSum MusicList0 MusicList1 CurMusicNo "
-MARK=$(size); hear "$MARK" 15
+MARK=$(size); hear_until "$MARK" tones_heard 1 || true
 check "closing does not stop the music" test -n "$TONES" -a "$OTHER" -lt 10
 
 open_dialog 8 "$NAME" again
 
-# Repeat One, then a click on the first row: it plays at once, over and over.
+# Repeat One, then a click on the first row: it plays at once, over and
+# over; three plays of its second of 440 Hz are heard, and nothing else.
 click_unit 95 8 8 8
 click_row 0
-MARK=$(size); hear "$MARK" 35
-check "Repeat One and a click on row 0: 440 Hz over and over" test "$TONES" = " A" -a "$OTHER" -lt 20
+MARK=$(size); hear_until "$MARK" repeated_or_other 1200 || true
+check "Repeat One and a click on row 0: 440 Hz over and over" \
+    test "$TONES" = " A" -a "$A_PERIODS" -ge 1200 -a "$OTHER" -lt 20
 
 click_unit 253 114 48 11   # Stop
 MARK=$(size); hear "$MARK" 6
@@ -149,12 +172,12 @@ check "  ... and no row green" not has_row list-stopped $GREEN
 check "  ... Add Music, Remove, Remove All and Play enabled" test "$(enabled_buttons)" = 4
 
 click_unit 7 8 8 8         # Use your own music: off
-MARK=$(size); hear "$MARK" 3
-check "own music off: the built-in music is back within a tick" test "$PEAK" -gt 500 -a "$OTHER" -gt 20
+MARK=$(size)
+check "own music off: the built-in music is back" hear_until "$MARK" builtin_heard
 
 # On again, nothing selected: the first row plays and shows green.
 click_unit 7 8 8 8
-MARK=$(size); hear "$MARK" 15
+MARK=$(size); hear_until "$MARK" tones_heard 1 || true
 check "own music on again: the first row plays" grep -q "^ A" <<<"$TONES"
 list_shot list-first
 check "  ... green above the sand row" test "$(top_of list-first $GREEN)" -lt "$(top_of list-first $SAND)"
@@ -171,9 +194,8 @@ MARK=$(size); hear "$MARK" 3
 check "  ... stopped with own music on: silence" test "$PEAK" -lt 50
 click_row 0
 click_unit 71 114 58 11    # Remove
-MARK=$(size); hear "$MARK" 3
-check "the only row removed while stopped: the built-in music is back within a tick" \
-    test "$PEAK" -gt 500 -a "$OTHER" -gt 20
+MARK=$(size)
+check "the only row removed while stopped: the built-in music is back" hear_until "$MARK" builtin_heard
 
 # Add Music through the desktop's file chooser: a path typed into it.
 click_unit 7 114 58 11

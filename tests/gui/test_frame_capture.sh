@@ -18,7 +18,10 @@ capture() {
         for s in $(seq 0 149); do
             case $s in 0 | 6 | 9) echo "Fish$s=3" ;; *) echo "Fish$s=0" ;; esac
         done
-        printf '%b' "${3:-}"
+        # The built-in pictures take turns by the clock, which a busy
+        # machine reaches before the frame: the longest interval keeps the
+        # first picture.
+        printf '[Aquarium Settings]\nHjImageTime=9999\n%b' "${3:-}"
     } >"$SETTINGS_DIR/VantrelSet.ini"
     VANTREL_TEST_RIPPLES=${2:-} VANTREL_TEST_CAPTURE=$ARTIFACTS/$1.ppm VANTREL_TEST_CAPTURE_TICK=40 start_app
     until_true "$LIMIT" frame_written "$ARTIFACTS/$1.ppm" || true
@@ -34,7 +37,7 @@ capture capture-second
 capture capture-ripple-first "400,300 150,120 700,500"
 capture capture-ripple-second "400,300 150,120 700,500"
 # Half-bright grey, as the colour chooser stores it (0xBBGGRR).
-capture capture-grey "" '[Aquarium Settings]\nFRONTCOLOR=8421504\n'
+capture capture-grey "" 'FRONTCOLOR=8421504\n'
 check "the frame is 800 x 600" test "$(identify -format %wx%h "$ARTIFACTS/capture-first.ppm")" = 800x600
 check "the picture fills the frame (no black corner)" \
     above "$(convert "$ARTIFACTS/capture-first.ppm" -crop 40x40+0+0 +repage -colorspace Gray -format '%[fx:mean]' info:)" 0.05

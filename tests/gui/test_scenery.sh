@@ -22,11 +22,14 @@ end_with_frame() {
     check "frame written ($1)" test -f "$ARTIFACTS/$1.ppm"
 }
 frame_mean() { convert "$ARTIFACTS/$1.ppm" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }
-# Settings with N bubbles, then the further lines given.
+# Settings with N bubbles, then the further lines given. The built-in
+# pictures take turns by the clock, every ten seconds by default, which a
+# busy machine reaches before the frame: the longest interval keeps the
+# first picture in every run.
 fresh_settings() {
     rm -rf "$SETTINGS_DIR" "$VANTREL_TEST_STATUS"
     mkdir -p "$SETTINGS_DIR"
-    { printf '[Aquarium Settings]\nQIPAONUM=%s\n' "$1"; printf '%s\n' "${2:-}"; } >"$SETTINGS_DIR/VantrelSet.ini"
+    { printf '[Aquarium Settings]\nQIPAONUM=%s\nHjImageTime=9999\n' "$1"; printf '%s\n' "${2:-}"; } >"$SETTINGS_DIR/VantrelSet.ini"
 }
 changed() { compare -metric AE -fuzz 15% "$ARTIFACTS/$1.ppm" "$ARTIFACTS/$2.ppm" -crop "$3" null: 2>&1 || true; }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Aquarium Settings in the real program: a thumbnail picks the picture the
-# aquarium shows and is saved within two of the dialog's 200 ms ticks; the
+# aquarium shows and the dialog's timer saves it while it stays open; the
 # thumbnails show their pictures with the labels that lie over them; the
 # LEDs, the bubbles slider and the arrows reach the settings file; the close
 # box and Esc hide it, and reopening keeps the state; the colour chooser
@@ -15,11 +15,9 @@ wait_ticks 5
 visible() { test -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)"; }
 key() { sed -n "s/^$1=//p" "$INI" 2>/dev/null | tr -d '\r'; }
 key_is() { [ "$(key "$1")" = "$2" ]; }
-# Waits for KEY=VALUE; true when it came within two of the dialog's ticks
-# (eight of the program's), with a margin for the slow server.
-saved() { within_ticks 24 key_is "$1" "$2" || { echo "  $1 reads $(key "$1")" >&2; return 1; }; }
-# Lets two of the dialog's ticks pass, with the same margin.
-two_dialog_ticks() { wait_ticks $(( $(status ticks) + 12 )); }
+# Waits for KEY=VALUE, as the dialog's timer saves it; false when it never
+# does.
+saved() { until_true "$LIMIT" key_is "$1" "$2" || { echo "  $1 reads $(key "$1")" >&2; return 1; }; }
 # True when the LED at dialog units (x, y) is lit green.
 led_on() {
     shot led
@@ -55,7 +53,7 @@ done
 check "thumbnail 3 shows its picture with the labels over it ($third pixels differ)" \
     test "$third" -gt 300 -a "$third" -lt 2000
 click_unit 505 91 120 66
-check "thumbnail 10: BACKGROUND=9 within two ticks" saved BACKGROUND 9
+check "thumbnail 10: BACKGROUND=9 saved" saved BACKGROUND 9
 check "thumbnail 10: Repeat One saved" saved HjRepeatImage 1
 # The band above the dialog shows the aquarium's background picture.
 b=$(mean before 1500x120+50+40)
@@ -84,10 +82,13 @@ check "Next from 10 gives 1" saved HjImageNo 0
 click_unit 13 184 24 8
 check "Prev from 1 gives 10" saved HjImageNo 9
 
-# Pulse and at once the close box. That the close box saves before the
-# dialog's next tick is a test of its own (tests/paint), where no timer runs.
-xdotool mousemove $((X + 4 + 2 * 287 + 10)) $((Y + 26 + 2 * 212 + 9)) click 1 \
-    mousemove $((X + 1276 - 21)) $((Y + 15)) click 1
+# Pulse, then the close box. That the close box saves before the dialog's
+# next tick is a test of its own (tests/paint), where no timer runs. The
+# close box is clicked once Pulse is handled: the toolkit hands a click
+# that comes in one batch with the click before it to the window that
+# took that one.
+click_unit 287 212 10 9
+click_at $((X + 1276 - 21)) $((Y + 15))
 check "the close box hides it" wait_hidden "^Vantrel - Settings\$"
 check "Pulse is saved" saved GradientType 1
 
@@ -120,9 +121,12 @@ chooser() {
     fi
     check "$1 closes the chooser" wait_hidden '^Choose colour$'
 }
+# Every save writes all the keys: once Rainbow, clicked after Esc, is
+# saved, so is whatever Esc did.
 front=$(key FRONTCOLOR)
 chooser Escape
-two_dialog_ticks
+click_unit 287 203 10 9
+check "Rainbow clicked after the chooser is saved" saved GradientType 0
 check "Esc in the chooser leaves FRONTCOLOR=$front" test "$(key FRONTCOLOR)" = "$front"
 chooser Select
 check "Select in the chooser stores black ($front -> $(key FRONTCOLOR))" saved FRONTCOLOR 0

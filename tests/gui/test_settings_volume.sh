@@ -16,18 +16,27 @@ wait_ticks 5
 
 kBytesPerSecond=$AUDIO_BYTES_PER_SECOND
 size() { audio_size "$AUDIO"; }
-# The peaks of the left and right channel in the TENTHS of a second of
-# sound after byte MARK, once they are written: "LEFT RIGHT".
+# The peaks of the left and right channel in the BYTES of sound after byte
+# MARK, once they are written: "LEFT RIGHT".
 peaks() {
-    wait_audio_bytes "$AUDIO" $(($1 + $2 * kBytesPerSecond / 10))
-    tail -c +$(($1 + 1)) "$AUDIO" | head -c $(($2 * kBytesPerSecond / 10)) | od -An -v -t d2 -w4 | awk '
+    wait_audio_bytes "$AUDIO" $(($1 + $2))
+    tail -c +$(($1 + 1)) "$AUDIO" | head -c "$2" | od -An -v -t d2 -w4 | awk '
         function abs(v) { return v < 0 ? -v : v }
         { if (abs($1) > l) l = abs($1); if (abs($2) > r) r = abs($2) }
         END { printf "%d %d\n", l, r }'
 }
 within() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+# The music starts with the program's first frames, seconds after the
+# sound on a busy machine: it is awaited, then heard for three seconds.
+_loud() { [ "$(peaks "$1" $((HEARD_UP_TO - $1)) | cut -d' ' -f1)" -gt 1000 ]; }
+# The peaks of the music after byte MARK: once the left channel is louder
+# than 1000, of that and the next three seconds.
+music_peaks() {
+    until_heard "$AUDIO" "$1" _loud "$1" || true
+    peaks "$1" $((HEARD_UP_TO - $1 + 3 * kBytesPerSecond))
+}
 
-read -r LEFT RIGHT <<<"$(peaks 0 30)"
+read -r LEFT RIGHT <<<"$(music_peaks 0)"
 check "the built-in music plays (peaks $LEFT, $RIGHT)" test "$LEFT" -gt 1000
 check "  ... on both channels alike" within "$(awk -v l="$LEFT" -v r="$RIGHT" 'BEGIN { print r / l }')" 0.95 1.05
 
@@ -48,12 +57,13 @@ key() { sed -n "s/^$1=//p" "$SETTINGS" | tr -d '\r'; }
 
 drag 202 -20
 MARK=$(size)
-read -r ZERO_LEFT ZERO_RIGHT <<<"$(peaks "$MARK" 20)"
+read -r ZERO_LEFT ZERO_RIGHT <<<"$(peaks "$MARK" $((2 * kBytesPerSecond)))"
 check "at the left end it is silent (peaks $ZERO_LEFT, $ZERO_RIGHT)" test "$ZERO_LEFT" -lt 50 -a "$ZERO_RIGHT" -lt 50
-check "  ... and YINLIANG=0 is saved" test "$(key YINLIANG)" = 0
+key_is() { [ "$(key "$1")" = "$2" ]; }
+check "  ... and YINLIANG=0 is saved" until_true "$LIMIT" key_is YINLIANG 0
 
 drag 10 230
 MARK=$(size)
-read -r BACK_LEFT BACK_RIGHT <<<"$(peaks "$MARK" 30)"
+read -r BACK_LEFT BACK_RIGHT <<<"$(music_peaks "$MARK")"
 check "at the right end the music is back (peaks $BACK_LEFT, $BACK_RIGHT)" test "$BACK_LEFT" -gt 1000
 check "  ... on both channels alike" within "$(awk -v l="$BACK_LEFT" -v r="$BACK_RIGHT" 'BEGIN { print r / l }')" 0.95 1.05

@@ -43,6 +43,7 @@ if with_wm; then
             above 0.01 "$(panel_pixels two 1280x$PANEL_HEIGHT+1024+$((720 - PANEL_HEIGHT)))"
     fi
 fi
+wait_focus "Monitor 1 (Primary)" || true
 check "the primary display has the keys (got $(focused_name))" test "$(focused_name)" = "Monitor 1 (Primary)"
 
 # One overlay call per display per tick: gone after 50 ticks.

@@ -13,7 +13,7 @@ check "full screen" grep -q _NET_WM_STATE_FULLSCREEN <<<"$(wm_state "$wid")"
 import -window "$wid" -quality 10 "$ARTIFACTS/window.png"
 check "the aquarium is drawn" above "$(mean window 1280x400+0+0)" 0.2
 xdotool key F3
-wait_ticks $(( $(status ticks) + 2 ))
+status_becomes tool 1035 || true
 check "keys reach it without a click (tool $(status tool))" test "$(status tool)" = 1035
 xdotool key Escape
 wait_exit

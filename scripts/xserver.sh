@@ -10,6 +10,14 @@
 export GDK_BACKEND=x11 GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 export LIBGL_ALWAYS_SOFTWARE=1
 
+# memory_dir NAME: a new private folder in memory (/dev/shm) where there is
+# one, else under /tmp. The program rewrites its test status file every
+# tick, by a rename over the old one; on a disk file system that rename can
+# wait behind other writers' flushes for a tenth of a second, a dropped tick.
+memory_dir() {
+    mktemp -d "/dev/shm/$1.XXXXXX" 2>/dev/null || mktemp -d "/tmp/$1.XXXXXX"
+}
+
 # until_true SECONDS COMMAND...: runs COMMAND until it succeeds, for SECONDS
 # at most; false when it never did. The limit only counts when something is
 # broken, so it is generous: a loaded machine is slow, not wrong.

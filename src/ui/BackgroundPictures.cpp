@@ -197,7 +197,7 @@ bool BackgroundPictures::Pump(Clock::time_point deadline) {
     for (Entry* entry = NextReady(); entry; entry = NextReady()) {
         // One texture's storage a pump, and only with room for it.
         if (entry->upload && !entry->upload->Started()) {
-            if (laidOut || (deadline - Clock::now() < kLayoutRoom && ++entry->layoutWaits < kMaxLayoutWaits)) break;
+            if (laidOut || (deadline < Clock::now() + kLayoutRoom && ++entry->layoutWaits < kMaxLayoutWaits)) break;
             laidOut = true;
         }
         if (!current) {

@@ -20,19 +20,29 @@ mkdir -p "$ARTIFACTS"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xserver.sh"
 
 TEST_HOME=$(mktemp -d /tmp/vantrel-gui.XXXXXX)
+STATUS_DIR=$(memory_dir vantrel-status)
 export HOME=$TEST_HOME XDG_CACHE_HOME=$TEST_HOME/cache
-export VANTREL_TEST_STATUS=$TEST_HOME/status VANTREL_TEST_MESSAGES=$TEST_HOME/messages
+export VANTREL_TEST_STATUS=$STATUS_DIR/status VANTREL_TEST_MESSAGES=$TEST_HOME/messages
 APP_PID=""
 # The limit of every wait, in seconds.
 LIMIT=${VANTREL_TEST_LIMIT:-120}
 
 DESKTOP_PIDS=()
 
+# Ends a process of the test and waits until it has gone, so it writes
+# nothing into the private folders once they are being removed.
+end_process() {
+    kill "$1" 2>/dev/null || return 0
+    until_true 20 not kill -0 "$1" 2>/dev/null || kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    for pid in "${DESKTOP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -z "$APP_PID" ] || end_process "$APP_PID"
+    for pid in "${DESKTOP_PIDS[@]}"; do end_process "$pid"; done
     stop_xserver
-    rm -rf "$TEST_HOME"
+    # Helpers the desktop's session bus started, not this script, may still
+    # write their settings into the home as they end with the server.
+    until_true 20 rm -rf "$TEST_HOME" "$STATUS_DIR" 2>/dev/null || true
 }
 trap cleanup EXIT
 

@@ -93,7 +93,7 @@ compare_adds() {
         split(s, x, " "); split(b, y, " ")
         printf "  64 x 64 PNG:       made after %4d ms, %.1f frames/s, longest gap %4d ms\n", x[1], x[2], x[3]
         printf "  4096 x 4096 JPEG:  made after %4d ms, %.1f frames/s, longest gap %4d ms\n", y[1], y[2], y[3]
-        printf "  frame rate kept while the big one is made: %.0f %% (target at least 90 %%, longest gap at most 100 ms)\n", 100 * y[2] / x[2]
+        printf "  frame rate kept while the big one is made: %.0f %% (target at least 95 %%, longest gap at most 100 ms)\n", 100 * y[2] / x[2]
         printf "  the chooser left the screen %d ms after Enter, the next frame %d ms after that\n", y[4], y[5]
     }'
 }

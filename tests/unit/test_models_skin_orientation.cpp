@@ -15,6 +15,7 @@
 #include "models/FishAmagoMesh.h"
 #include "models/FishAngelMesh.h"
 #include "models/FishTurquoiseDiscusMesh.h"
+#include "model_matrix.h"
 #include "models_test_util.h"
 #include "skins/PaintedSpecies.h"
 #include "skins/PartLog.h"
@@ -33,28 +34,6 @@ struct SkinVertex {
     float s, t;
     int primitive;  // the strip (or other primitive) it was drawn in
 };
-
-using Matrix = std::array<float, 16>;  // column-major, as OpenGL's
-constexpr Matrix kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
-Matrix Times(const Matrix& a, const Matrix& b) {
-    Matrix m{};
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r)
-            for (int k = 0; k < 4; ++k) m[4 * c + r] += a[4 * k + r] * b[4 * c + k];
-    return m;
-}
-
-Matrix Turn(float degrees, float x, float y, float z) {
-    const float length = std::sqrt(x * x + y * y + z * z);
-    if (length == 0.0f) return kIdentity;
-    x /= length, y /= length, z /= length;
-    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a), d = 1.0f - c;
-    return {x * x * d + c,     y * x * d + z * s, x * z * d - y * s, 0,  // column by column
-            x * y * d - z * s, y * y * d + c,     y * z * d + x * s, 0,
-            x * z * d + y * s, y * z * d - x * s, z * z * d + c,     0,
-            0,                 0,                 0,                 1};
-}
 
 // Follows the draw's matrix calls and keeps the vertices drawn with the
 // fish's skin bound (after a kind binds a picture of its own, none) where

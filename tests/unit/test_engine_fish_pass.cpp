@@ -169,6 +169,53 @@ TEST_F(FishPassTest, TouchAndZoomActOnTheFishUnderTheRegion) {
     }
 }
 
+TEST_F(FishPassTest, CloseFishTurnApartPassByPass) {
+    // Two fish a unit apart in height, side by side: each pass registers
+    // where they swam and turns each of a turning species a degree away from
+    // the other, the higher one up, the lower one down; the fish follow their
+    // targets a degree a pass. Species 0..25 turn as the first of a pair,
+    // 0..24 as the second; fish 5 or more apart on an axis keep their way.
+    constexpr int kPasses = 8;
+    struct Row {
+        const char* name;
+        int lowerSpecies, upperSpecies;
+        float dx;
+        int lowerTurn, upperTurn;  // degrees a pass
+    };
+    const Row rows[] = {
+        {"two angels side by side", 0, 0, 3, -1, 1},
+        {"two angels 6 apart", 0, 0, 6, 0, 0},
+        {"a fish of species 5 below an angel", 5, 0, 3, -1, 1},
+        {"an angel below a fish that does not turn", 0, 30, 3, -1, 0},
+        {"a fish that does not turn below an angel", 30, 0, 3, 0, 1},
+        {"species 25 turns only as the first of a pair", 25, 25, 3, -1, 0},
+    };
+    for (const Row& r : rows) {
+        auto view = NewView();
+        view->m_nAutoFeedTick = 1;  // no food to swim to
+        view->SetSpeciesCount(r.lowerSpecies, 1);
+        view->SetSpeciesCount(r.upperSpecies, r.upperSpecies == r.lowerSpecies ? 2 : 1);
+        CFishBase& lower = view->m_arrFish[r.lowerSpecies][0];
+        CFishBase& upper = view->m_arrFish[r.upperSpecies][r.upperSpecies == r.lowerSpecies ? 1 : 0];
+        for (CFishBase* fish : {&lower, &upper}) {
+            fish->m_fX = fish == &lower ? 0.0f : r.dx;
+            fish->m_fY = fish == &lower ? 4.0f : 5.0f;
+            fish->m_fZ = -25.0f;
+            fish->m_fSpeed = 0.0f;
+            fish->m_fYaw = fish->m_fYawTarget = fish->m_fBendTarget = 90.0f;
+            fish->m_fPitch = fish->m_fPitchTarget = 0.0f;
+            fish->m_nWanderTick = 0;
+        }
+        for (int pass = 0; pass < kPasses; ++pass) view->DrawFishPass();
+        EXPECT_FLOAT_EQ(lower.m_fPitchTarget, r.lowerTurn * kPasses) << r.name << ": the lower fish's aim";
+        EXPECT_FLOAT_EQ(upper.m_fPitchTarget, r.upperTurn * kPasses) << r.name << ": the upper fish's aim";
+        // The aim changes after the fish has drawn, so the fish is a pass behind.
+        EXPECT_FLOAT_EQ(lower.m_fPitch, r.lowerTurn * (kPasses - 1)) << r.name << ": the lower fish's tilt";
+        EXPECT_FLOAT_EQ(upper.m_fPitch, r.upperTurn * (kPasses - 1)) << r.name << ": the upper fish's tilt";
+        view->ReleaseFishEngine();
+    }
+}
+
 // Dark pixels in a square of half-width radius around (x, y), y down.
 int DarkPixelsAround(int x, int y, int radius) {
     const int side = 2 * radius + 1;

@@ -100,8 +100,7 @@ hand=$(cursor_at $((X + 4 + 19 * 2)) $((Y + 26 + 492 + 12)))
 check "the hand over the buttons ($hand)" test "$(cursor_at $((X + 4 + 430 + 38)) $((Y + 26 + 492 + 12)))" = "$hand"
 check "  ... not over the cells" test "$(cursor_at $((X + 4 + 250)) $((Y + 26 + 200)))" != "$hand"
 t0=$(status ticks)
-wait_ticks $((t0 + 5))
-check "the tank keeps ticking while the dialog is open" kill -0 "$APP_PID"
+check "the tank keeps ticking while the dialog is open" until_true "$LIMIT" _ticks_reached $((t0 + 5))
 check "six fish of the species swim ($(swimming $SPECIES))" test "$(swimming $SPECIES)" = 6
 
 # The mouse on the selected cell: a double click adds, the wheel adds when

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -162,6 +163,9 @@ TEST_F(RippleViewTest, AClickStartsItsWaveUnderThePointer) {
         const double cellX = ScreenX(2.0 / 31) - ScreenX(0), cellY = ScreenY(2.0 / 31) - ScreenY(0);
         const double reach = (28 + 7 * (kFrames - 1)) * 31.0 / 800 + 1;
         int moved = 0, astray = 0;
+        // How far the moved pixels reach from the centre on each side, in
+        // cells: left, right, down, up.
+        double reached[4] = {0, 0, 0, 0};
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const std::uint8_t *now = Pixel(frame, x, y), *before = Pixel(rest, x, y);
@@ -169,12 +173,23 @@ TEST_F(RippleViewTest, AClickStartsItsWaveUnderThePointer) {
                 ++moved;
                 const double dx = (x + 0.5 - centreX) / cellX, dy = (y + 0.5 - centreY) / cellY;
                 if (std::hypot(dx, dy) > reach) ++astray;
+                reached[0] = std::max(reached[0], -dx);
+                reached[1] = std::max(reached[1], dx);
+                reached[2] = std::max(reached[2], -dy);
+                reached[3] = std::max(reached[3], dy);
             }
         EXPECT_GT(moved, 2000) << row.name;
         EXPECT_EQ(astray, 0) << row.name << ": pixels moved away from the wave centre at " << centreX << ", "
                              << kHeight - centreY << " from the top";
-        EXPECT_LT(std::hypot((row.x - centreX) / cellX, (kHeight - row.y - centreY) / cellY), 1.5)
-            << row.name << ": the centre lies by the click";
+        // The wave runs out alike on every side of its centre, as far as the
+        // screen lets it, so the moved pixels pin the centre down.
+        const double room[4] = {centreX / cellX, (kWidth - centreX) / cellX, centreY / cellY,
+                                (kHeight - centreY) / cellY};
+        const char* const side[4] = {"left", "right", "below", "above"};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_GT(reached[k], std::min(room[k], reach) - 1.5)
+                << row.name << ": the wave reaches " << reached[k] << " cells " << side[k] << " of its centre, "
+                << room[k] << " to the edge";
     }
 }
 

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test sanitize bench gallery clean
+.PHONY: all setup configure build run test sanitize bench gallery references clean
 
 all: build
 
@@ -33,6 +33,11 @@ sanitize: setup
 	@cmake --build $(BUILD)-sanitize -j $(JOBS) --target vantrel_fish_tests vantrel_tests
 	@cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0 ./tests/vantrel_fish_tests --gtest_brief=1
 	@cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0 ./tests/vantrel_tests --gtest_brief=1
+
+# Draws the reference frames of gui.test_reference_frames anew into
+# tests/reference/, after an intended change to what the screen shows.
+references: build
+	@RENEW=1 bash tests/gui/test_reference_frames.sh $(BUILD)/vantrel $(BUILD)/gui-artifacts
 
 bench: build
 	@bash scripts/bench $(BUILD)

@@ -457,6 +457,23 @@ choose_file() {
     xdotool key Return
 }
 
+# ---- captured frames ----
+
+# capture_frame NAME TICK [RIPPLES]: runs the program with the settings file
+# as it stands until it has written the first display's frame of tick TICK
+# to $ARTIFACTS/NAME.ppm, with Ripple clicks at RIPPLES ("x,y x,y ..."),
+# then ends it. The random sequence starts alike in every run, so the same
+# settings give the same frame.
+_frame_written() { [ -f "$1" ] && return 0; kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"; return 1; }
+capture_frame() {
+    rm -f "$ARTIFACTS/$1.ppm"
+    VANTREL_TEST_RIPPLES=${3:-} VANTREL_TEST_CAPTURE=$ARTIFACTS/$1.ppm VANTREL_TEST_CAPTURE_TICK=$2 start_app
+    until_true "$LIMIT" _frame_written "$ARTIFACTS/$1.ppm" || true
+    end_process "$APP_PID"
+    APP_PID=""
+    check "frame of tick $2 written ($1)" test -f "$ARTIFACTS/$1.ppm"
+}
+
 # A settings section that stocks no fish, so only the pictures show.
 no_fish() { echo "[Fish Number]"; for s in $(seq 0 149); do echo "Fish$s=0"; done; }
 # The message boxes the program recorded, one a line.

@@ -8,8 +8,6 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb 800x600
 SETTINGS_DIR=$XDG_CACHE_HOME/vantrel
 
-# True once the frame FILE is written; the program must still run until then.
-frame_written() { [ -f "$1" ] && return 0; kill -0 "$APP_PID" 2>/dev/null || fail "program ended early"; return 1; }
 capture() {
     rm -rf "$SETTINGS_DIR" "$VANTREL_TEST_STATUS"
     mkdir -p "$SETTINGS_DIR"
@@ -23,12 +21,7 @@ capture() {
         # first picture.
         printf '[Aquarium Settings]\nHjImageTime=9999\n%b' "${3:-}"
     } >"$SETTINGS_DIR/VantrelSet.ini"
-    VANTREL_TEST_RIPPLES=${2:-} VANTREL_TEST_CAPTURE=$ARTIFACTS/$1.ppm VANTREL_TEST_CAPTURE_TICK=40 start_app
-    until_true "$LIMIT" frame_written "$ARTIFACTS/$1.ppm" || true
-    kill "$APP_PID"
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
-    check "frame of tick 40 written ($1)" test -f "$ARTIFACTS/$1.ppm"
+    capture_frame "$1" 40 "${2:-}"
 }
 
 rm -f "$ARTIFACTS"/capture-*.ppm

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/VertexSink.h"
 #include "platform/Random.h"
@@ -15,9 +16,9 @@ constexpr double kFieldOfView = 30.0;
 // the fog still fades toward black as in the tank.
 constexpr float kBackdrop[3] = {0.17f, 0.21f, 0.27f};
 
-// Every wave still, heading and pitch 0 (head toward -x), no wandering this
-// frame: the fish lies straight with its fins spread as designed.
-void Pose(CFishBase& fish) {
+}  // namespace
+
+void PoseFish(CFishBase& fish) {
     for (WaveOsc& w : fish.m_wave) {
         w.phase = 0.0f;
         w.freq = 0.0f;
@@ -32,8 +33,10 @@ void Pose(CFishBase& fish) {
     fish.m_fX = fish.m_fY = fish.m_fZ = 0.0f;
 }
 
+namespace {
+
 void DrawPosed(CFishArray& fish, const DrawArgs& args) {
-    Pose(fish[0]);
+    PoseFish(fish[0]);
     fish.Draw(0, args);
 }
 
@@ -44,9 +47,10 @@ struct Box {
     float Extent(int k) const { return hi[k] - lo[k]; }
 };
 
-// The fish's box in tank units, with every transform its Draw applies:
-// drawn in feedback mode through an orthographic view 200 units wide.
-Box MeasureFish(CFishArray& fish, const DrawArgs& args) {
+// The box in tank units of what draw draws, with every transform it
+// applies: drawn in feedback mode through an orthographic view 200 units
+// wide.
+Box MeasureDrawing(const std::function<void()>& draw) {
     constexpr float kHalf = 100.0f;
     std::vector<GLfloat> feedback(1u << 21);
     glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D, feedback.data());
@@ -57,7 +61,7 @@ Box MeasureFish(CFishArray& fish, const DrawArgs& args) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glRenderMode(GL_FEEDBACK);
-    DrawPosed(fish, args);
+    draw();
     const GLint used = glRenderMode(GL_RENDER);
     Box box;
     auto take = [&](const GLfloat* v) {
@@ -84,6 +88,11 @@ Box MeasureFish(CFishArray& fish, const DrawArgs& args) {
         }
     }
     return box;
+}
+
+// The fish's box, posed.
+Box MeasureFish(CFishArray& fish, const DrawArgs& args) {
+    return MeasureDrawing([&] { DrawPosed(fish, args); });
 }
 
 Shot ReadShot(int width, int height) {
@@ -210,16 +219,21 @@ Shot ShootSwimming(CFishArray& fish, const DrawArgs& args, GLuint skin, int fram
     return ReadShot(width, height);
 }
 
-void DrawFishSide(CFishArray& fish, const DrawArgs& args, GLuint skin, int x, int y, int width, int height) {
-    const Box box = MeasureFish(fish, args);
+void DrawFittedSide(const std::function<void()>& draw, int x, int y, int width, int height) {
+    const Box box = MeasureDrawing(draw);
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
     PlaceCamera(box, FishView::Side, width, height);
     glDisable(GL_FOG);
-    DrawTextured(fish, args, skin);
+    glEnable(GL_DEPTH_TEST);
+    draw();
     glDisable(GL_SCISSOR_TEST);
+}
+
+void DrawFishSide(CFishArray& fish, const DrawArgs& args, GLuint skin, int x, int y, int width, int height) {
+    DrawFittedSide([&] { DrawTextured(fish, args, skin); }, x, y, width, height);
 }
 
 Shot ShootSkinLayout(CFishArray& fish, const DrawArgs& args, GLuint skin, int width, int height) {

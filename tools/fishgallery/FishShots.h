@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/FishArray.h"
@@ -28,6 +29,17 @@ Shot ShootFish(CFishArray& fish, const DrawArgs& args, GLuint skin, FishView vie
 // (the random numbers as they come), then once more from the side, waves,
 // bend, variant transforms and all.
 Shot ShootSwimming(CFishArray& fish, const DrawArgs& args, GLuint skin, int frames, int width, int height);
+
+// Every wave still, heading and pitch 0 (head toward -x), at the tank's
+// origin, no wandering this frame: the fish lies straight with its fins
+// spread as designed.
+void PoseFish(CFishBase& fish);
+
+// What draw draws (within 100 units of the origin), seen from the side
+// without fog, fitted into the viewport (x, y, width, height) of the
+// current framebuffer and drawn over what is there. draw runs twice, once
+// to measure; it sets what it needs but the camera.
+void DrawFittedSide(const std::function<void()>& draw, int x, int y, int width, int height);
 
 // The fish from the side, in its own colours (no fog), fitted into the
 // viewport (x, y, width, height) of the current framebuffer and drawn over

@@ -44,7 +44,7 @@ worst_block() {
 # NAME.png; RENEW=1 makes it the reference.
 check_reference() {
     local name=$1 actual=$ARTIFACTS/$1.png expected=$REFERENCES/$1.png worst
-    convert "$ARTIFACTS/$name.ppm" -scale 50% -depth 8 "$actual"
+    convert "$ARTIFACTS/$name.ppm" -scale 50% -depth 8 -define png:exclude-chunks=date,time "$actual"
     rm -f "$ARTIFACTS/$name.ppm"
     if [ "${RENEW:-0}" = 1 ]; then
         cp "$actual" "$expected"

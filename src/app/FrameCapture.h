@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,10 @@
 // The random sequence is fixed from start, so one tick always gives the same
 // picture: two builds can be compared pixel by pixel.
 void CaptureFrameForTest(long tick, int displayIndex);
+
+// Reads the current context's viewport back and writes it to path as a
+// binary PPM, rows from the top; false when it could not be written.
+bool SaveViewportPpm(const std::string& path);
 
 // With VANTREL_TEST_RIPPLES set to window points "x,y x,y ...", the first
 // tick chooses the Ripple tool and clicks each point, as F4 and left clicks

@@ -8,12 +8,12 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 #include <wx/init.h>
 
 #include "../../tools/fishgallery/FishShots.h"
 #include "../unit/engine_test_gl.h"
 #include "app/AquariumView.h"
+#include "app/FrameCapture.h"
 #include "engine/Species.h"
 #include "settings/Settings.h"
 
@@ -52,18 +52,6 @@ void DrawTile(CAquariumView& view, int species) {
         x, y, kTileWidth, kTileHeight);
 }
 
-bool WritePpm(const char* path) {
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    std::FILE* out = std::fopen(path, "wb");
-    if (!out) return false;
-    std::fprintf(out, "P6\n%d %d\n255\n", kWidth, kHeight);
-    const std::size_t row = static_cast<std::size_t>(kWidth) * 3;
-    for (int y = kHeight - 1; y >= 0; --y) std::fwrite(rgb.data() + row * y, 1, row, out);
-    return std::fclose(out) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +81,8 @@ int main(int argc, char** argv) {
         DrawTile(*view, s);
     }
     view->ReleaseFishEngine();
-    if (!WritePpm(argv[1])) {
+    glViewport(0, 0, kWidth, kHeight);
+    if (!SaveViewportPpm(argv[1])) {
         std::fprintf(stderr, "speciessheet: cannot write %s\n", argv[1]);
         return 1;
     }
